@@ -761,6 +761,104 @@ TEST(EndTest, AnInputDialogChangesTheDocumentOnlyWithTheInput) {
   }
 }
 
+// The numbers (words) in which two documents differ, each as "line n: a ->
+// b"; lines added or dropped count as one difference each.
+std::vector<std::string> Changed_Words(const std::string& a, const std::string& b) {
+  std::vector<std::string> out;
+  std::istringstream sa(a), sb(b);
+  std::string la, lb;
+  for (int line = 1;; ++line) {
+    const bool more_a = static_cast<bool>(std::getline(sa, la)), more_b = static_cast<bool>(std::getline(sb, lb));
+    if (!more_a && !more_b) return out;
+    if (more_a != more_b) {
+      out.push_back(Vuk_Format("line %d added or dropped", line));
+      return out;
+    }
+    std::istringstream wa(la), wb(lb);
+    std::string x, y;
+    for (;;) {
+      const bool has_x = static_cast<bool>(wa >> x), has_y = static_cast<bool>(wb >> y);
+      if (!has_x && !has_y) break;
+      if (has_x != has_y || x != y)
+        out.push_back(Vuk_Format("line %d: %s -> %s", line, has_x ? x.c_str() : "", has_y ? y.c_str() : ""));
+      if (has_x != has_y) break;
+    }
+  }
+}
+
+// One design option changed on "Nachweisoptionen" changes that option in
+// the document and nothing else: the member's edge distances, bar groups
+// and crack bars, which the pages do not show for a pile, stay. On the
+// example and a square driven pile, both to DIN 1045-1.
+TEST(EndTest, OneDesignOptionChangedChangesOnlyItInTheDocument) {
+  const std::string at_end = Input_Bar(625) + "sheet \"BEARBEITUNG BEENDEN\"\nclick OK\n";
+  const std::string example = testing_files::Source_File("examples/Pfahl2-.INP");
+  std::string square = example;
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{" 2.100000e+001  0  0  2  0 \n",
+                                                                     " 2.100000e+001  1  0  2  0 \n"},
+                                 {"\n 0  8.800000e-001  0  0 ", "\n 1  4.000000e-001  0  0 "}}) {
+    const size_t at = square.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    square.replace(at, from.size(), to);
+  }
+  const struct {
+    const char* name;
+    std::string document;
+  } cases[] = {{"example", example}, {"square driven pile", square}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string saved;
+    {
+      Started_Program program;
+      if (!c.document.empty()) ASSERT_TRUE(Write_All(program.File("-.INP"), c.document));
+      ASSERT_EQ(frame_testing::Run_Program(program, at_end), 0);
+      saved = Read_All(program.File("-.INP"));
+      ASSERT_NE(saved.find("\n0 58\n"), std::string::npos) << "the design options";
+    }
+    Started_Program program;
+    ASSERT_TRUE(Write_All(program.File("-.INP"), saved));
+    const std::string script = Input_Bar(202) +
+                               "sheet \"Nachweisoptionen\"\ntab \"Nachweise\"\nmouse sheet 300 300 move\nwheel 10\n"
+                               "check \"Rissnachweis\" off\nclick \"bestätigen\"\n" + at_end;
+    ASSERT_EQ(frame_testing::Run_Program(program, script), 0);
+    // The crack check in the DIN 1045-1 set and, carried over as the pages
+    // align the codes, in the EC 2 set.
+    const std::vector<std::string> changed = Changed_Words(saved, Read_All(program.File("-.INP")));
+    ASSERT_EQ(changed.size(), 2u) << ::testing::PrintToString(changed);
+    for (const std::string& word : changed) EXPECT_NE(word.find(": 1 -> 0"), std::string::npos) << word;
+  }
+}
+
+// A layer colour typed on "Systemdarst." is the colour read back by the
+// next run of the program, whose screen palette is another.
+TEST(EndTest, ATypedLayerColourComesBackInTheNextRun) {
+  const std::string at_end = Input_Bar(625) + "sheet \"BEARBEITUNG BEENDEN\"\nclick OK\n";
+  std::string saved;
+  {
+    Started_Program program;
+    const std::string script = Input_Bar(22) +
+                               "sheet \"Allgemeine Einstellungen\"\ntab \"Systemdarst.\"\n"
+                               "set \"Zeile 1 Feld 1\" 120\nset \"Zeile 1 Feld 2\" 0\nset \"Zeile 1 Feld 3\" 0\n"
+                               "click \"bestätigen\"\n" +
+                               at_end;
+    ASSERT_EQ(frame_testing::Run_Program(program, script), 0);
+    saved = Read_All(program.File("-.INP"));
+  }
+  Started_Program program;
+  ASSERT_TRUE(Write_All(program.File("-.INP"), saved));
+  const std::string script = Input_Bar(22) +
+                             "sheet \"Allgemeine Einstellungen\"\ntab \"Systemdarst.\"\n"
+                             "expect value \"Zeile 1 Feld 1\" 120\nexpect value \"Zeile 1 Feld 2\" 0\n"
+                             "expect value \"Zeile 1 Feld 3\" 0\nclick \"abbrechen\"\n" +
+                             at_end;
+  // This run takes other screen colours first.
+  const auto other_colours = [] {
+    for (int i = 0; i < 40; ++i) Nearest_RGB_Color(3 * i, 7, 11);
+  };
+  ASSERT_EQ(frame_testing::Run_Program(program, script, nullptr, other_colours), 0);
+  EXPECT_EQ(Read_All(program.File("-.INP")), saved) << "read and saved again, the same colour";
+}
+
 TEST(EndTest, EndSheetSavesOnlyWhenAsked) {
   Saved_Program program;
   EXPECT_EQ(End_With("sheet \"BEARBEITUNG BEENDEN\"\nclick \"abbrechen\"\n"), -1);

@@ -95,7 +95,7 @@ void Resize(T** array, int n) {
 
 void Set_Default_Colours(PfhParam* param, int from) {
   for (int i = from; i < kDefaultColourCount; ++i) {
-    param->colours[i] = Nearest_RGB_Color(kDefaultColourRgb[i][0], kDefaultColourRgb[i][1], kDefaultColourRgb[i][2]);
+    param->colours[i] = Pfahl_Farbe(kDefaultColourRgb[i][0], kDefaultColourRgb[i][1], kDefaultColourRgb[i][2]);
     param->colour_order[i] = i + 1;
   }
 }
@@ -382,6 +382,33 @@ void Free_Bemessungslasten_Tabellen() {
   for (Kopflast_Record& t : g_pfahl_state.tables) Free_Bemessungslasten_Tabelle(&t);
 }
 
+// --- Layer colours -----------------------------------------------------------
+
+bool Is_Pfahl_Farbe(int farbe) { return farbe >= kPfhFarbe && farbe <= (kPfhFarbe | 0xFFFFFF); }
+
+int Pfahl_Farbe(int red, int green, int blue) {
+  const auto part = [](int v) { return std::clamp(v, 0, 255); };
+  return kPfhFarbe | part(red) | part(green) << 8 | part(blue) << 16;
+}
+
+void Pfahl_Farbe_Rgb(int farbe, int* red, int* green, int* blue) {
+  int r = 0, g = 0, b = 0;
+  if (Is_Pfahl_Farbe(farbe)) {
+    r = farbe & 0xFF, g = (farbe >> 8) & 0xFF, b = (farbe >> 16) & 0xFF;
+  } else {
+    pxQCR(farbe, &r, &g, &b);
+  }
+  if (red) *red = r;
+  if (green) *green = g;
+  if (blue) *blue = b;
+}
+
+int Pfahl_Farbe_Index(int farbe) {
+  int r = 0, g = 0, b = 0;
+  Pfahl_Farbe_Rgb(farbe, &r, &g, &b);
+  return Nearest_RGB_Color(r, g, b);
+}
+
 // --- Program start ----------------------------------------------------------
 
 void Init_Pfahl_Startwerte() {
@@ -491,8 +518,15 @@ bool Read_PfhParam_Display(PfhParam* q) {
   Resize(&q->colour_order, count);
   for (int i = 0; i < count; ++i) q->colours[i] = q->colour_order[i] = 0;
   q->colour_count = count;
-  for (int i = 0; i < count; ++i)
+  for (int i = 0; i < count; ++i) {
     if (!Ri(&q->colours[i], kAlways, 0) || !Ri(&q->colour_order[i], kAlways, 0)) return false;
+    // Documents before held the screen index of the run that wrote them.
+    if (!Is_Pfahl_Farbe(q->colours[i])) {
+      int red = 0, green = 0, blue = 0;
+      pxQCR(q->colours[i], &red, &green, &blue);
+      q->colours[i] = Pfahl_Farbe(red, green, blue);
+    }
+  }
   return true;
 }
 

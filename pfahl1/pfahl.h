@@ -26,6 +26,7 @@
 //            Init_Bemop_Stahl_Pfahl, Copy_Bemop_Stahl_Pfahl
 // Params:    Init_PfhParam, Copy_PfhParam, Free_PfhParam_Data,
 //            Get_Pfh_Concrete_Code
+// Colours:   Is_Pfahl_Farbe, Pfahl_Farbe, Pfahl_Farbe_Rgb, Pfahl_Farbe_Index
 // Tables:    Has_Zugbelastung, Init_Bemessungslasten_Eintraege,
 //            Reset_Bemessungslasten_Tabellen, Free_Bemessungslasten_Tabellen,
 //            Free_Bemessungslasten_Tabelle
@@ -277,6 +278,18 @@ void Copy_Bemop_Stahl_Pfahl(PfhBemopStahl* dst, const PfhBemopStahl* src);
 // Fills every field with its initial value, allocates the five colours and
 // initialises the four factor records; does not release what it held.
 // Returns 0.
+// A layer colour of the parameters (`colours`) is the colour itself, red |
+// green << 8 | blue << 16 above kPfhFarbe, as the document stores it: a
+// screen index would mean another colour in the next run. Pfahl_Farbe packs
+// (each part clamped to 0..255), Pfahl_Farbe_Rgb unpacks (a screen index of
+// older data through the palette), Pfahl_Farbe_Index gives the screen colour
+// to draw with.
+inline constexpr int kPfhFarbe = 1 << 24;
+bool Is_Pfahl_Farbe(int farbe);
+int Pfahl_Farbe(int red, int green, int blue);
+void Pfahl_Farbe_Rgb(int farbe, int* red, int* green, int* blue);
+int Pfahl_Farbe_Index(int farbe);
+
 int Init_PfhParam(PfhParam* param);
 // Deep copy; colours, preliminary text and detail points become the
 // destination's own.

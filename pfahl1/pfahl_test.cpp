@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "itools/typdata.h"
+#include "platform/canvas.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
@@ -103,7 +105,7 @@ void Fill_Current_Records() {
   q->factors_1976.factors[8][2] = 1.6;
   q->display_value = 33.0;
   q->range[5] = 45.0;
-  q->colours[2] = 4711;
+  q->colours[2] = Pfahl_Farbe(12, 34, 56);
   q->colour_order[4] = 9;
   q->preliminary_remark = 1;
   q->preliminary_text = static_cast<char*>(std::malloc(32));
@@ -356,6 +358,31 @@ TEST_F(PfahlChapter, NegativeColourCountKeepsTheFiveColoursAndReadsNoPairs) {
   EXPECT_EQ(q.colour_order[0], 77);
   for (int i = 1; i < 5; ++i) EXPECT_EQ(q.colour_order[i], order[i]) << i;
   EXPECT_EQ(q.print_summary, 1);  // the fields after the list are in step
+}
+
+// A layer colour is stored as itself: written red | green << 8 | blue << 16
+// above 1 << 24 and read back whatever the screen's palette holds. A screen
+// index below 256 of earlier documents is read as the colour it shows.
+TEST_F(PfahlChapter, LayerColoursAreStoredAsTheColours) {
+  PfhParam* q = Current_PfhParam();
+  q->colours[0] = Pfahl_Farbe(120, 0, 0);
+  const std::string bytes = Write_Chapter();
+  // 16777216 + 120 for red 120.
+  EXPECT_NE(bytes.find(" 1  5  16777336  1 "), std::string::npos);
+  Init_Pfahl_Startwerte();
+  for (int i = 0; i < 40; ++i) Nearest_RGB_Color(3 * i, 7, 11);  // another palette
+  ASSERT_EQ(Read_Chapter(bytes), 0);
+  int r = -1, g = -1, b = -1;
+  Pfahl_Farbe_Rgb(q->colours[0], &r, &g, &b);
+  EXPECT_EQ(std::vector<int>({r, g, b}), std::vector<int>({120, 0, 0}));
+  Pfahl_Farbe_Rgb(q->colours[1], &r, &g, &b);
+  EXPECT_EQ(std::vector<int>({r, g, b}), std::vector<int>({208, 208, 179})) << "a default colour";
+
+  const int shown = Nearest_RGB_Color(10, 20, 30);
+  ASSERT_LT(shown, 256);
+  ASSERT_EQ(Read_Chapter(Replace_Once(bytes, " 1  5  16777336  1 ", " 1  5  " + std::to_string(shown) + "  1 ")), 0);
+  Pfahl_Farbe_Rgb(q->colours[0], &r, &g, &b);
+  EXPECT_EQ(std::vector<int>({r, g, b}), std::vector<int>({10, 20, 30})) << "an index of earlier documents";
 }
 
 TEST_F(PfahlChapter, NegativeColourCountFillsMissingColours) {

@@ -364,7 +364,7 @@ void Open_Systemdarst(int slot) {
   Table_Slot_Clear_Rows(slot);
   for (int i = 0; i < q.colour_count; ++i) {
     int r = 0, g = 0, b = 0;
-    pxQCR(q.colours[i], &r, &g, &b);
+    Pfahl_Farbe_Rgb(q.colours[i], &r, &g, &b);
     const Allgemein_Style_Row row{static_cast<double>(r), static_cast<double>(g),
                                   static_cast<double>(b), static_cast<double>(q.colour_order[i])};
     Table_Slot_Append_Row(slot, &row);
@@ -450,7 +450,7 @@ int Check_Systemdarst(int slot) {
   for (void* r = Table_Slot_First_Row(slot); r && i < n; r = Table_Slot_Next_Row(slot), ++i) {
     const auto* row = static_cast<const Allgemein_Style_Row*>(r);
     const auto c = [](double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 255.0))); };
-    q.colours[i] = Nearest_RGB_Color(c(row->red), c(row->green), c(row->blue));
+    q.colours[i] = Pfahl_Farbe(c(row->red), c(row->green), c(row->blue));
     q.colour_order[i] = static_cast<int>(std::lround(std::clamp(row->pattern, 1.0, 61.0)));
   }
   return 0;

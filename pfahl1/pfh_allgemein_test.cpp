@@ -178,7 +178,7 @@ TEST_F(AllgemeinTest, LayerStylesAreClampedAndOneIsRequired) {
                 "click \"bestätigen\"\n"),
             1);
   int r = 0, g = 0, b = 0;
-  pxQCR(Param().colours[0], &r, &g, &b);
+  Pfahl_Farbe_Rgb(Param().colours[0], &r, &g, &b);
   EXPECT_EQ(r, 255);
   EXPECT_EQ(Param().colour_count, 5);
 

@@ -104,6 +104,41 @@ void Nachweis_Fill_Grade(int index) {
 
 // --- First page: opening and check ----------------------------------------------
 
+// The pages' edits go into the member's record field by field. The pages
+// as opened and as left are each stored into a copy of the record as
+// opened; a field whose two stores differ was edited and takes the second.
+// A store alone would also drop what the pages do not show for the
+// section's kind (edge distances, bar groups, crack bars).
+void Nachweis_Store_Edits(Stbemop* record, const Stbemop* opened_record, const Bemop_Seitenwerte& opened_pages,
+                          int concrete_code, int section_code) {
+  Bemop_Seitenwerte& pages = Bemop_Seiten();
+  const Bemop_Seitenwerte edited = pages;
+  const auto stored = [&](const Bemop_Seitenwerte& from) {
+    Stbemop* r = New_Stbemop();
+    if (!r) return r;
+    Copy_Stbemop(const_cast<Stbemop*>(opened_record), r, 0);
+    pages = from;
+    if (concrete_code == 1) Align_Bemop_Seiten(1, 4);
+    if (concrete_code == 4) Align_Bemop_Seiten(4, 1);
+    Store_Bemop_Seiten(r, section_code);
+    return r;
+  };
+  Stbemop* before = stored(opened_pages);
+  Stbemop* after = stored(edited);
+  if (before && after) {
+#define I(name, def, groups) \
+  if (after->name != before->name) record->name = after->name;
+#define J I
+#define D I
+#include "btnfelka2/stbemop_felder.inc"
+#undef I
+#undef J
+#undef D
+  }
+  Delete_Stbemop(before);
+  Delete_Stbemop(after);
+}
+
 void Open_Erste_Seite(int) {
   Nachweis_State& s = g_nachweis;
   PfhVariante& w = *s.current;
@@ -169,10 +204,15 @@ int Check_Erste_Seite(int) {
   // The option pages store into the record only when edited: a store drops
   // what the pages do not show for the section's kind.
   const bool pages_edited = !Nachweis_Steel() && !(Bemop_Seiten() == o.pages);
-  if (pages_edited && w.param.concrete_code == 1) Align_Bemop_Seiten(1, 4);
-  if (pages_edited && w.param.concrete_code == 4) Align_Bemop_Seiten(4, 1);
+  AbschnittData* member = s.single ? Get_Pfahl_Abschnitt_Data() : nullptr;
+  Stbemop* target = member && member->bemop ? member->bemop : nullptr;
+  if (pages_edited && !target && w.param.concrete_code == 1) Align_Bemop_Seiten(1, 4);
+  if (pages_edited && !target && w.param.concrete_code == 4) Align_Bemop_Seiten(4, 1);
   if ((s.single ? Current_PfhParam() : &w.param)->internal_stability && !Nachweis_Steel()) {
-    if (pages_edited) Store_Bemop_Seiten(w.bemop, s.section_code);
+    if (pages_edited && target)
+      Nachweis_Store_Edits(target, w.bemop, o.pages, w.param.concrete_code, s.section_code);
+    else if (pages_edited)
+      Store_Bemop_Seiten(w.bemop, s.section_code);
     const Bemop_Seitenwerte& b = Bemop_Seiten();
     const bool crack = w.param.concrete_code == 4 ? b.ec2_rissnachweis : w.param.concrete_code == 0 ? b.d88_rissnachweis
                                                                                                     : b.din_rissnachweis;
@@ -182,8 +222,6 @@ int Check_Erste_Seite(int) {
   if (s.single) {
     Copy_PfhParam(Current_PfhParam(), &w.param);
     Copy_Pfahl(Current_Pfahl(), &w.pile);
-    AbschnittData* data = Get_Pfahl_Abschnitt_Data();
-    if (pages_edited && data && data->bemop) Copy_Stbemop(w.bemop, data->bemop, 0);
   }
   return 0;
 }

@@ -682,7 +682,7 @@ void Draw_Pfahl_System(int x0, int y0, int x1, int y1) {
     else if (q->colour_count < 1 || !q->colours)
       Farbe(230, 210, 180);
     else
-      pxFgc(q->colours[std::min(i, q->colour_count - 1)]);
+      pxFgc(Pfahl_Farbe_Index(q->colours[std::min(i, q->colour_count - 1)]));
     labels.push_back({X0, z, layer.Bezeichnung, Current_Colour(), bottom});
     Fill_Model_Rectangle(X0, z, right, bottom);
     if (i == 0 && !fill)

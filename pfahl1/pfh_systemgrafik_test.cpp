@@ -135,7 +135,7 @@ TEST_F(PfhSystemgrafik, SystemPane) {
   EXPECT_EQ(head, 100);
   EXPECT_EQ(foot, 498);
   EXPECT_EQ(Vuk_Screen_Pixel(20, 50), 0xECFFFF) << "above the soil";
-  EXPECT_EQ(Vuk_Screen_Pixel(60, 300), Vuk_Colour_Rgb(Current_PfhParam()->colours[0])) << "the layer";
+  EXPECT_EQ(Vuk_Screen_Pixel(60, 300), Vuk_Colour_Rgb(Pfahl_Farbe_Index(Current_PfhParam()->colours[0]))) << "the layer";
   // A steel profile is filled blue.
   Current_Pfahl()->steel_profile = 1;
   Clear_Px_Calls();
