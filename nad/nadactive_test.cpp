@@ -181,32 +181,40 @@ TEST_F(ActiveNad, AnAnnexThatCannotBeLoadedIsReportedOnce) {
   EXPECT_EQ(Warnings(), 2);
 }
 
-// A listed user file that is damaged loads nothing; no warning sheet, but
-// the load failure is reported.
-TEST_F(ActiveNad, ADamagedUserFileKeepsTheDefaults) {
+// A listed user file of a header alone is an annex of the recommended
+// values under its own name and flag; a header field missing keeps the
+// default (variant 0). No warning.
+TEST_F(ActiveNad, AUserFileOfAHeaderAloneLoadsTheRecommendedValues) {
   files_.Write_User_File(1, "NAD/Version 1\n 3 \xAE" "Malta\xAF\n");
   EXPECT_EQ(Set_Active_NAD("Malta"), 0);
   EXPECT_STREQ(Get_Active_NAD_Name(), "Malta");
   EXPECT_EQ(Get_NAD_Variant(), 0);
-  EXPECT_STREQ(Get_NAD_Record()->name, "EC-Standard");
-  EXPECT_EQ(Warnings(), 1);
+  EXPECT_STREQ(Get_NAD_Record()->name, "Malta");
+  EXPECT_EQ(Get_NAD_Record()->flag, 3);
+  EXPECT_EQ(Warnings(), 0);
+  EXPECT_DOUBLE_EQ(Get_NAD_EC2()->alpha_cc, 1.0);
 }
 
-// An annex file cut before its EN 1992 section is no annex: the warning
-// names the file and the missing section, and no value of the cut file is
-// in force (not even those of the EN 1990 section before the cut).
-TEST_F(ActiveNad, AnAnnexFileCutBeforeASectionIsReportedWithIt) {
-  files_.Add_User_Annex(1, "Irland", 17, 1);
-  std::string bytes = testing_files::Read_All(files_.User_File(1));
+// An annex file that ends before its EN 1992 section loads what it holds:
+// the EN 1990 values of the file, the other parts at the recommended
+// values. No warning.
+TEST_F(ActiveNad, AnAnnexFileWithoutSomeSectionsLoadsTheOthers) {
+  NadRecord irland;
+  Init_NAD_Record_Sets(&irland);
+  irland.flag = 17;
+  irland.variant = 1;
+  std::snprintf(irland.name, sizeof irland.name, "Irland");
+  irland.ec0.building_gamma[0][0][0] = 1.4;
+  irland.ec2.alpha_cc = 0.85;
+  const std::string bytes = Written([&irland](FILE* f) { Write_NAD_File(f, &irland); });
   const size_t ec2 = bytes.find("\n#EC2\n");
   ASSERT_NE(ec2, std::string::npos);
   files_.Write_User_File(1, bytes.substr(0, ec2 + 1));
   EXPECT_EQ(Set_Active_NAD("Irland"), 0);
-  EXPECT_EQ(Warnings(), 1);
-  const std::string& warning = Shown_Message_Boxes().back().lines.at(0);
-  EXPECT_NE(warning.find("1.NAD: Abschnitt #EC2 fehlt"), std::string::npos) << warning;
-  EXPECT_STREQ(Get_NAD_Record()->name, "EC-Standard");
-  EXPECT_EQ(Get_NAD_Variant(), 0);
+  EXPECT_EQ(Warnings(), 0);
+  EXPECT_STREQ(Get_NAD_Record()->name, "Irland");
+  EXPECT_EQ(Get_NAD_Variant(), 1);
+  EXPECT_DOUBLE_EQ(Get_NAD_EC0()->building_gamma[0][0][0], 1.4);
   EXPECT_DOUBLE_EQ(Get_NAD_EC2()->alpha_cc, 1.0);
   EXPECT_DOUBLE_EQ(Get_NAD_EC2()->gamma_c[kEc2Accidental], 1.2);
 }

@@ -37,19 +37,35 @@ bool Nadfile_Starts_With(const char* line, const char* word) {
 }
 
 // Reads a «quoted» name of at most 99 characters; false when no « follows
-// or no » closes it within that length on the same line (a name spanning
-// lines could carry a section keyword line of its own).
+// (that byte is consumed) or no » closes it within that length on the same
+// line (a name spanning lines could carry a section keyword line of its
+// own).
 bool Read_Header_Name(FILE* f, std::string* name) {
+  name->clear();
   int c;
   do c = std::fgetc(f);
   while (c == ' ' || c == '\t' || c == '\r' || c == '\n');
   if (c != kOpenQuote) return false;
-  name->clear();
   while ((c = std::fgetc(f)) != EOF && c != kCloseQuote) {
-    if (name->size() >= 99 || c == '\n' || c == '\r') return false;
+    if (name->size() >= 99 || c == '\n' || c == '\r') {
+      name->clear();
+      return false;
+    }
     name->push_back(static_cast<char>(c));
   }
-  return c == kCloseQuote;
+  if (c == kCloseQuote) return true;
+  name->clear();
+  return false;
+}
+
+// The header's flag, «name» and variant, each as far as it reads: a field
+// that does not read keeps the value given, a name that does not read is
+// empty.
+void Nadfile_Read_Header(FILE* f, int* flag, std::string* name, int* variant) {
+  int value = 0;
+  if (std::fscanf(f, "%d", &value) == 1) *flag = value;
+  Read_Header_Name(f, name);
+  if (std::fscanf(f, "%d", &value) == 1) *variant = value;
 }
 
 std::string User_File(const char* zavi, int n) { return Vuk_Format("%s\\NADS\\%d.NAD", zavi, n); }
@@ -119,26 +135,15 @@ int Write_NAD_File(FILE* f, const NadRecord* r) {
   return Write_EC9_Params(f, &r->ec9);
 }
 
-int Read_NAD_File(FILE* f, NadRecord* r, std::string* missing) {
-  if (missing) missing->clear();
+int Read_NAD_File(FILE* f, NadRecord* r, std::string* error) {
+  if (error) error->clear();
   if (!f || !r) return 0;
   std::rewind(f);
   int version = 0;
   if (std::fscanf(f, "NAD/Version %d", &version) != 1) return 0;
-  // The header must be whole: a record with half a header would carry a
-  // name or flag that belongs to no annex.
-  int flag = 0, variant = 0;
+  int flag = r->flag, variant = r->variant;
   std::string name;
-  if (std::fscanf(f, "%d", &flag) != 1 || !Read_Header_Name(f, &name) ||
-      std::fscanf(f, "%d", &variant) != 1)
-    return 0;
-  // Every file written holds all six sections: one that lacks a section was
-  // cut or damaged, and its set would silently keep values never read.
-  for (const char* section : {"#EC0", "#EC2", "#EC3", "#EC5", "#EC6", "#EC9"}) {
-    if (Seek_Keyword_Value(section, f, nullptr)) continue;
-    if (missing) *missing = section;
-    return 0;
-  }
+  Nadfile_Read_Header(f, &flag, &name, &variant);
   // Read into copies: a section that does not read must not leave half its
   // values in the record (a damaged factor designs unsafely).
   EC0_Params ec0 = r->ec0;
@@ -151,11 +156,12 @@ int Read_NAD_File(FILE* f, NadRecord* r, std::string* missing) {
       {"#EC0", [&] { Read_EC0_Params(f, &ec0, 1); }}, {"#EC2", [&] { Read_EC2_Params(f, &ec2); }},
       {"#EC3", [&] { Read_EC3_Params(f, &ec3, 1); }}, {"#EC5", [&] { Read_EC5_Params(f, &ec5, 1); }},
       {"#EC6", [&] { Read_EC6_Params(f, &ec6); }},    {"#EC9", [&] { Read_EC9_Params(f, &ec9); }}};
+  // A section the file lacks leaves its set as it was.
   for (const auto& [section, reader] : sections) {
     if (!Seek_Keyword_Value(section, f, nullptr)) continue;
     reader();
     if (const int line = Line_Left_Unread(f)) {
-      if (missing) *missing = Vuk_Format("%s%s%d", section, kAtLine, line);
+      if (error) *error = Vuk_Format("%s%s%d", section, kAtLine, line);
       return 0;
     }
   }
@@ -193,11 +199,10 @@ int Load_NAD(int n, const char* base, NadRecord* r, std::string* why) {
     if (errno == ENOENT) return fail(Vuk_Format("%s fehlt", name.c_str()));
     return fail(Vuk_Format("%s ist nicht lesbar: %s", name.c_str(), Vuk_Error_Text(errno).c_str()));
   }
-  std::string missing;
-  if (!Read_NAD_File(f, r, &missing)) {
+  std::string error;
+  if (!Read_NAD_File(f, r, &error)) {
     std::fclose(f);
-    if (missing.find(kAtLine) != std::string::npos) return fail(Vuk_Format("Lesefehler in %s, Abschnitt %s", name.c_str(), missing.c_str()));
-    if (!missing.empty()) return fail(Vuk_Format("%s: Abschnitt %s fehlt", name.c_str(), missing.c_str()));
+    if (!error.empty()) return fail(Vuk_Format("Lesefehler in %s, Abschnitt %s", name.c_str(), error.c_str()));
     return fail(Vuk_Format("%s ist keine lesbare NAD-Datei", name.c_str()));
   }
   r->user = n > 0 ? 1 : 0;

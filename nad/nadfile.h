@@ -25,18 +25,19 @@
 // (negative after a write error).
 int Write_NAD_File(FILE* f, const NadRecord* record);
 // Reads a file: 0 (record untouched) when it does not begin with
-// "NAD/Version", its header lacks the flag, the «name» or the variant, or
-// one of the six sections "#EC0" ... "#EC9" is missing (its keyword then
-// in *missing, when given), also when a section holds a field that does
-// not read as its number (*missing then the section, ", Zeile " and the
-// line of that field); else the header and every section, 1. Names longer than the record holds are cut.
-int Read_NAD_File(FILE* f, NadRecord* record, std::string* missing = nullptr);
+// "NAD/Version", or when a section holds a field that does not read as its
+// number (*error, when given, then the section, ", Zeile " and the line of
+// that field); else the header and every section the file holds, 1. A
+// header field that does not read keeps the record's value, a name that
+// does not read («...» on one line) is empty; a section the file lacks
+// leaves its set as it was. Names longer than the record holds are cut.
+int Read_NAD_File(FILE* f, NadRecord* record, std::string* error = nullptr);
 // Loads user annex n (n > 0) or the built-in annex base (n = 0) into the
 // record without resetting it first; then its EN 1991 values and the
 // variant into every part. 1 loaded, 0 not (the record untouched). why,
 // when given, receives the reason of a failure in the user's words: the
 // file missing ("fehlt"), not readable with its reason (also what is no
-// regular file), a missing section, or a read error with section and line.
+// regular file), or a read error with section and line.
 int Load_NAD(int n, const char* base, NadRecord* record, std::string* why = nullptr);
 // With a record: writes user annex n beside the old file and renames it
 // over it, so a failed write keeps the old file. Without: deletes the file

@@ -132,6 +132,9 @@ TEST(NadFile, SectionsInAnyOrder) {
   EXPECT_EQ(Compare_EC2_Params(&read.ec2, &written.ec2), 0);
 }
 
+// Only a file that is no annex file fails; a header field that does not
+// read keeps the record's value (a name that does not read is empty), and a
+// section the file lacks keeps its set.
 TEST(NadFile, HeadersThatLoadAndHeadersThatFail) {
   struct Case {
     const char* name;
@@ -139,29 +142,33 @@ TEST(NadFile, HeadersThatLoadAndHeadersThatFail) {
     int result;
     int flag;
     const char* annex;
+    int variant;
   } cases[] = {
       {"version not tested, sections empty",
-       "NAD/Version 7\n\n 5 \xAEIrland\xAF 0\n#EC0\n#EC2\n#EC3\n#EC5\n#EC6\n#EC9\n", 1, 5, "Irland"},
+       "NAD/Version 7\n\n 5 \xAEIrland\xAF 2\n#EC0\n#EC2\n#EC3\n#EC5\n#EC6\n#EC9\n", 1, 5, "Irland", 2},
       {"name cut to 27 characters",
        "NAD/Version 1\n 6 \xAE" "abcdefghijklmnopqrstuvwxyz0123\xAF 0\n#EC9\n#EC6\n#EC5\n#EC3\n#EC2\n#EC0\n", 1, 6,
-       "abcdefghijklmnopqrstuvwxyz0"},
-      // Every file written holds all six sections: one without is cut.
-      {"no sections", "NAD/Version 7\n\n 5 \xAEIrland\xAF 0\n", 0, -1, ""},
-      {"cut before the last section", "NAD/Version 1\n 5 \xAEIrland\xAF 0\n#EC0\n#EC2\n#EC3\n#EC5\n#EC6\n", 0, -1, ""},
-      {"not an annex file", "NAD/Versoin 1\n 5 \xAEIrland\xAF 0\n", 0, -1, ""},
-      {"no flag", "NAD/Version 1\n \xAEIrland\xAF 0\n", 0, -1, ""},
-      {"no name", "NAD/Version 1\n 5 Irland 0\n", 0, -1, ""},
-      {"no variant", "NAD/Version 1\n 5 \xAEIrland\xAF\n#EC0\n", 0, -1, ""},
-      {"name not closed", "NAD/Version 1\n 5 \xAEIrland 0\n", 0, -1, ""},
-      {"name over two lines", "NAD/Version 1\n 5 \xAEIr\n#EC2\nland\xAF 0\n", 0, -1, ""},
+       "abcdefghijklmnopqrstuvwxyz0", 0},
+      {"no sections", "NAD/Version 7\n\n 5 \xAEIrland\xAF 2\n", 1, 5, "Irland", 2},
+      {"cut before the last section", "NAD/Version 1\n 5 \xAEIrland\xAF 2\n#EC0\n#EC2\n#EC3\n#EC5\n#EC6\n", 1, 5,
+       "Irland", 2},
+      {"not an annex file", "NAD/Versoin 1\n 5 \xAEIrland\xAF 2\n", 0, -1, "", -3},
+      {"no flag", "NAD/Version 1\n \xAEIrland\xAF 2\n", 1, -1, "Irland", 2},
+      {"no name", "NAD/Version 1\n 5 Irland 2\n", 1, 5, "", -3},
+      {"no variant", "NAD/Version 1\n 5 \xAEIrland\xAF\n#EC0\n", 1, 5, "Irland", -3},
+      {"name not closed", "NAD/Version 1\n 5 \xAEIrland 2\n", 1, 5, "", -3},
+      {"name over two lines", "NAD/Version 1\n 5 \xAEIr\nland\xAF 2\n", 1, 5, "", -3},
+      {"nothing behind the version", "NAD/Version 1\n", 1, -1, "", -3},
   };
   for (const Case& c : cases) {
     Stream s(c.bytes);
     NadRecord r;
     Init_NAD_Record_Sets(&r);
+    r.variant = -3;
     EXPECT_EQ(Read_NAD_File(s.f, &r), c.result) << c.name;
     EXPECT_EQ(r.flag, c.flag) << c.name;
     EXPECT_STREQ(r.name, c.annex) << c.name;
+    EXPECT_EQ(r.variant, c.variant) << c.name;
     EC2_Params defaults;
     Init_EC2_Params(&defaults);
     EXPECT_EQ(Compare_EC2_Params(&r.ec2, &defaults), 0) << c.name << ": the sets keep their defaults";
@@ -188,11 +195,6 @@ TEST(NadFile, LoadSetsTheUserFlagAndHandsTheVariantOn) {
   EXPECT_NE(why.find("2.NAD"), std::string::npos) << why;
 }
 
-// One letter inside a section of the German annex: the field does not read
-// as its number. Read as far as it went, the file would design with the
-// recommended αcc 1.0 and γc 1.2 in place of DIN EN 1992-1-1/NA's 0.85 and
-// 1.3 without a word; instead it is a read error naming file, section and
-// line, and the record keeps what it held. The whole files read.
 // Where line line_after behind a section's keyword line starts in text, and
 // the line's number (from 1); npos when the section is missing.
 size_t Line_Behind(const std::string& text, const char* section, int line_after, int* line) {
@@ -214,6 +216,34 @@ int Load_Germany_From(const std::string& text, NadRecord* r, std::string* why) {
   return Load_NAD(0, "Deutschland", r, why);
 }
 
+// The German annex without its EN 1992 section: the other sections are
+// the German ones, EN 1992 keeps what the record held (the recommended
+// αcc 1.0 and γc 1.2 accidental, not DIN EN 1992-1-1/NA's 0.85 and 1.3).
+TEST(NadFile, ASectionTheFileLacksKeepsItsSet) {
+  const NadRecord written = Germany_Record();
+  const std::string bytes = Written([&written](FILE* f) { Write_NAD_File(f, &written); });
+  const size_t from = bytes.find("\n\n#EC2\n");
+  const size_t to = bytes.find("\n\n#EC3\n");
+  ASSERT_LT(from, to);
+  NadRecord r;
+  std::string why;
+  ASSERT_EQ(Load_Germany_From(bytes.substr(0, from) + bytes.substr(to), &r, &why), 1) << why;
+  EXPECT_TRUE(why.empty()) << why;
+  EXPECT_STREQ(r.name, "Deutschland");
+  EXPECT_EQ(r.flag, 18);
+  EXPECT_DOUBLE_EQ(r.ec2.alpha_cc, 1.0);
+  EXPECT_DOUBLE_EQ(r.ec2.gamma_c[kEc2Accidental], 1.2);
+  EXPECT_EQ(r.ec2.variant, 1) << "the header's variant reaches the set all the same";
+  EXPECT_EQ(Compare_EC0_Params(&r.ec0, &written.ec0), 0);
+  EXPECT_EQ(Compare_EC3_Params(&r.ec3, &written.ec3), 0);
+  EXPECT_EQ(Compare_EC5_Params(&r.ec5, &written.ec5), 0);
+}
+
+// One letter inside a section of the German annex: the field does not read
+// as its number. Read as far as it went, the file would design with the
+// recommended αcc 1.0 and γc 1.2 in place of DIN EN 1992-1-1/NA's 0.85 and
+// 1.3 without a word; instead it is a read error naming file, section and
+// line, and the record keeps what it held. The whole files read.
 TEST(NadFile, AFieldThatDoesNotReadIsAReadErrorWithSectionAndLine) {
   const std::string shipped = Read_All(nad_testing::Shipped_Data_Dir() + "/NAD/Deutschland.NAD");
   ASSERT_FALSE(shipped.empty());

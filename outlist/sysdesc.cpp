@@ -465,11 +465,13 @@ void Write_Nachweise_Und_Anhaenge(FILE* file) {
   if (Is_Output_Selected(file, kSelNationaleAnhaenge) && Get_Oli_Global_Settings().design_standard == 4) {
     std::fprintf(file, "#CONTENTS\n Nationale Anhänge zu den Eurocodes\n\n");
     Oli_Advance_Lines(file, 1.0);
-    // The load factors always: a pile to DIN 1045-1 or DIN 18800 is
-    // superposed by the Eurocodes all the same. The parameters of a part
-    // (EN 1992, 1993, 1995, 1999) only beside an active verification that
-    // uses them, as the management's model just loaded counts them.
+    // The load factors and EN 1992 always: a pile to DIN 1045-1 or DIN
+    // 18800 is superposed by the Eurocodes all the same. The parameters of
+    // EN 1993, 1995 and 1999 only beside an active verification that uses
+    // them, as the management's model just loaded counts them; the part
+    // chapters write EN 1992 themselves when they count one of its kinds.
     Write_NAD_Lastfaktoren_Oli(file);
+    if (!verified || Count_EC2_Nachweise() == 0) Write_NAD_EC2_Oli(file);
     if (verified) Write_NAD_Part_Chapters(file);
   }
 }

@@ -217,10 +217,10 @@ TEST(SystemDescriptionTest, AnnexChapterOnlyWithEurocodesAndBothKeys) {
   Set_Oli_Global_Settings_Source(nullptr);
 }
 
-// Under the Eurocodes' superposition the load factors of the annex are
-// always printed, the parameters of a Eurocode part only beside an active
-// verification of its kinds: EN 1992 beside EC 2 (41, 47), EN 1993 beside
-// EN 1993 (212); a pile to DIN 1045-1 (31) has none to print. The kinds are
+// Under the Eurocodes' superposition the load factors and the EN 1992
+// parameters of the annex are always printed, EN 1992 once also beside an
+// EC 2 verification (41, 47); the parameters of EN 1993 only beside an
+// active verification of its kinds (212), after EN 1992. The kinds are
 // those of the shipped definitions.
 TEST(SystemDescriptionTest, AnnexParametersOfAPartOnlyBesideItsActiveVerifications) {
   const std::string sample = testing_files::Source_File("nachweise/data/nachweis-sample.def");
@@ -234,8 +234,8 @@ TEST(SystemDescriptionTest, AnnexParametersOfAPartOnlyBesideItsActiveVerificatio
     bool active;
     bool ec2_parameters, ec3_parameters;
   };
-  for (const Row r : {Row{31, true, false, false}, Row{212, true, false, true}, Row{41, true, true, false},
-                      Row{47, true, true, false}, Row{41, false, false, false}}) {
+  for (const Row r : {Row{31, true, true, false}, Row{212, true, true, true}, Row{41, true, true, false},
+                      Row{47, true, true, false}, Row{41, false, true, false}}) {
     Nachweise* tree = New_Nachweise();
     Nachweis* v = Create_Nachweis_In(tree, 0, 1, 1, "Pfahl", r.kind, nullptr);
     Set_Nachweis_Active(v, r.active ? 1 : 0);
@@ -243,8 +243,13 @@ TEST(SystemDescriptionTest, AnnexParametersOfAPartOnlyBesideItsActiveVerificatio
     Select_Only({1009, 1010});
     const std::string text = Description();
     EXPECT_TRUE(Has(text, "Lastfaktoren (Hochbau) des nationalen Anhangs")) << r.kind;
-    EXPECT_EQ(Has(text, " DIN EN 1992-1-1 (EC 2, Hochbau), NA Deutschland\n"), r.ec2_parameters) << r.kind << r.active;
-    EXPECT_EQ(Has(text, " DIN EN 1993-1-1 (EC 3, Hochbau), NA Deutschland\n"), r.ec3_parameters) << r.kind << r.active;
+    const std::string ec2 = " DIN EN 1992-1-1 (EC 2, Hochbau), NA Deutschland\n";
+    const std::string ec3 = " DIN EN 1993-1-1 (EC 3, Hochbau), NA Deutschland\n";
+    EXPECT_EQ(Count(text, ec2), r.ec2_parameters ? 1 : 0) << r.kind << r.active;
+    EXPECT_EQ(Has(text, ec3), r.ec3_parameters) << r.kind << r.active;
+    if (r.ec3_parameters) {
+      EXPECT_LT(text.find(ec2), text.find(ec3)) << "EN 1992 first";
+    }
     Free_Nachweise(Set_Current_Nachweise(nullptr));
   }
   Select_Only({});
