@@ -20,6 +20,7 @@
 #include "calcrun/nwltab.h"
 #include "calcrun/nwquer.h"
 #include "calcrun/nwstab.h"
+#include "calcrun/resfind.h"
 #include "calcrun/stahltxt.h"
 #include "itools/compfile.h"
 #include "itools/textfile.h"
@@ -331,6 +332,13 @@ int Hook_Point_Title(char* text, int size, int index, int list_number, int, cons
     Format_Lager_Point_Name(text, size, list_number, index);
   else
     Format_Detail_Point_Name(text, size, index);
+  return 1;
+}
+
+// A later library run of the calculation adds to the points the first one
+// headed: their heading stands once.
+int Hook_Point_Title_Empty(char* text, int size, int, int, int, const float*) {
+  Empty_Text_Hook(text, size);
   return 1;
 }
 
@@ -708,7 +716,7 @@ int Calc_Seite(Seite& s) {
 
   Reset_App_Hooks();
   App_Hooks& h = Get_App_Hooks();
-  h.Point_Title = &Hook_Point_Title;
+  h.Point_Title = (Nwtreiber_State().run_flags & 0x10000) ? &Hook_Point_Title_Empty : &Hook_Point_Title;
   h.Point_Block_NW = &Hook_Point_Block;
   h.Point_Verification_NW = &Hook_Point_Verification;
   h.Point_Result_NW = &Hook_Point_Result;

@@ -226,6 +226,46 @@ TEST(DetailPointLists, AMemberPointsTablesHoldTheirTexts) {
   }
 }
 
+// The calculation runs the verification library twice (the load-case
+// results, then the verifications), and both write a point's text: its
+// heading stands once, at the head of all of it, in either list. The point
+// at 6 m lists only its verifications (switch 10): the second run's text
+// alone, which stays under its own heading, not the last point's.
+TEST(DetailPointLists, APointsHeadingStandsOnce) {
+  Detail_Points points;
+  Oli_Props verifications{};
+  verifications.v[10] = 1;
+  points.members.push_back({1, 0, kScopeStandard, 5.0, {}});
+  points.members.push_back({1, 0, kScopeIndividual, 6.0, verifications});
+  points.members.push_back({1, 0, kScopeStandard, 7.0, {}});
+  points.nodes.push_back({2, kScopeStandard, {}});
+  const Lists lists = Calculated(points);
+  struct Case {
+    const std::string& list;
+    const char* heading;
+    const char* first;  // the first run's text, "" for none
+    const char* second;  // the second run's
+  } cases[] = {
+      {lists.members, "\n#CONTENTS\n Detailnachweispunkt bei z = 5.00 m\n", " Lastfallergebnisse\n", " DIN 1045-1 Bemessung\n"},
+      {lists.members, "\n#CONTENTS\n Detailnachweispunkt bei z = 6.00 m\n", "", " DIN 1045-1 Bemessung\n"},
+      {lists.members, "\n#CONTENTS\n Detailnachweispunkt bei z = 7.00 m\n", " Lastfallergebnisse\n", " DIN 1045-1 Bemessung\n"},
+      {lists.support, "\n#CONTENTS\n Auflager A bei x = 20.00 m\n", " Lastfallergebnisse\n", "DIN 1045-1 Bemessung\n"},
+  };
+  EXPECT_EQ(Point_Sections(lists.members).size(), 3u);
+  EXPECT_EQ(Point_Sections(lists.support).size(), 1u);
+  for (const Case& c : cases) {
+    std::string section;
+    int found = 0;
+    for (const std::string& s : Point_Sections(c.list))
+      if (s.rfind(c.heading, 0) == 0) section = s, ++found;
+    ASSERT_EQ(found, 1) << c.heading;
+    const size_t first = section.find(c.first);
+    EXPECT_NE(first, std::string::npos) << section;
+    EXPECT_NE(section.find(c.second, first), std::string::npos) << section;
+    if (!*c.first) EXPECT_EQ(section.find("Lastfallergebnisse"), std::string::npos) << section;
+  }
+}
+
 // A full disk cuts one of the calculation's files short: a box names the
 // file and the reason, the cut file does not stay, and the end's status
 // says output was lost. A cut detail-point list keeps the output list from

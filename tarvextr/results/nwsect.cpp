@@ -577,6 +577,61 @@ int Write_NW_Max_Ausnutzung(int point, double u) {
 
 // --- Documents -----------------------------------------------------------------------------------
 
+namespace {
+
+// The text of each point's and node's blocks of this run, in the list's
+// order.
+std::vector<std::string> Run_Pieces() {
+  std::vector<std::string> pieces;
+  for (int which = 0; which < 2; ++which) {
+    int n = 0;
+    const int32_t* numbers = Run_Number_List(which, &n);
+    for (int i = 0; i < n; ++i) {
+      if (numbers[i] < 0) continue;
+      std::string text;
+      if (FILE* out = Open_Scratch_File()) {
+        Copy_NWDP_Block(out, numbers[i], 0, which == 0 ? kNwdpDetailPoint : kNwdpDetailNode);
+        std::rewind(out);
+        char buffer[4096];
+        for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, out)) > 0;) text.append(buffer, got);
+        Close_Scratch_File(out);
+      }
+      pieces.push_back(text);
+    }
+  }
+  return pieces;
+}
+
+// A later run of the calculation leaves its points untitled: its text of
+// each point goes behind the point's text in the list, under the heading
+// the first run gave it. False (nothing written) when the list does not
+// hold one headed section for each of this run's points.
+bool Add_To_Point_Sections(const char* suffix) {
+  std::string list;
+  if (FILE* in = Open_Component_File(suffix, "rb")) {
+    char buffer[4096];
+    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;) list.append(buffer, got);
+    std::fclose(in);
+  }
+  const std::string mark = "\n#CONTENTS\n";
+  std::vector<size_t> starts;
+  for (size_t at = list.find(mark); at != std::string::npos; at = list.find(mark, at + 1)) starts.push_back(at);
+  const std::vector<std::string> pieces = Run_Pieces();
+  if (starts.empty() || starts.size() != pieces.size()) return false;
+  for (const std::string& piece : pieces)
+    if (piece.find(mark) != std::string::npos) return false;
+  std::string text = list.substr(0, starts[0]);
+  for (size_t i = 0; i < starts.size(); ++i) {
+    const size_t end = i + 1 < starts.size() ? starts[i + 1] : list.size();
+    text += list.substr(starts[i], end - starts[i]) + pieces[i];
+  }
+  FILE* out = Open_Component_File(suffix, "wb");
+  const bool written = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  return Close_Component_List(out, suffix) && written;
+}
+
+}  // namespace
+
 namespace tarvextr_internal {
 
 bool Write_NW_Document() {
@@ -586,6 +641,7 @@ bool Write_NW_Document() {
   // now would stand as if it were the whole list.
   const std::vector<std::string>& cut = Cut_Component_Lists();
   if (Document_Appends(Run().nw_list_file) && std::find(cut.begin(), cut.end(), suffix) != cut.end()) return false;
+  if (Document_Appends(Run().nw_list_file) && Add_To_Point_Sections(suffix)) return true;
   FILE* list = Open_Document(Run().nw_list_file, "NWLB.OLI");
   bool ok = list && Copy_List(0, 0, kNwdpDetailPoint, Copy_NWDP_Block, list);
   ok = ok && Copy_List(1, 0, kNwdpDetailNode, Copy_NWDP_Block, list);
