@@ -300,7 +300,8 @@ void Paint_Bemessung(int area, int) {
       Form_Label(120, 112, "mit nationalem Anhang", nullptr);
       Text_Button(area, 160, 120, 220, 0, 0, "Parameter der nationalen\nAnwendungsdokumente", 1,
                   &s.nad_button, 1);
-      Form_Label(160, 160, Get_Active_NAD_Name(), nullptr);
+      // Below the button, which takes two lines for its caption.
+      Form_Label(160, 174, Get_Active_NAD_Name(), nullptr);
     }
     Allgemein_Grey_Line(area, 200);
     View_Area_Add_Bitmap(area, "pfh\\param_grdb.bmp", 20, 220, 84, 282, WHITE_CI);

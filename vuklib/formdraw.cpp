@@ -122,6 +122,66 @@ void Invisible_Button(int area, int x1, int y1, int width, int height, int value
   View_Area_Set_Button_Cursor(area, kFormdrawHandCursor);
 }
 
+constexpr int kFormdrawCaptionLine = 14;   // px from one caption line to the next
+constexpr int kFormdrawCaptionMargin = 2;  // px at least between caption and frame
+
+std::vector<std::string> Formdraw_Caption_Lines(const char* caption) {
+  std::vector<std::string> lines;
+  const char* p = caption ? caption : "";
+  for (;;) {
+    const char* end = std::strchr(p, '\n');
+    lines.emplace_back(p, end ? end : p + std::strlen(p));
+    if (!end) break;
+    p = end + 1;
+  }
+  return lines;
+}
+
+// A text button whose caption has several lines: each line centred in
+// its own row of the taller frame; the mouse shows them all in bold.
+int Formdraw_Tall_Text_Button(int area, int x, int y, int width, int height, int vertical, int horizontal,
+                              const std::vector<std::string>& lines, const char* caption, int value,
+                              int* target, int active) {
+  int x1 = 0, y1 = 0;
+  Place(x, y, width, height, vertical, horizontal, &x1, &y1);
+  Hover_Button b = Button_Record(x1, y1, width, height);
+  const int x2 = x1 + width - 1, y2 = y1 + height - 1;
+  int frame = 0, caption_colour = 0;
+  if (active) {
+    View_Area_Add_Bitmap(area, "textbuttonbg.bmp", x1, y1, x2, y2, WHITE_CI);
+    Invisible_Button(area, x1, y1, width, height, value, target);
+    b.picture = "TextButtonBg.bmp";
+    b.hover_picture = "TextButtonBg_ro.bmp";
+    b.font = kVaBold;
+    frame = Nearest_RGB_Color(144, 144, 144);
+    caption_colour = BLACK_CI;
+  } else {
+    View_Area_Add_Bitmap(area, "TextButtonBgInaktive.bmp", x1, y1, x2, y2, WHITE_CI);
+    b.picture = "TextButtonBgInaktive.bmp";
+    b.hover_picture = "TextButtonBgInaktive_ro.bmp";
+    b.font = 0;
+    frame = Nearest_RGB_Color(196, 196, 196);
+    caption_colour = Nearest_RGB_Color(198, 195, 198);
+  }
+  View_Area_Add_Line(area, x1, y1, x2, y1, frame);
+  View_Area_Add_Line(area, x2, y1, x2, y2, frame);
+  View_Area_Add_Line(area, x2, y2, x1, y2, frame);
+  View_Area_Add_Line(area, x1, y2, x1, y1, frame);
+  for (size_t k = 0; k < lines.size(); ++k) {
+    const int tx = x1 + ((width - 1) - (Text_Width_In_Font(lines[k].c_str(), 0) + 3)) / 2;
+    View_Area_Add_Text(area, tx, y1 + 14 + kFormdrawCaptionLine * static_cast<int>(k), lines[k].c_str(), 0,
+                       caption_colour, 0);
+  }
+  b.text = caption ? caption : "";
+  b.text_x = x1;
+  b.text_y = y1 + 14;
+  b.text_colour = caption_colour;
+  b.line_step = kFormdrawCaptionLine;
+  Form_Set_Last_Control(x1, y1, x2, y2, active);
+  Hover_Add_Button(b);
+  return 1;
+}
+
 }  // namespace
 
 // --- The form transform ----------------------------------------------------------
@@ -382,6 +442,15 @@ int Hover_Box_Button(int area, int x, int y, int width, int vertical, int horizo
 int Text_Button(int area, int x, int y, int width, int vertical, int horizontal,
                 const char* caption, int value, int* target, int active) {
   if (!Hover_Installed()) return 0;
+  // The caption stays inside its frame: each further line of it ("\n")
+  // makes the button a line higher, and a line wider than the button (in
+  // bold, as the mouse shows it) makes it wider.
+  const std::vector<std::string> lines = Formdraw_Caption_Lines(caption);
+  for (const std::string& line : lines)
+    width = std::max(width, Text_Width_In_Font(line.c_str(), 0) + 3 + 1 + 2 * kFormdrawCaptionMargin);
+  const int height = kButtonHeight + kFormdrawCaptionLine * (static_cast<int>(lines.size()) - 1);
+  if (lines.size() > 1) return Formdraw_Tall_Text_Button(area, x, y, width, height, vertical, horizontal, lines,
+                                                         caption, value, target, active);
   int x1 = 0, y1 = 0;
   Place(x, y, width, kButtonHeight, vertical, horizontal, &x1, &y1);
   Hover_Button b = Button_Record(x1, y1, width, kButtonHeight);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <numbers>
 #include <string>
@@ -16,6 +17,7 @@
 #include "vuklib/form.h"
 #include "vuklib/stepdlg.h"
 #include "vuklib/viewarea_items.h"
+#include "vuklib/viewarea_layout.h"
 #include "vuklib/viewarea_test_sheet.h"
 
 namespace formdraw_test {
@@ -313,6 +315,37 @@ TEST_F(FormDrawTest, HoverButtonsArePlacedByTheirAlignment) {
   ASSERT_EQ(Hover_Buttons().size(), 1u);
   EXPECT_EQ(Hover_Buttons()[0].picture, "b.bmp");
   EXPECT_EQ(Hover_Buttons()[0].hover_picture, "d.bmp");
+}
+
+// A caption wider than the button asked for, or of two lines, stays inside
+// the button's frame, also one pixel wider in bold as the mouse shows it.
+TEST_F(FormDrawTest, TextButtonCaptionsStayInsideTheirFrame) {
+  Install_Hover();
+  int target = 0;
+  const struct Case {
+    const char* caption;
+    int width;
+    size_t lines;
+  } cases[] = {{"Sicherheitsbeiwerte editieren", 200, 1},
+               {"Parameter der nationalen\nAnwendungsdokumente", 220, 2},
+               {"Weiter", 60, 1}};
+  for (const Case& c : cases) {
+    Restart();
+    Text_Button(slot, 100, 50, c.width, 0, 0, c.caption, 3, &target, 1);
+    ASSERT_EQ(Hover_Buttons().size(), 1u) << c.caption;
+    const Hover_Button& b = Hover_Buttons()[0];
+    const std::vector<View_Area_Item*> texts = Items_Of(kVaText);
+    ASSERT_EQ(texts.size(), c.lines) << c.caption;
+    for (const View_Area_Item* t : texts) {
+      EXPECT_EQ(std::strchr(t->text, '\n'), nullptr) << c.caption;
+      int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+      ASSERT_TRUE(View_Area_Item_Drawn_Rect(*t, &x1, &y1, &x2, &y2)) << c.caption;
+      EXPECT_GT(x1, b.x1) << t->text;
+      EXPECT_LT(x2 + 1, b.x2) << t->text << " in bold";
+      EXPECT_GT(y1, b.y1) << t->text;
+      EXPECT_LE(y2, b.y2) << t->text;
+    }
+  }
 }
 
 TEST_F(FormDrawTest, HintsKeepFiveLinesOf99Characters) {

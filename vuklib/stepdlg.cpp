@@ -6,6 +6,7 @@
 #include <deque>
 #include <cstring>
 
+#include "itools/screen.h"
 #include "platform/canvas.h"
 #include "platform/canvas_mouse.h"
 #include "platform/propsheet.h"
@@ -163,8 +164,21 @@ void Highlight(int index, int dx, int dy) {
     pxQFgc(&saved_colour);
     Pop_RFont(b.font & ~kVaBold);
     pxFgc(b.text_colour);
-    pxText(b.text_x + dx, b.text_y + dy, b.text.c_str(), -1);
-    if (b.font & kVaBold) pxText(b.text_x + dx + 1, b.text_y + dy, b.text.c_str(), -1);
+    if (b.line_step > 0) {
+      size_t from = 0;
+      for (int k = 0; from <= b.text.size(); ++k) {
+        const size_t end = std::min(b.text.find('\n', from), b.text.size());
+        const std::string line = b.text.substr(from, end - from);
+        const int tx = b.x1 + ((b.x2 - b.x1) - (Text_Width_Pixels(line.c_str()) + 3)) / 2 + dx;
+        const int ty = b.text_y + dy + k * b.line_step;
+        pxText(tx, ty, line.c_str(), -1);
+        if (b.font & kVaBold) pxText(tx + 1, ty, line.c_str(), -1);
+        from = end + 1;
+      }
+    } else {
+      pxText(b.text_x + dx, b.text_y + dy, b.text.c_str(), -1);
+      if (b.font & kVaBold) pxText(b.text_x + dx + 1, b.text_y + dy, b.text.c_str(), -1);
+    }
     Push_RFont();
     pxFgc(saved_colour);
   }

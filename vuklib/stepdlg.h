@@ -102,6 +102,9 @@ struct Hover_Button {
   int font = 0;
   int text_x = 0, text_y = 0;
   int text_colour = 0;
+  // A caption of several lines ("\n"): each centred between x1 and x2, the
+  // first at text_y, the next line_step px lower (0: one line at text_x).
+  int line_step = 0;
 };
 
 // A hint box of the current form shown while the mouse rests on a control.
