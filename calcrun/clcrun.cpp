@@ -261,6 +261,7 @@ int Run_Calculation() {
   Set_Calc_Window_Hooks(hooks);
   Bewiter_Dienste dienste;
   dienste.message = &Calc_Protocol_Row;
+  dienste.clear_messages = &Clear_Calc_Message_List;
   dienste.pile_section = &Calc_Pile_Section;
   dienste.collective_count = &Count_Lk_Results;
   dienste.collective_index = &Index_Of_Lk_Result;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,11 +17,14 @@
 #include "calcrun/calcmsg.h"
 #include "calcrun/clcrun.h"
 #include "calcrun/lkcalc.h"
+#include "frame/detailpt.h"
+#include "frame/framestate.h"
 #include "frame/hosthooks.h"
 #include "frame/inpdoc.h"
 #include "frame/testing/frame_testing.h"
 #include "frame/testing/state2_pile.h"
 #include "nachweise/nwmanage.h"
+#include "outlist/resultwin.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_lfstr.h"
 #include "platform/infotext.h"
@@ -178,6 +182,49 @@ TEST(PfahlZustand2, TheStateIIVerificationFillsItsOwnCollectivesEntry) {
   }
   EXPECT_EQ(state2, 1);
   EXPECT_GE(entries.size(), 2u) << "another verification's collective 1 beside it";
+}
+
+// The state II strain warnings of the window's list "Fehler und Warnungen"
+// as the window ends (its end hook runs while the lists are still shown).
+std::vector<std::string> g_shown_warnings;
+int Keep_Shown_Warnings() {
+  g_shown_warnings.clear();
+  InfoText* list = Calc_Text(2);
+  for (int i = 0; i < nInfoTextRows(list); ++i) {
+    const char* text = getInfoText(list, i, nullptr);
+    if (text && std::strstr(text, "Der Dehnungszustand konnte")) g_shown_warnings.emplace_back(text);
+  }
+  return End_Calc_Window_Flags();
+}
+
+// 600 kN across the pile's head in load case 2: the strain state of the
+// state II collective cannot be found at many points. Calculated a second
+// time in the same program run, the window lists the same warnings again.
+TEST(PfahlZustand2, ASecondCalculationListsTheWarningsOfTheFirstAgain) {
+  const std::string doc = State2_Pile_Document(600.0);
+  ASSERT_FALSE(doc.empty());
+  Reset_All_State();
+  std::vector<std::string> first, second;
+  {
+    Started_Program program;
+    Calculate_Pile_Document(program, doc, 3, [] {
+      Calc_Frame_Hooks hooks;
+      hooks.results_stale = [] { return (Frame().stale & kStale_Results) ? 1 : 0; };
+      hooks.set_results_stale = [] { Frame().stale |= kStale_Results; };
+      hooks.detail_points = &Count_Detail_Points_On_Sections;
+      hooks.result_windows = &Init_Result_Windows;
+      hooks.end_flags = &Keep_Shown_Warnings;
+      Set_Calc_Frame_Hooks(hooks);
+    });
+    first = g_shown_warnings;
+    Run_Calculation();
+    second = g_shown_warnings;
+  }
+  Reset_All_State();
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first.front().rfind("NW 2, LK 1/1: Der Dehnungszustand konnte am Abschnitt 1 s/l = ", 0), 0u) << first.front();
+  EXPECT_EQ(second.size(), first.size());
+  EXPECT_TRUE(second == first) << "the same rows";
 }
 
 }  // namespace pfahl_zustand2_test
