@@ -187,7 +187,8 @@ TEST_F(DialogNumberFieldTest, AHugeValueIsClampedToTheFieldsBoundWithItsMessage)
 }
 
 // The same for the fields that took any number as typed: the foot widening,
-// the springs at the head, the fill and the water-level range. 1e200 in the
+// the sleeve's levels, the springs at the head, the fill and the water-level
+// range. 1e200 in the
 // foot's diameter ended the calculation with an empty result list, in a
 // spring it stood in the list as 99999999, as fill height it was printed
 // with 198 digits and the fill ignored.
@@ -214,6 +215,19 @@ TEST_F(DialogNumberFieldTest, AHugeValueInAnOpenFieldIsClampedToItsBound) {
          Pile().enlarged_base = 1;
        },
        [] { return Pile().base_length; }},
+      {"sleeve top", Dialog::kGeometrie, "", "o", 2000.0, "Die obere z-Koordinate der Hülse darf den Wert 2000.00",
+       [] {
+         Pile().pile_kind = kBohrpfahl;
+         Pile().casing = 1;
+       },
+       [] { return Pile().casing_top_z; }},
+      {"sleeve bottom", Dialog::kGeometrie, "", "u", 2000.0,
+       "Die untere z-Koordinate der Hülse darf den Wert 2000.00",
+       [] {
+         Pile().pile_kind = kBohrpfahl;
+         Pile().casing = 1;
+       },
+       [] { return Pile().casing_bottom_z; }},
       {"head spring", Dialog::kGeometrie, "tab \"Kopfeinspannung\"\n", "c", 99999999.0,
        "Die Federsteifigkeit darf den Wert 99999999.00", [] { Pile().head_support[0] = 1; },
        [] { return Pile().head_spring[0]; }},

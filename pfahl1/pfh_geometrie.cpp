@@ -370,8 +370,10 @@ void Paint_Schaft(int area, int) {
         p.angle_x = (p.casing_top_z - p.head[2]) / dz_axis * l;
         p.angle_y = (p.casing_bottom_z - p.casing_top_z) / dz_axis * l;
       }
-      Geometrie_Field(380, 153, "z", "o", &p.casing_top_z, 6, 2, "obere z-Koord. der Hülse", BLACK_CI);
-      Geometrie_Field(380, 173, "z", "u", &p.casing_bottom_z, 6, 2, "untere z-Koord. der Hülse", BLACK_CI);
+      Geometrie_Field(380, 153, "z", "o", &p.casing_top_z, 6, 2, "obere z-Koord. der Hülse", BLACK_CI,
+                      "Die obere z-Koordinate der Hülse", kGeometrieMaxFuss);
+      Geometrie_Field(380, 173, "z", "u", &p.casing_bottom_z, 6, 2, "untere z-Koord. der Hülse", BLACK_CI,
+                      "Die untere z-Koordinate der Hülse", kGeometrieMaxFuss);
       Geometrie_Field(380, 193, "f", "n,red", &p.casing_reduction, 3, 2,
                       "Red.faktor der neg. Mantelreibung\nim Bereich der Schutzhülse", BLACK_CI);
     }
