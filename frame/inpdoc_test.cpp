@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "bexalib/load.h"
@@ -530,6 +533,85 @@ TEST(InputDocumentTest, AnIntegerThatIsNotFiniteIsAReadErrorWithFileAndLine) {
           << c.name << ", " << number << ": " << text.substr(start, 40);
     }
   }
+}
+
+// Every integer of the example's chapters "Einwirkungen" and "Nachweise"
+// (the settings chapter behind them never fails), outside names, replaced
+// by a word that is no integer ("abc") or by one that reads as a number but
+// as no integer ("1e999"): the document does not open as if it held a value
+// there (a save would then drop what the reader skipped, as the load case
+// behind a class word), but is a read error at the line. Integers missing
+// at the end of a shorter line of an older document still read as 0.
+TEST(InputDocumentTest, AWordWhereAnIntegerStandsIsAReadError) {
+  Started_Program program;
+  const std::string doc = Read_All(Source("examples/Pfahl2-.INP"));
+  const size_t settings = doc.rfind("\n", doc.rfind("\n", doc.rfind("\n", doc.size() - 2) - 1) - 1) + 1;
+  // The actions chapter: the count of actions before the first header.
+  const size_t first_header = doc.find("\n0x") + 1;
+  const size_t actions = doc.rfind('\n', first_header - 2) + 1;
+  std::vector<std::string> taken;
+  int words = 0;
+  int line = 1 + static_cast<int>(std::count(doc.begin(), doc.begin() + static_cast<long>(actions), '\n'));
+  bool quoted = false;
+  for (size_t i = actions; i < settings;) {
+    const char c = doc[i];
+    if (c == '\n') ++line;
+    if (c == '\xAE' || c == '\xAF') quoted = c == '\xAE';
+    if (quoted || std::isspace(static_cast<unsigned char>(c)) || c == '\xAF') {
+      ++i;
+      continue;
+    }
+    size_t end = i;
+    while (end < doc.size() && !std::isspace(static_cast<unsigned char>(doc[end]))) ++end;
+    const std::string word = doc.substr(i, end - i);
+    const bool integer = (word.find_first_not_of("-0123456789") == std::string::npos &&
+                          word.find_first_of("0123456789") != std::string::npos) ||
+                         (word.size() > 2 && word.rfind("0x", 0) == 0);
+    // Comment lines ("# PFAHL", "#SPECIALPOINTS 2") hold no value.
+    const size_t line_start = doc.rfind('\n', i) == std::string::npos ? 0 : doc.rfind('\n', i) + 1;
+    if (integer && doc[line_start] != '#') {
+      ++words;
+      for (const char* replacement : {"abc", "1e999"}) {
+        std::string text = doc;
+        text.replace(i, word.size(), replacement);
+        ASSERT_TRUE(Write_All(program.File("-.INP"), text));
+        if (Load_Input_Document() != 0)
+          taken.push_back("line " + std::to_string(line) + ": " + word + " as " + replacement);
+      }
+    }
+    i = end;
+  }
+  EXPECT_GT(words, 80);
+  std::string listed;
+  for (const std::string& t : taken) listed += t + "\n";
+  EXPECT_TRUE(taken.empty()) << words << " integers, taken:\n" << listed;
+
+  // The box names the chapter and the line: "abc" as the class of the
+  // action Q (line 315), and as the parameter type of the verification tree
+  // (line 326).
+  for (const auto& [from, to, line, chapter] :
+       {std::tuple{"\n0 2 1 1 0\n", "\n0 abc 1 1 0\n", 315, "Einwirkungen"},
+        std::tuple{"\n0 0\n0x0 0", "\n0 abc\n0x0 0", 326, "Nachweise"}}) {
+    std::string text = doc;
+    ASSERT_NE(text.find(from), std::string::npos) << from;
+    text.replace(text.find(from), std::strlen(from), to);
+    ASSERT_TRUE(Write_All(program.File("-.INP"), text));
+    const size_t shown = Box_Lines().size();
+    EXPECT_EQ(Load_Input_Document(), 0);
+    const std::vector<std::string> all = Box_Lines();
+    ASSERT_GE(all.size(), shown + 2);
+    EXPECT_EQ(all[shown], std::string("Lesefehler [") + chapter + "] !!!");
+    EXPECT_EQ(all[shown + 1], "Zeile " + std::to_string(line));
+  }
+
+  // The class line of the action Q (line 315: type id, class, subclass,
+  // flags, code word) as an older document holds it, without code word.
+  std::string older = doc;
+  const size_t q = older.find("\n0 2 1 1 0\n") + 1;
+  ASSERT_NE(q, 0u);
+  older.replace(q, 9, "0 2 1 1");
+  ASSERT_TRUE(Write_All(program.File("-.INP"), older));
+  EXPECT_EQ(Load_Input_Document(), 1);
 }
 
 TEST(InputDocumentTest, SettingsChapterKeepsWhatItDoesNotHold) {

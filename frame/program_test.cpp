@@ -574,6 +574,19 @@ TEST(ProgramTest, AScratchFileThatCannotBeMadeFailsTheRun) {
   EXPECT_TRUE(!std::filesystem::exists(outbox) || testing_files::Entries(outbox).empty()) << "nothing printed";
 }
 
+// A batch script that stops inside the calculation window after a failed
+// run ends the program there (status 2); what the window kept to restore
+// the sections goes with it, nothing is left unfreed.
+TEST(ProgramTest, AScriptThatStopsInTheCalculationWindowLeavesNothingUnfreed) {
+  Desktop desktop;
+  const std::string script = Bar_Button(kBerechnung) + "sheet \"Berechnung\"\n";
+  const std::string missing = desktop.dir.File("fehlt");
+  const Program_Run run = frame_testing::Finish_Program_Binary(desktop.Start(
+      script.c_str(), 0, "", "", "", {"TEMP=" + missing, "TMPDIR=" + missing, "ASAN_OPTIONS=detect_leaks=1"}));
+  EXPECT_EQ(run.status, kExitUsage) << run.err;
+  EXPECT_EQ(run.err.find("LeakSanitizer"), std::string::npos) << run.err;
+}
+
 // A name with a character code page 850 lacks (an en dash) is refused at the
 // start with the name and the reason: it would become another component.
 TEST(ProgramTest, ANameOutsideTheCodePageIsRefusedAtTheStart) {

@@ -215,6 +215,59 @@ int Read_Double_Line(FILE* f, double* values, int n) {
 
 int Read_Int_Line(FILE* f, int* values, int n) { return Read_Number_Line(f, values, n, Parse_Int); }
 
+int Read_Int_Line_Of_Words(FILE* f, int* values, int n) {
+  if (!values) n = 0;
+  char line[kNumberLine];
+  const long start = f ? std::ftell(f) : -1;
+  if (!f || Read_Bounded_Line(f, line, kNumberLine) < 0) {
+    for (int i = 0; i < n; ++i) values[i] = 0;
+    return 0;
+  }
+  const char* stop = Parse_Numbers(line, values, n, Parse_Int);
+  if (!stop) {
+    // The last number must end at a blank or the line's end ("1e999" is
+    // no integer).
+    const char* p = line;
+    for (int i = 0; i < n; ++i) {
+      char* end = nullptr;
+      Parse_Int(p, &end);
+      p = end;
+    }
+    stop = *p && !Is_Blank_Tab_Newline(*p) ? p : nullptr;
+  }
+  if (!stop) return 1;
+  const char* word = stop;
+  while (*word == ' ' || *word == '\t') ++word;
+  if (!*word || *word == '\n' || *word == '\r') return 1;  // a shorter line
+  // A word where an integer stands: noted behind it, as a number refused.
+  const char* end = word;
+  while (*end && !Is_Blank_Tab_Newline(*end)) ++end;
+  if (start >= 0) Note_Refused_At(f, start + static_cast<long>(end - line));
+  return -1;
+}
+
+int Read_Whole_Int(FILE* f, int* value) {
+  int v = 0;
+  if (!f || !value) return 0;
+  if (std::fscanf(f, " %d", &v) != 1) {
+    Note_Non_Finite_Word(f);
+    return 0;
+  }
+  const int next = std::getc(f);
+  if (next != EOF) std::ungetc(next, f);
+  if (next != EOF && !Is_Blank_Tab_Newline(static_cast<char>(next))) {
+    // "1e999", "1.5", "12abc": no integer; noted behind the word.
+    int c;
+    while ((c = std::getc(f)) != EOF && !Is_Blank_Tab_Newline(static_cast<char>(c))) {
+    }
+    if (c != EOF) std::ungetc(c, f);
+    Note_Refused_At(f, std::ftell(f));
+    return 0;
+  }
+  *value = v;
+  return 1;
+}
+
 int Read_Doubles(FILE* f, double* values, int n) {
   if (!f || !values || n < 1) return 0;
   int read = 0;
@@ -259,6 +312,20 @@ int Note_Non_Finite_Word(FILE* f) {
   // A reader that met the end before still finds it met.
   if (at_end) std::getc(f);
   return noted ? 1 : 0;
+}
+
+int Note_Word_Read_As_None(FILE* f) {
+  const long at = f ? std::ftell(f) : -1;
+  if (at < 0) return 0;
+  int c = std::getc(f);
+  while (c != EOF && Is_Blank_Tab_Newline(c)) c = std::getc(f);
+  const bool word = c != EOF;
+  while (c != EOF && !Is_Blank_Tab_Newline(c)) c = std::getc(f);
+  if (c != EOF) std::ungetc(c, f);
+  if (word) Note_Refused_At(f, std::ftell(f));
+  std::clearerr(f);
+  std::fseek(f, at, SEEK_SET);
+  return word ? 1 : 0;
 }
 
 void Clear_Refused_Number() {

@@ -6,11 +6,12 @@
 //
 // Lines:      Read_Line, Read_Text_Line, Skip_Line, Find_Keyword_Line,
 //             Seek_Keyword_Value
-// Numbers:    Read_Double_Line, Read_Int_Line, Read_Doubles, Read_Ints,
+// Numbers:    Read_Double_Line, Read_Int_Line, Read_Int_Line_Of_Words,
+//             Read_Whole_Int, Read_Doubles, Read_Ints,
 //             Read_Finite_Double, Read_Finite_Float, Read_Finite_Doubles,
 //             Read_Finite_Floats, Parse_Finite_Double,
 //             All_Finite, Clear_Refused_Number, Refused_Number_Position,
-//             Note_Non_Finite_Word
+//             Note_Non_Finite_Word, Note_Word_Read_As_None
 // Quoted:     Skip_Blanks, Read_Quoted_Name, Read_Quoted_Text,
 //             Write_Quoted_String, Read_Delimited_String,
 //             Write_Delimited_String
@@ -58,6 +59,15 @@ int Seek_Keyword_Value(const char* keyword, FILE* f, int* value);
 // NULL stream. Read_Int_Line reads integers as "%i" does (0x1A is 26, 010 8).
 int Read_Double_Line(FILE* f, double* values, int n);
 int Read_Int_Line(FILE* f, int* values, int n);
+// Read_Int_Line for a record whose line is shorter in older documents: the
+// integers missing at the line's end read as 0 (1), but a word where one
+// stands ("abc", "1e999", "1.5") is noted behind it as Read_Finite_Double
+// notes a number it refuses, and gives -1. 0 as Read_Int_Line.
+int Read_Int_Line_Of_Words(FILE* f, int* values, int n);
+// fscanf's " %d" for a word that must be an integer whole: "1e999" or "1.5"
+// read nothing and are noted behind the word as above; a number that is
+// not finite is noted as Note_Non_Finite_Word notes it. 1 when stored.
+int Read_Whole_Int(FILE* f, int* value);
 // Reads up to n numbers across line ends, stopping at the first that is no
 // finite number; the values not read become 0.
 // Returns how many were read; 0 for a NULL stream or array or n below 1.
@@ -95,6 +105,11 @@ long Refused_Number_Position(const FILE* f);
 // it is noted as Read_Finite_Double notes one. The stream stays where it
 // was. 1 when noted.
 int Note_Non_Finite_Word(FILE* f);
+// The same for any word: for a reader whose scanf of a number failed where
+// a number must stand ("abc"), the word is noted behind it as a number
+// refused. The stream stays where it was. 1 when a word was there (0 at
+// the end of the file).
+int Note_Word_Read_As_None(FILE* f);
 // Whether every value is finite: the check behind a scanf of several
 // numbers, which takes "inf", "nan" and "1e999" for numbers.
 template <typename... Values>

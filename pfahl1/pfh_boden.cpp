@@ -122,7 +122,9 @@ void Paint_Grundwasser(int area, int) {
   Form_Hint("z-Koordinate der Oberkante\ndes gewachsenen Bodens", 0, 0);
   if (b.Aufschuettung) {
     x = 220 + Form_Symbol_Index(220, 35, "h", "A =", nullptr);
-    Form_Number_Field_1(x, 35, &b.Aufschuettung_Hoehe, 6, 2, nullptr);
+    Form_Number_Field_Limited(x, 35, &b.Aufschuettung_Hoehe, 1.0, 6, 2, 0.0, kPfhMaxLaenge,
+                              "Die Höhe der Aufschüttung", nullptr);
+    View_Area_Set_Label(area, "Höhe der Aufschüttung");
     Form_Hint("Höhe der Aufschüttung", 0, 0);
   }
   x = 220 + Form_Symbol_Index(220, 130, "t", "GW =", nullptr);
@@ -133,7 +135,9 @@ void Paint_Grundwasser(int area, int) {
   Form_Hint(s.water_mode ? "Tiefe des höchsten Grundwasserstandes" : "Tiefe des Grundwasserstandes", 0, 0);
   if (s.water_mode) {
     x = 220 + Form_Symbol_Index(220, 170, "ú", "h =", nullptr);
-    Form_Number_Field_1(x, 170, &s.water_range, 6, 2, nullptr);
+    Form_Number_Field_Limited(x, 170, &s.water_range, 1.0, 6, 2, 0.0, kPfhMaxLaenge,
+                              "Die Grundwasserschwankung", nullptr);
+    View_Area_Set_Label(area, "Grundwasserschwankung");
     Form_Hint("Grundwasserschwankung zwischen höchstem\nund tiefstem Grundwasserstandes", 0, 0);
   }
   Boden_Heading(450, 30, "Aufschüttung");
@@ -141,7 +145,9 @@ void Paint_Grundwasser(int area, int) {
   Form_Radio_Button(460, 70, "mit Aufschüttung", 1, &b.Aufschuettung, nullptr);
   if (b.Aufschuettung) {
     x = 480 + Form_Symbol_Index(480, 92, "└", "A =", nullptr);
-    x += Form_Number_Field_1(x, 92, &b.Aufschuettung_Wichte, 6, 2, nullptr);
+    x += Form_Number_Field_Limited(x, 92, &b.Aufschuettung_Wichte, 1.0, 6, 2, 0.0, kPfhMaxWichte,
+                                   "Die Wichte der Aufschüttung", nullptr);
+    View_Area_Set_Label(area, "Wichte der Aufschüttung");
     Form_Label(x + 3, 92, "kN/m²", nullptr);
   }
   Boden_Heading(450, 130, "Grundwasserstand");

@@ -186,4 +186,77 @@ TEST_F(DialogNumberFieldTest, AHugeValueIsClampedToTheFieldsBoundWithItsMessage)
   }
 }
 
+// The same for the fields that took any number as typed: the foot widening,
+// the sleeve's levels, the springs at the head, the fill and the water-level
+// range. 1e200 in the
+// foot's diameter ended the calculation with an empty result list, in a
+// spring it stood in the list as 99999999, as fill height it was printed
+// with 198 digits and the fill ignored.
+TEST_F(DialogNumberFieldTest, AHugeValueInAnOpenFieldIsClampedToItsBound) {
+  const struct {
+    const char* name;
+    Dialog dialog;
+    const char* script;  // what opens the field
+    const char* label;
+    double bound;
+    const char* message;  // the bound as the message writes it, and the field's name
+    std::function<void()> setup;
+    std::function<double()> stored;
+  } fields[] = {
+      {"foot diameter", Dialog::kGeometrie, "", "Fußdurchmesser", 9.99, "Der Fußdurchmesser darf den Wert 9.99",
+       [] {
+         Pile().pile_kind = kBohrpfahl;
+         Pile().enlarged_base = 1;
+       },
+       [] { return Pile().base_diameter; }},
+      {"widening length", Dialog::kGeometrie, "", "Länge der Erweiterung", 1000.0, "Die Länge der Erweiterung darf den Wert 1000.00",
+       [] {
+         Pile().pile_kind = kBohrpfahl;
+         Pile().enlarged_base = 1;
+       },
+       [] { return Pile().base_length; }},
+      {"sleeve top", Dialog::kGeometrie, "", "o", 2000.0, "Die obere z-Koordinate der Hülse darf den Wert 2000.00",
+       [] {
+         Pile().pile_kind = kBohrpfahl;
+         Pile().casing = 1;
+       },
+       [] { return Pile().casing_top_z; }},
+      {"sleeve bottom", Dialog::kGeometrie, "", "u", 2000.0,
+       "Die untere z-Koordinate der Hülse darf den Wert 2000.00",
+       [] {
+         Pile().pile_kind = kBohrpfahl;
+         Pile().casing = 1;
+       },
+       [] { return Pile().casing_bottom_z; }},
+      {"head spring", Dialog::kGeometrie, "tab \"Kopfeinspannung\"\n", "c", 99999999.0,
+       "Die Federsteifigkeit darf den Wert 99999999.00", [] { Pile().head_support[0] = 1; },
+       [] { return Pile().head_spring[0]; }},
+      {"fill height", Dialog::kBoden, "", "Höhe der Aufschüttung", 1000.0, "Die Höhe der Aufschüttung darf den Wert 1000.00",
+       [] { Soil().Aufschuettung = 1; }, [] { return Soil().Aufschuettung_Hoehe; }},
+      {"fill unit weight", Dialog::kBoden, "", "Wichte der Aufschüttung", 100.0, "Die Wichte der Aufschüttung darf den Wert 100.00",
+       [] { Soil().Aufschuettung = 1; }, [] { return Soil().Aufschuettung_Wichte; }},
+      {"water-level range", Dialog::kBoden, "", "Grundwasserschwankung", 1000.0, "Die Grundwasserschwankung darf den Wert 1000.00",
+       [] {
+         Soil().Grundwasser_Variabel = 1;
+         Soil().Grundwasser_Schwankung = 1;
+         Soil().Grundwasser_Tiefe_Unten = Soil().Grundwasser_Tiefe + 1.0;
+       },
+       [] { return Soil().Grundwasser_Tiefe_Unten - Soil().Grundwasser_Tiefe; }},
+  };
+  for (const auto& f : fields) {
+    SCOPED_TRACE(f.name);
+    Start_Values();
+    f.setup();
+    // The spring's field is found by the text before it, not read back by it.
+    const std::string shown =
+        f.dialog == Dialog::kGeometrie && std::string(f.label) == "c"
+            ? ""
+            : "expect value \"" + std::string(f.label) + "\" " + std::to_string(f.bound) + "\n";
+    EXPECT_EQ(Run(f.dialog, std::string(f.script) + "set \"" + f.label + "\" 1e200\n" +
+                                "expect message \"HINWEIS: " + f.message + " nicht überschreiten.\"\n" + shown),
+              1);
+    EXPECT_NEAR(f.stored(), f.bound, 1e-9 * f.bound);
+  }
+}
+
 }  // namespace pfh_dialog_fields_test

@@ -11,7 +11,8 @@
 //   Pfahl_Eingabe_Stand, Pfahl_Eingabe_Geaendert     the pile's input as the document holds it
 //   Call_Profilmanager                               a rolled profile picked by the user
 //   Pfh_Dialog_Hook_Set, Pfh_Dialog_Hooks            what the frame lends the dialogs
-//   kPfhMaxKoordinate, kPfhMaxLaenge, kPfhMaxWichte, kPfhMaxKopflast   the fields' bounds
+//   kPfhMaxKoordinate, kPfhMaxLaenge, kPfhMaxWichte, kPfhMaxKopflast,
+//   kPfhMaxFussdurchmesser, kPfhMaxFeder                              the fields' bounds
 #pragma once
 
 #include <string>
@@ -26,10 +27,15 @@ struct Stbemop;
 // bedding, the design forces) overflows. A value typed beyond a bound is
 // reported and clamped at its field.
 inline constexpr double kPfhMaxKoordinate = 1000.0;  // m: head, ground level (the foot a length more)
-inline constexpr double kPfhMaxLaenge = 1000.0;      // m: pile length, water depth
-inline constexpr double kPfhMaxWichte = 100.0;       // kN/m³: unit weight of the pile
+inline constexpr double kPfhMaxLaenge = 1000.0;      // m: pile length, water depth and range, fill, widening
+inline constexpr double kPfhMaxWichte = 100.0;       // kN/m³: unit weight of the pile and of the fill
 // kN, kNm: each head load; its field of 7 characters shows -999999 whole.
 inline constexpr double kPfhMaxKopflast = 999999.0;
+// m: the widened foot's diameter, the most its field of 4 characters shows.
+inline constexpr double kPfhMaxFussdurchmesser = 9.99;
+// kN/m, kNm: each spring at the head; its field of 8 characters and the
+// list show 99999999 whole.
+inline constexpr double kPfhMaxFeder = 99999999.0;
 
 // Each returns non-zero when the dialog changed the pile's input (the
 // system and the results are then stale), 0 when nothing changed.

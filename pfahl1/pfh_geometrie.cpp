@@ -370,8 +370,10 @@ void Paint_Schaft(int area, int) {
         p.angle_x = (p.casing_top_z - p.head[2]) / dz_axis * l;
         p.angle_y = (p.casing_bottom_z - p.casing_top_z) / dz_axis * l;
       }
-      Geometrie_Field(380, 153, "z", "o", &p.casing_top_z, 6, 2, "obere z-Koord. der Hülse", BLACK_CI);
-      Geometrie_Field(380, 173, "z", "u", &p.casing_bottom_z, 6, 2, "untere z-Koord. der Hülse", BLACK_CI);
+      Geometrie_Field(380, 153, "z", "o", &p.casing_top_z, 6, 2, "obere z-Koord. der Hülse", BLACK_CI,
+                      "Die obere z-Koordinate der Hülse", kGeometrieMaxFuss);
+      Geometrie_Field(380, 173, "z", "u", &p.casing_bottom_z, 6, 2, "untere z-Koord. der Hülse", BLACK_CI,
+                      "Die untere z-Koordinate der Hülse", kGeometrieMaxFuss);
       Geometrie_Field(380, 193, "f", "n,red", &p.casing_reduction, 3, 2,
                       "Red.faktor der neg. Mantelreibung\nim Bereich der Schutzhülse", BLACK_CI);
     }
@@ -380,9 +382,14 @@ void Paint_Schaft(int area, int) {
     Form_Radio_Button(370, 253, "mit Erweiterung", 1, &p.enlarged_base, nullptr);
     if (p.enlarged_base) {
       View_Area_Add_Bitmap(area, "pfh\\pfahlfuss.bmp", 370, 273, 500, 408, WHITE_CI);
-      Form_Number_Field_1(410, 400, &p.base_diameter, 4, 2, nullptr);
+      Form_Number_Field_Limited(410, 400, &p.base_diameter, 1.0, 4, 2, 0.0, kPfhMaxFussdurchmesser,
+                                "Der Fußdurchmesser", nullptr);
+      // The picture names the fields; the hints give them their names.
+      View_Area_Set_Label(area, "Fußdurchmesser");
       Form_Hint("Fußdurchmesser", 0, 0);
-      Form_Number_Field_1(480, 330, &p.base_length, 6, 2, nullptr);
+      Form_Number_Field_Limited(480, 330, &p.base_length, 1.0, 6, 2, 0.0, kPfhMaxLaenge,
+                                "Die Länge der Erweiterung", nullptr);
+      View_Area_Set_Label(area, "Länge der Erweiterung");
       Form_Hint("Länge der Erweiterung", 0, 0);
     }
   } else if (p.pile_kind == kRammpfahl) {
@@ -427,7 +434,8 @@ void Geometrie_Support_Column(int x, int y, const char* heading, int* kind, doub
     Form_Set_Font(font | kVaBold);
     w += Form_Label(x + 20 + w, y + 56, "c =", nullptr);
     Form_Set_Font(font);
-    w += Form_Number_Field_1(x + 20 + w, y + 56, spring, 8, 2, nullptr);
+    w += Form_Number_Field_Limited(x + 20 + w, y + 56, spring, 1.0, 8, 2, 0.0, kPfhMaxFeder,
+                                   "Die Federsteifigkeit", nullptr);
     Form_Label(x + 20 + w, y + 56, unit, nullptr);
   }
 }

@@ -30,6 +30,11 @@ struct Calcwin_Module {
   IterationSettings settings_backup{};
   bool pages_made = false;
   Wizard_Page pages[5];
+  // A process that ends inside the window (a batch script that stops
+  // there) ends with the backup still made.
+  ~Calcwin_Module() {
+    for (AbschnittData& d : backup) Release_AbschnittData(&d);
+  }
 };
 Calcwin_Module& Calcwin() {
   static Calcwin_Module m;

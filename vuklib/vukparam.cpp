@@ -146,10 +146,11 @@ int Read_VUKParam(FILE* file, VUKParam* head) {
   if (!file) return 0;
   int type = 0;
   int number = 0;
-  if (std::fscanf(file, " %i%d", &type, &number) != 2) {
+  if (std::fscanf(file, " %i", &type) != 1) {
     Note_Non_Finite_Word(file);
     return 0;
   }
+  if (!Read_Whole_Int(file, &number)) return 0;
   // Any other character than « stands for an empty name.
   char name[kVUKParamNameMax + 1];
   const int length = Read_Quoted_Limited(file, name, kVUKParamNameMax);
@@ -158,7 +159,7 @@ int Read_VUKParam(FILE* file, VUKParam* head) {
   if (length > kVUKParamNameMax)
     PrintMessage("Der Name\n«%.40s...»\nhat %d Zeichen; gelesen werden die ersten %d.", name, length, kVUKParamNameMax);
   int rest[2] = {0, 0};  // id, flags
-  Read_Int_Line(file, rest, 2);
+  if (Read_Int_Line_Of_Words(file, rest, 2) < 0) return 0;
   const int id = rest[0];
   const int flags = rest[1];
   if (!Set_VUKParam(type, number, id, name, head)) return 0;

@@ -39,11 +39,7 @@ bool Write_Data(FILE* file, const Written_As& as, void* data) {
 
 bool Done(FILE* file, bool ok) { return ok && !std::ferror(file); }
 
-bool Read_Int(FILE* file, int* value) {
-  if (std::fscanf(file, " %d", value) == 1) return true;
-  Note_Non_Finite_Word(file);
-  return false;
-}
+bool Read_Int(FILE* file, int* value) { return Read_Whole_Int(file, value) == 1; }
 
 // The data of a record from its type's read slot; false when the slot
 // exists and answers none.
@@ -85,10 +81,8 @@ Lastfallordner* Read_Folder_Block(FILE* file, Einwirkung* action, int* parent_id
   Head_Reader h;
   int type_id = 0;
   int subtype = 0;
-  if (!h.Read(file) || !Read_Int(file, parent_id) || std::fscanf(file, " %d%d", &type_id, &subtype) != 2) {
-    Note_Non_Finite_Word(file);
+  if (!h.Read(file) || !Read_Int(file, parent_id) || !Read_Int(file, &type_id) || !Read_Int(file, &subtype))
     return nullptr;
-  }
   Lastfallordner* folder =
       tarvextr_internal::Make_Lastfallordner(h.head.type, subtype, h.head.number, h.head.id, h.head.name,
                                              Ask(Active_Provider()->ordner, type_id), action, nullptr);
@@ -234,7 +228,8 @@ Lastfall* Read_Lastfall(FILE* file, Einwirkung* action) {
   int type_id = 0;
   if (!Read_Int(file, &type_id)) return nullptr;
   int kind = 0;
-  Read_Int_Line(file, &kind, 1);
+  // Older documents end the line before the kind; a word there is none.
+  if (Read_Int_Line_Of_Words(file, &kind, 1) < 0) return nullptr;
   Lastfall* load_case = tarvextr_internal::Make_Lastfall(h.head.type, h.head.number, h.head.id, h.head.name,
                                                          Ask(Active_Provider()->lastfall, type_id), action, folder);
   if (!load_case) return nullptr;
@@ -286,7 +281,10 @@ Einwirkung* Read_Einwirkung(FILE* file) {
   const long head_at = Loadcase_Text_Header_Start(file);
   if (!h.Read(file) || !Read_Int(file, &type_id)) return nullptr;
   int v[4] = {0, 0, 0, 0};
-  if (!Read_Int_Line(file, v, 4)) {
+  // Older documents hold fewer numbers in the line; a word there is none.
+  const int line = Read_Int_Line_Of_Words(file, v, 4);
+  if (line < 0) return nullptr;
+  if (line == 0) {
     v[0] = h.head.type != 0 ? kKlasseVeraenderlich : kKlasseStaendig;
     v[1] = 1;
     v[2] = v[3] = 0;

@@ -1,5 +1,8 @@
 #include "tarvextr/actions/loadnchw_text.h"
 
+#include <cctype>
+#include <cstdlib>
+
 #include "itools/textfile.h"
 #include "platform/vukfmt.h"
 #include "tarvextr/actions/loadnchw_internal.h"
@@ -41,11 +44,7 @@ bool Write_Head_As(FILE* file, const VUKParam& head, int type) {
 
 int Target_Number(const void* target) { return target ? static_cast<const VUKParam*>(target)->number : 0; }
 
-bool Loadnchw_Text_Read_Int(FILE* file, int* value) {
-  if (std::fscanf(file, " %d", value) == 1) return true;
-  Note_Non_Finite_Word(file);
-  return false;
-}
+bool Loadnchw_Text_Read_Int(FILE* file, int* value) { return Read_Whole_Int(file, value) == 1; }
 
 struct Loadnchw_Text_Head_Reader {
   VUKParam head{};
@@ -312,9 +311,22 @@ Nachweise* Read_Nachweise_Into(FILE* file, Einwirkungen* actions, Nachweise* int
   // A header number that is not finite is no header left out.
   Note_Non_Finite_Word(file);
   char rest[101];
+  const long rest_at = std::ftell(file);
   Read_Line(file, rest, sizeof rest);
   int param_type_id = 0;
   const bool with_header = std::sscanf(rest, " %d", &param_type_id) == 1;
+  // Older documents end the line before the parameter type; a word there
+  // ("abc", "1e999") is none.
+  {
+    const char* p = rest;
+    while (*p == ' ' || *p == '\t') ++p;
+    char* end = nullptr;
+    std::strtol(p, &end, 10);
+    if (*p && *p != '\n' && *p != '\r' && (end == p || (*end && !std::isspace(static_cast<unsigned char>(*end))))) {
+      if (rest_at >= 0 && std::fseek(file, rest_at, SEEK_SET) == 0) Note_Word_Read_As_None(file);
+      return nullptr;
+    }
+  }
   Nachweise* tree = into ? into : tarvextr_internal::Make_Nachweise();
   if (!tree) return nullptr;
   auto fail = [&] {

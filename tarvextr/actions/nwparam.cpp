@@ -13,12 +13,19 @@ constexpr int kVersion = 2;
 // The concrete factors in the order of the text: 1, 2, 3, 4, 7, 8, 5, 6.
 constexpr int kConcreteOrder[8] = {0, 1, 2, 3, 6, 7, 4, 5};
 
+// A record that can't be read is left out of the tree (a version the
+// program does not know); a word where a number stands is noted, so that
+// the document is a read error instead.
 bool Read(FILE* file, int* v) {
-  if (std::fscanf(file, " %d", v) == 1) return true;
-  Note_Non_Finite_Word(file);
+  if (Read_Whole_Int(file, v)) return true;
+  if (Refused_Number_Position(file) < 0) Note_Word_Read_As_None(file);
   return false;
 }
-bool Read(FILE* file, double* v) { return Read_Finite_Double(file, v) == 1; }
+bool Read(FILE* file, double* v) {
+  if (Read_Finite_Double(file, v) == 1) return true;
+  if (Refused_Number_Position(file) < 0) Note_Word_Read_As_None(file);
+  return false;
+}
 
 void* Ops_Create(void* owner) { return New_Nw_Allgemein_Param(owner); }
 void Ops_Free(void* data, const Nw_Type_Ops* ops) { Free_Nw_Allgemein_Param(static_cast<Nw_Allgemein_Param*>(data), ops); }
