@@ -748,9 +748,12 @@ int Read_Pfahl_Fields(PfahlDaten* p) {
   // The dialog offers only a driven pile a square shaft, and the calculation
   // would take square and round values side by side.
   if (ok && p->pile_kind != kRammpfahl && p->section_shape != 0) return Refuse_Read_Value();
-  // The dialog keeps a micropile's shaft within 0.3 m; a wider one would be
-  // narrowed by the first confirm, which changes the design.
+  // The dialog keeps a micropile's shaft within 0.3 m and a bored pile's at
+  // 0.3 m at least; another would be changed by the first confirm, and the
+  // design with it.
   if (ok && p->pile_kind == kMikropfahl && Round_Value(p->shaft_diameter - 0.3, 4) > 0.0)
+    return Refuse_Read_Value();
+  if (ok && p->pile_kind == kBohrpfahl && Round_Value(p->shaft_diameter - 0.3, 4) < 0.0)
     return Refuse_Read_Value();
   // A driven pile has neither widened foot nor sleeve, as its dialog and the
   // calculation set it.

@@ -566,6 +566,9 @@ TEST_F(PfahlChapter, StatesNoDialogWritesAreReadAsTheDialogSetsThemOrRefused) {
          p.shaft_diameter = 0.3;
        },
        0, [](const PfahlDaten& p) { EXPECT_EQ(p.shaft_diameter, 0.3); }},
+      {"a bored pile of 0.25 m", [](PfahlDaten& p, BodenProfil&) { p.shaft_diameter = 0.25; }, 1, nullptr},
+      {"a bored pile of 0.3 m", [](PfahlDaten& p, BodenProfil&) { p.shaft_diameter = 0.3; }, 0,
+       [](const PfahlDaten& p) { EXPECT_EQ(p.shaft_diameter, 0.3); }},
       {"a micropile loaded transversely",
        [](PfahlDaten& p, BodenProfil&) {
          p.pile_kind = kMikropfahl;
