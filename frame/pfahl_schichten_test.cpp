@@ -251,6 +251,8 @@ TEST(PfahlSchichten, AxialForceFollowsTheFrictionOfEachLayer) {
     Started_Program program;
     ASSERT_TRUE(Load_Example(program));
     Make_Pile(k.layers, k.fixed_head, k.variable);
+    // The windows of the empirical values' hints; their list copies stay.
+    for (int hint : {5, 8, 9, 10, 11}) Pfh_Hinweis_Flags()[hint] = 0;
     const std::vector<Entered_Case> entered = Entered_Cases();
     ASSERT_NE(Run_Calculation(), 0);
     const ResultNode* axis = Find_Node(1, 3);
@@ -315,7 +317,11 @@ TEST(PfahlSchichten, ExampleListsPassTheLint) {
     SCOPED_TRACE(name);
     Started_Program program;
     ASSERT_TRUE(Load_Example(program, name));
-    ASSERT_NE(Run_Calculation(), 0);
+    // The driven steel pile's run tells which empirical values it takes.
+    if (std::string(name) == "Stahl1")
+      ASSERT_NE(frame_testing::Calculate_Confirming_Hints({"Axiale Pfahlwiderstände für Rammpfähle"}), 0);
+    else
+      ASSERT_NE(Run_Calculation(), 0);
     Print_And_Lint(program, name);
   }
 }
