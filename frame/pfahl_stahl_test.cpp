@@ -92,6 +92,14 @@ TEST(PfahlStahl, CalculatedFromItsDocumentWithTheSteelChapters) {
   In_Order o{list};
   EXPECT_TRUE(o.Next(" Einzelpfahl, Typ: gerammter Verdrängungspfahl aus Stahl\n"));
   EXPECT_TRUE(o.Next(" Stahlnachweise nach DIN 18800-1:2008-11\n"));
+  // The input protocol draws the tube beside the narrow system graphic,
+  // within 5 cm: 5 / 0.508 m = 9.8, so 1:25 is the first scale whose
+  // 100 / M stays below it (1:10 would need 10).
+  EXPECT_TRUE(o.Next("Querschnitt, Maßstab 1:25"));
+  EXPECT_TRUE(o.Next("╬bTypisiertes R-Profil╬r, Stahlgüte ╬bS235"));
+  EXPECT_TRUE(o.Next("  am Fuß ╬bgeschlossen╬r"));
+  EXPECT_TRUE(o.Next("Durchmesser 508 mm"));
+  EXPECT_TRUE(o.Next("R-Profil"));  // the pile data below the drawing
   // The pile weighs as steel.
   EXPECT_TRUE(o.Next("Das Gewicht des Pfahls wird mit 78.50 kN/m╬/3╬r im Lastfall 1 berücksichtigt."));
   EXPECT_TRUE(o.Next("Innere Standsicherheit - Nachweis der Tragfähigkeit"));
