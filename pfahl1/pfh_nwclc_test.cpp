@@ -12,6 +12,7 @@
 #include "pfahl1/pfh_eingabeprotokoll.h"
 #include "pfahl1/pfh_hinweis.h"
 #include "pfahl1/pfhquer.h"
+#include "pfahl1/testing/pfh_chain_testing.h"
 #include "platform/canvas.h"
 #include "platform/canvas_mouse.h"
 #include "platform/events.h"
@@ -205,6 +206,53 @@ TEST(PileCheck, ImperfectionAndIteration) {
   Offer_Detail_Point();
   EXPECT_EQ(Current_Pfahl()->head_deflection, before) << "the entered value is back";
   EXPECT_EQ(Pfh_Snapshot_Pfahl(), nullptr);
+}
+
+// A pile loaded along its axis only gets no analysis across it: no bedding
+// pass, no torsion and, while its axial resistance is checked, no design of
+// the section and no imperfection. A pile entered as loaded across its axis
+// keeps that while anything bends it.
+TEST(PileCheck, AxialOnlyPileLeavesOutTheDesign) {
+  struct Case {
+    const char* what;
+    int transverse, external, imperfection, adaptation, eccentricity;
+    double head[6];  // H_x, H_y, N, M_x, M_y, T of the one load case
+    int want_transverse, want_internal, want_imperfection, want_adaptation;
+  } cases[] = {
+      {"axial only, axial checks on", 0, 1, 1, 1, 0, {0, 0, 800, 0, 0, 0}, 0, 0, 0, 0},
+      {"axial only, section design alone", 0, 0, 1, 1, 0, {0, 0, 800, 0, 0, 0}, 0, 1, 1, 0},
+      {"across, but nothing acts across", 1, 1, 0, 0, 0, {0, 0, 800, 0, 0, 0}, 0, 0, 0, 0},
+      {"across, a transverse force", 1, 1, 0, 0, 0, {10, 0, 800, 0, 0, 0}, 1, 1, 0, 0},
+      {"across, a head moment", 1, 1, 0, 0, 0, {0, 0, 800, 0, 5, 0}, 1, 1, 0, 0},
+      {"across, an imperfection", 1, 1, 1, 0, 0, {0, 0, 800, 0, 0, 0}, 1, 1, 1, 0},
+      {"across, the bedding adaptation", 1, 1, 0, 1, 0, {0, 0, 800, 0, 0, 0}, 1, 1, 0, 1},
+      {"across, an eccentric axial force", 1, 1, 0, 0, 1, {0, 0, 800, 0, 0, 0}, 1, 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    Program program;
+    Install_PfhLastfall_Ops();
+    pfh_testing::Add_Lastfall_Mit_Kopflast(kKlasseStaendig, 1, "g", c.head);
+    PfahlDaten& p = *Current_Pfahl();
+    PfhParam& q = *Current_PfhParam();
+    p.transverse_loading = c.transverse;
+    p.torsion = 1;
+    p.eccentricity_mode = c.eccentricity;
+    q.spatial = 1;
+    q.internal_stability = 1;
+    q.external_stability = c.external;
+    q.buckling_check = c.imperfection;
+    q.bedding_adaptation = c.adaptation;
+    ASSERT_EQ(Prepare_Pile_Calculation(), 1) << c.what;
+    EXPECT_EQ(p.transverse_loading, c.want_transverse) << c.what;
+    EXPECT_EQ(p.torsion, c.want_transverse) << c.what;
+    EXPECT_EQ(q.internal_stability, c.want_internal) << c.what;
+    EXPECT_EQ(q.buckling_check, c.want_imperfection) << c.what;
+    EXPECT_EQ(q.bedding_adaptation, c.want_adaptation) << c.what;
+    EXPECT_EQ(Bewiter_Settings().calc_mode, c.want_imperfection) << c.what;
+    // The run works on copies: the document keeps what was entered.
+    EXPECT_EQ(Pfh_Snapshot_Param()->internal_stability, 1) << c.what;
+    EXPECT_EQ(Pfh_Snapshot_Pfahl()->transverse_loading, c.transverse) << c.what;
+  }
 }
 
 TEST(PileCheck, InclinedBoredPileCalculatedVertical) {
