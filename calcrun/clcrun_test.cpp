@@ -17,6 +17,7 @@
 #include "calcrun/testing/pile_run_testing.h"
 #include "itools/compfile.h"
 #include "material/tprofil.h"
+#include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_lastfaelle.h"
 #include "pfahl1/pfh_nwclc.h"
 #include "tarvextr/results/nwpoints.h"
@@ -39,6 +40,8 @@ class PileRun : public ::testing::Test {
  protected:
   void SetUp() override {
     model_ = new calcrun_testing::Pile_Model(100.0, 0.0);
+    // The windows of the empirical values' hints have their own tests.
+    for (int hint : {5, 6, 12}) Pfh_Hinweis_Flags()[hint] = 0;
     g_dir = dir_.path();
     Set_Component_Id((g_dir + "/P001").c_str());
     load_ = model_->head_load;
@@ -234,6 +237,9 @@ TEST_F(PileRun, SelfWeightOfAVerticalAndAnInclinedPile) {
     load_->aux->load[0] = 0.0;
     // Only driven piles may be inclined.
     Current_Pfahl()->pile_kind = kRammpfahl;
+    // The tables for driven piles: the older ones would be swapped for them
+    // with a window that has its own test.
+    Current_Pfahl()->resistance_options[1] = 2;
     Current_Pfahl()->inclined = c.foot_x != 0.0;
     Current_Pfahl()->foot[0] = c.foot_x;
     Current_Pfahl()->foot[2] = c.foot_z;

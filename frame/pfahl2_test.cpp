@@ -349,6 +349,7 @@ TEST(Pfahl2, OneVerdictInEveryPlace) {
     Started_Program program;
     ASSERT_TRUE(Load_Pfahl2(program, doc)) << c.name;
     Set_Gruppe_Lastkollektive_Writer(&Generated_Collectives_With_Design);
+    Pfh_Hinweis_Flags()[20] = 0;  // two permanent load cases: the hint has its own test
     ASSERT_NE(Run_Calculation(), 0) << c.name;
     const std::string pile = Read_All(program.dir.File("Pfahl2_pfh.oli"));
     ASSERT_NE(pile.find("Extremale Ergebnisse Biegebemessung"), std::string::npos) << c.name << ": designed";

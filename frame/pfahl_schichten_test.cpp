@@ -251,6 +251,8 @@ TEST(PfahlSchichten, AxialForceFollowsTheFrictionOfEachLayer) {
     Started_Program program;
     ASSERT_TRUE(Load_Example(program));
     Make_Pile(k.layers, k.fixed_head, k.variable);
+    // The windows of the empirical values' hints; their list copies stay.
+    for (int hint : {5, 8, 9, 10, 11}) Pfh_Hinweis_Flags()[hint] = 0;
     const std::vector<Entered_Case> entered = Entered_Cases();
     ASSERT_NE(Run_Calculation(), 0);
     const ResultNode* axis = Find_Node(1, 3);
@@ -301,11 +303,13 @@ TEST(PfahlSchichten, AxialForceFollowsTheFrictionOfEachLayer) {
       EXPECT_NE(list.find("╬bHinweis:╬r"), std::string::npos);
       EXPECT_NE(list.find("╬bê Der Durchstanzfall ist zu untersuchen!"), std::string::npos);
     }
-    // Without a horizontal load the minimum reinforcement governs: erf ρ_l
-    // = 25.00 cm² / (π/4·88² cm²) = 25.00 / 6082.12 = 0.411 %.
-    if (!k.variable)
-      EXPECT_NE(list.find("╬berf A╬\\sl╬r╬b = 25.00 cm²  bzw.  erf ╦╬\\l╬r╬b = 0.411 %╬r  (aus Mindestbewehrung)"),
-                std::string::npos);
+    // Without a horizontal load (and without imperfections or the bedding
+    // adaptation) the pile is analysed along its axis only, with its axial
+    // checks: no design of its section.
+    if (!k.variable) {
+      EXPECT_EQ(list.find("Stahlbetonbemessung"), std::string::npos);
+      EXPECT_NE(list.find("Nachweis der axialen Tragfähigkeit"), std::string::npos);
+    }
   }
 }
 
@@ -315,7 +319,11 @@ TEST(PfahlSchichten, ExampleListsPassTheLint) {
     SCOPED_TRACE(name);
     Started_Program program;
     ASSERT_TRUE(Load_Example(program, name));
-    ASSERT_NE(Run_Calculation(), 0);
+    // The driven steel pile's run tells which empirical values it takes.
+    if (std::string(name) == "Stahl1")
+      ASSERT_NE(frame_testing::Calculate_Confirming_Hints({"Axiale Pfahlwiderstände für Rammpfähle"}), 0);
+    else
+      ASSERT_NE(Run_Calculation(), 0);
     Print_And_Lint(program, name);
   }
 }

@@ -25,6 +25,9 @@
 
 namespace pfahl_stahl_test {
 
+// Each run of the driven pile tells which empirical values it takes.
+constexpr const char* kRammpfahlHinweis = "Axiale Pfahlwiderstände für Rammpfähle";
+
 using frame_testing::Started_Program;
 using testing_files::In_Order;
 using testing_files::Read_All;
@@ -87,13 +90,21 @@ TEST(PfahlStahl, CalculatedFromItsDocumentWithTheSteelChapters) {
   Set_Component_Id((program.dir.path() + "/Stahl1").c_str());
   ASSERT_EQ(Load_Input_Document(), 1);
   EXPECT_EQ(Written([](FILE* f) { Write_Input_Document(f); }), doc) << "nothing of the steel pile lost";
-  ASSERT_NE(Run_Calculation(), 0);
+  ASSERT_NE(frame_testing::Calculate_Confirming_Hints({kRammpfahlHinweis}), 0);
   const std::string list = Read_All(program.dir.File("Stahl1_pfh.oli"));
   ASSERT_FALSE(list.empty());
 
   In_Order o{list};
   EXPECT_TRUE(o.Next(" Einzelpfahl, Typ: gerammter Verdrängungspfahl aus Stahl\n"));
   EXPECT_TRUE(o.Next(" Stahlnachweise nach DIN 18800-1:2008-11\n"));
+  // The input protocol draws the tube beside the narrow system graphic,
+  // within 5 cm: 5 / 0.508 m = 9.8, so 1:25 is the first scale whose
+  // 100 / M stays below it (1:10 would need 10).
+  EXPECT_TRUE(o.Next("Querschnitt, Maßstab 1:25"));
+  EXPECT_TRUE(o.Next("╬bTypisiertes R-Profil╬r, Stahlgüte ╬bS235"));
+  EXPECT_TRUE(o.Next("  am Fuß ╬bgeschlossen╬r"));
+  EXPECT_TRUE(o.Next("Durchmesser 508 mm"));
+  EXPECT_TRUE(o.Next("R-Profil"));  // the pile data below the drawing
   // The pile weighs as steel.
   EXPECT_TRUE(o.Next("Das Gewicht des Pfahls wird mit 78.50 kN/m╬/3╬r im Lastfall 1 berücksichtigt."));
   EXPECT_TRUE(o.Next("Innere Standsicherheit - Nachweis der Tragfähigkeit"));
@@ -132,7 +143,7 @@ TEST(PfahlStahl, CalculatedFromItsDocumentWithTheSteelChapters) {
   EXPECT_EQ(stiffness.varies, 0);
 
   // A rerun writes the same bytes.
-  ASSERT_NE(Run_Calculation(), 0);
+  ASSERT_NE(frame_testing::Calculate_Confirming_Hints({kRammpfahlHinweis}), 0);
   EXPECT_EQ(Read_All(program.dir.File("Stahl1_pfh.oli")), list);
 }
 
@@ -154,7 +165,7 @@ TEST(PfahlStahl, DetailPointListsTheCollectivesOfTheSteelCheck) {
   ASSERT_EQ(Load_Input_Document(), 1);
   Add_Member_Detail_Point(1, 0, 5.0);
   Detail_Point_Tables().members.back().kind = kScopeMaximal;
-  ASSERT_NE(Run_Calculation(), 0);
+  ASSERT_NE(frame_testing::Calculate_Confirming_Hints({kRammpfahlHinweis}), 0);
   const std::string list = Read_All(program.dir.File("Stahl1NWLS.OLI"));
   // G+Q of the generated group, collective 1 the first: each check's lines
   // under the collective's heading.

@@ -75,6 +75,9 @@ struct Saved_Program : Started_Program {
     Create_Nachweis_In(tree, 0, 1, 1, "NW 1", kBemessungDin, nullptr);
     Set_Current_Nachweise(tree);
     Write_All(File("-.OLI"), "liste\n");
+    // The start values' older empirical values would stop a run with their
+    // hint; it has its own test.
+    Pfh_Hinweis_Flags()[12] = 0;
   }
 };
 
@@ -748,8 +751,13 @@ TEST(EndTest, AnInputDialogChangesTheDocumentOnlyWithTheInput) {
     SCOPED_TRACE(c.name);
     Started_Program program;
     if (*c.document) ASSERT_TRUE(Write_All(program.File("-.INP"), testing_files::Source_File(c.document)));
+    // The verification options confirmed show the hint on the minimum
+    // reinforcement, which the engineer confirms.
+    const std::string hint = std::string(c.sheet) == "Nachweisoptionen"
+                                 ? "sheet \"Mindestbewehrung gegen Erstrissbildung\"\nclick \"bestätigen\"\n"
+                                 : "";
     const std::string script = Input_Bar(c.x) + "sheet \"" + c.sheet + "\"\n" + c.edit + "click \"" + c.confirm +
-                               "\"\n" + at_end;
+                               "\"\n" + hint + at_end;
     ASSERT_EQ(frame_testing::Run_Program(program, script), 0);
     const std::string document = Read_All(program.File("-.INP"));
     if (!c.changed) {

@@ -110,6 +110,9 @@ TEST_F(BodenDialogTest, TableValueChoiceFollowsTheFactor) {
                   "expect value \"" +
                   std::string(c.choice) +
                   "\" on\n"
+                  "click \"bestätigen\"\n"
+                  // Above the lowest values the engineer is told so.
+                  "sheet \"Axialer Widerstand nach EA-Pfähle\"\n"
                   "click \"bestätigen\"\n"),
               1);
     EXPECT_DOUBLE_EQ(Pile().interpolation_factor, c.factor);

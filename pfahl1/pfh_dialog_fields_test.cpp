@@ -31,6 +31,9 @@ class DialogNumberFieldTest : public pfh_testing::PfhDialogTest {
     const double head[6] = {40.0, 0.0, 800.0, 0.0, 10.0, 0.0};
     load_case_ = Add_Lastfall_Mit_Kopflast(kKlasseStaendig, 1, "g", head);
     Start_Values();
+    // The hints on confirming (empirical values, H_x with M_y) have their
+    // own tests.
+    Pfh_Hinweis_Flags()[5] = Pfh_Hinweis_Flags()[17] = 0;
   }
   // Head 0, foot 11: l = 11; z0 1 with the water at 4: t_GW = 3; head loads
   // N 800, Q 40, M 10.

@@ -27,6 +27,7 @@
 #include "pfahl1/pfh_nwclc.h"
 #include "pfahl1/pfh_oli_internal.h"
 #include "pfahl1/pfhdurch.h"
+#include "pfahl1/pfhqdraw.h"
 #include "pfahl1/pfhquer.h"
 #include "pfahl1/pfh_systemgrafik.h"
 
@@ -383,6 +384,42 @@ std::vector<std::string> Pfh_Standards_Zeilen(const PfahlDaten* p, const PfhPara
   return lines;
 }
 
+namespace {
+
+// A steel pile's section with its profile and grade: beside a narrow, tall
+// system graphic (from its top, stored in slot), else below it with the
+// text beside the drawing; then below both, the margin as before.
+void Pfh_Eingabeprotokoll_Profil(FILE* file, const PfhStahlProfil* s, int slot, double margin, double width,
+                                 double height) {
+  if (width < 15 && height > 7) {
+    Oli_Restore_Position(file, slot);
+    Oli_Set_Left_Margin(file, margin + width - 1);
+    Print_Pfahl_Querschnitt(file, s, 5, height - 4);
+    Oli_Advance_Lines(file, -0.5);
+  } else {
+    Oli_Free_Position(slot);
+    const int top = Oli_Store_Position(file);
+    const double drawn = Print_Pfahl_Querschnitt(file, s, 10, 5);
+    double b = 0.0, h = 0.0;
+    Get_Pfahl_Querschnitt_Abmessungen(s, &b, &h);
+    // The drawing shows d (the height, the width of a turned section) across
+    // the page at 1:M with M = drawn / d, and 0.5 cm around it.
+    const double d = s->turned ? b : h;
+    if (drawn > 0.0 && d > 0.0) {
+      Oli_Restore_Position(file, top);
+      Oli_Set_Left_Margin(file, margin + 100.0 * d * d / drawn + 1.0 + 1.0);
+      Oli_Advance_Lines(file, 1);
+    } else {
+      Oli_Free_Position(top);
+    }
+  }
+  Print_Pfahl_Querschnitt_Text(file, s);
+  OLI_setYPositionCM(file, 4, 0.5f);
+  Oli_Set_Left_Margin(file, margin);
+}
+
+}  // namespace
+
 void Pfh_Write_Eingabeprotokoll(FILE* file) {
   if (!file) return;
   const PfahlDaten* p = Current_Pfahl();
@@ -420,7 +457,11 @@ void Pfh_Write_Eingabeprotokoll(FILE* file) {
   const bool drawn = q->print_system_graphic && Print_Pfahl_System_Grafik(file) == 0;
   const double margin = Oli_Get_Left_Margin();
   const double width = Get_Systemgrafik_Masse().width + 3;  // diagrams keep 3 cm off the drawing
-  if (drawn && width <= 18) {
+  if (drawn && p->steel_profile) {
+    // The steel section takes the place beside the graphic or below it; the
+    // pile data follow below both.
+    Pfh_Eingabeprotokoll_Profil(file, &p->steel_section, slot, margin, width, Get_Systemgrafik_Masse().height);
+  } else if (drawn && width <= 18) {
     Oli_Restore_Position(file, slot);
     Oli_Set_Left_Margin(file, margin + width - 1);
   } else {

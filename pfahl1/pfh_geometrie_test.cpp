@@ -93,6 +93,7 @@ TEST_F(GeometrieTest, ShaftDiameterIsLimitedByThePileType) {
     SCOPED_TRACE(c.name);
     Init_Pfahl(1, Current_Pfahl());
     Pile().pile_kind = c.kind;
+    Pfh_Hinweis_Flags()[5] = 0;  // the empirical values' hints have their own tests
     Pile().enlarged_base = 0;
     const char* label = c.kind == kRammpfahl ? "a" : "î";
     const size_t before = Shown_Message_Boxes().size();
@@ -116,6 +117,7 @@ TEST_F(GeometrieTest, BaseNarrowerThanTheShaftIsIgnored) {
     SCOPED_TRACE(c.name);
     Init_Pfahl(1, Current_Pfahl());
     Pile().pile_kind = c.kind;
+    Pfh_Hinweis_Flags()[5] = 0;  // the empirical values' hints have their own tests
     Pile().base_diameter = 0.8;
     const size_t before = Shown_Message_Boxes().size();
     EXPECT_EQ(Run("click \"bestätigen\"\n"), 1);
@@ -154,6 +156,7 @@ TEST_F(GeometrieTest, MicroAndSteelPilesHaveNoFootHoldingPage) {
     SCOPED_TRACE(c.name);
     Init_Pfahl(1, Current_Pfahl());
     Pile().pile_kind = c.kind;
+    Pfh_Hinweis_Flags()[5] = 0;  // the empirical values' hints have their own tests
     Pile().steel_profile = c.steel;
     Pile().shaft_diameter = 0.3;
     const std::string script = "tab \"Fußhalterung\"\nclick \"abbrechen\"\n";

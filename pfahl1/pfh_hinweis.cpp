@@ -15,8 +15,10 @@
 #include "pfahl1/pfh_hinweis_hooks.h"
 #include "pfahl1/pfhdurch.h"
 #include "pfahl1/pfh_tabellen.h"
+#include "platform/canvas.h"
 #include "tarvextr/actions/loadcase.h"
 #include "tarvextr/actions/tarvctx.h"
+#include "vuklib/msgwindow.h"
 
 namespace {
 
@@ -28,9 +30,24 @@ struct Hint_Copy {
   const char* verdict = nullptr;
 };
 
+// Sets the message window's colour for one hint and puts the colour and the
+// message channel back, also when the window is left by an exception.
+struct Pfh_Hinweis_Window_Guard {
+  int channel = Get_Message_Channel();
+  int colour = Get_Message_Colour();
+  explicit Pfh_Hinweis_Window_Guard(int hint_colour) { Set_Message_Colour(hint_colour); }
+  ~Pfh_Hinweis_Window_Guard() {
+    Set_Message_Colour(colour);
+    Set_Message_Channel(channel);
+  }
+  Pfh_Hinweis_Window_Guard(const Pfh_Hinweis_Window_Guard&) = delete;
+  Pfh_Hinweis_Window_Guard& operator=(const Pfh_Hinweis_Window_Guard&) = delete;
+};
+
 // The common form: title and lines into a message list, the output-list
-// copy when a file is given, the window when the flag (0..20) is on; flag
-// -1 always shows the window (scrollable), -2 never.
+// copy when a file is given, the window with its tick box "Diesen Hinweis
+// nicht nochmal anzeigen" when the flag (0..20) is on, the tick stored in
+// the flag; flag -1 always shows the window without the tick box, -2 never.
 void Show_Hint(int flag, FILE* file, const char* title, std::initializer_list<const char*> lines,
                int symbol = -1, Hint_Copy copy = {}) {
   const int list = Open_Message_List();
@@ -50,8 +67,14 @@ void Show_Hint(int flag, FILE* file, const char* title, std::initializer_list<co
     }
   }
   if (symbol >= 0) Set_Message_List_Symbol(list, symbol);
-  const bool show = flag == -1 || (flag >= 0 && flag < 21 && Pfh_Hinweis_Flags()[flag]);
-  if (show) Show_Message_List(flag == -1 ? 4 : 0);
+  // Yellow, the minimum reinforcement's hint cyan; the window takes over
+  // the message channel and the colour, both put back afterwards.
+  const Pfh_Hinweis_Window_Guard guard(flag == 19 ? Nearest_Color_Index(128, 255, 255)
+                                                  : Nearest_Color_Index(255, 255, 120));
+  if (flag == -1)
+    Show_Message_List(4);
+  else if (flag >= 0 && flag < 21 && Pfh_Hinweis_Flags()[flag])
+    Pfh_Hinweis_Flags()[flag] = Show_Hint_List();  // 0 once "nicht nochmal anzeigen" is ticked
   Close_Message_List(list);
 }
 

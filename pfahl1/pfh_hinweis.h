@@ -2,7 +2,8 @@
 // when it holds, shows a yellow message window with a title and a few
 // lines; hints with an output-list copy also write it into the given file
 // (the copy does not depend on the hint's flag, the window does). The 21
-// flags of Pfh_Hinweis_Flags switch the windows of single hints off.
+// flags of Pfh_Hinweis_Flags switch the windows of single hints off; the
+// window's tick box "Diesen Hinweis nicht nochmal anzeigen" clears its flag.
 //
 // So far:
 //   Pfh_Hinweis_Kohaesion (0), Pfh_Hinweis_Bettungsmodul (1),

@@ -69,6 +69,10 @@ TEST_F(LastdialogTest, ConfirmWritesEveryRowAndRemovesTheLoadObjects) {
   EXPECT_EQ(Run("set \"Normalkraft 1\" 900\n"
                 "set \"Normalkraft 2\" 0\n"
                 "set \"Querkraft 2\" 0\n"
+                "click \"bestätigen\"\n"
+                // H_x and M_y of the same sign: the hint on the load case.
+                "sheet \"Horizontallast wirkt Moment entgegen\"\n"
+                "expect text \"Im Lastfall 'g' erzeugt die Horizontallast in X-Richtung unterhalb des Pfahlkopfes\"\n"
                 "click \"bestätigen\"\n"),
             1);
   EXPECT_EQ(Objects(), 0);
@@ -124,6 +128,13 @@ TEST_F(LastdialogTest, HeadLoadsImportedFromATextFile) {
                 "sheet \"Belastung\"\n"
                 "expect value \"Normalkraft 1\" 850\n"
                 "expect value \"Querkraft 2\" 10\n"
+                "click \"bestätigen\"\n"
+                // Both imported rows give H_x and M_y of the same sign.
+                "sheet \"Horizontallast wirkt Moment entgegen\"\n"
+                "expect text \"Im Lastfall 'g' erzeugt die Horizontallast in X-Richtung unterhalb des Pfahlkopfes\"\n"
+                "click \"bestätigen\"\n"
+                "sheet \"Horizontallast wirkt Moment entgegen\"\n"
+                "expect text \"Im Lastfall 'q' erzeugt die Horizontallast in X-Richtung unterhalb des Pfahlkopfes\"\n"
                 "click \"bestätigen\"\n"),
             1);
   EXPECT_DOUBLE_EQ(Get_PfhLastfall(lf1)->force[2], 850.0);

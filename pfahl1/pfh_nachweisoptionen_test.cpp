@@ -19,7 +19,12 @@ using pfh_testing::Add_Lastfall_Mit_Kopflast;
 
 class NachweisoptionenTest : public pfh_testing::PfhDialogTest {
  protected:
-  void Before_Pile() override { Install_PfhLastfall_Ops(); }
+  void Before_Pile() override {
+    Install_PfhLastfall_Ops();
+    // The hints on confirming (bedding modulus, minimum reinforcement) have
+    // their own tests.
+    Pfh_Hinweis_Flags()[1] = Pfh_Hinweis_Flags()[19] = 0;
+  }
   int Run(const std::string& script) {
     return Run_Dialog("Nachweisoptionen", "nachweisoptionen", [] { return Edit_Nachweisoptionen(); }, script);
   }

@@ -17,12 +17,17 @@
 #include "pfahl1/pfh_bettung.h"
 #include "pfahl1/pfh_erdwid.h"
 #include "pfahl1/pfh_hinweis.h"
+#include "bexalib/loadutil.h"
 #include "pfahl1/pfh_laenge.h"
+#include "pfahl1/pfh_lastfaelle.h"
+#include "pfahl1/pfh_lfstr.h"
 #include "pfahl1/pfh_liste.h"
 #include "pfahl1/pfh_wsl.h"
 #include "pfahl1/pfhdurch.h"
 #include "pfahl1/pfhquer.h"
 #include "platform/vukstate.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/tarvctx.h"
 #include "tarvextr/thinwall/dwqb.h"
 #include "tarvextr/profiles/dwqb_builder.h"
 #include "tarvextr/profiles/profil.h"
@@ -114,6 +119,48 @@ bool Profile_Check(const PfahlDaten& pile) {
                  "Bitte wählen Sie unter «Pfahlgeometrie» ein Profil", "der Tabelle oder einen Typquerschnitt."});
 }
 
+bool Nwclc_Acts(double v) { return Round_Value(std::fabs(v), 2) != 0.0; }
+
+// True when a load object of the engineer's acts across the axis: a single
+// load with a component other than the axial force, or a line load other
+// than the generated self weight.
+bool Nwclc_Quer_Lastobjekt(const Lastfall* lf) {
+  for (int i = 0; const Lastobjekt* o = Get_Lastobjekt(lf, i); ++i) {
+    if (!o->ops || !o->data) continue;
+    if (o->ops->type_id == kLoadTypeEinzellast) {
+      const SingleLoad_Aux* aux = static_cast<const Einzellast*>(o->data)->aux;
+      if (aux && (Nwclc_Acts(aux->load[0]) || Nwclc_Acts(aux->load[1]) || Nwclc_Acts(aux->load[3]) ||
+                  Nwclc_Acts(aux->load[4])))
+        return true;
+    } else if (o->ops->type_id == kLoadTypeLinienlast) {
+      const Linienlast* line = static_cast<const Linienlast*>(o->data);
+      if (Pfh_Generator_Mark(line->kind) != kGeneriertEigengewicht && line->kind != kGeneriertEigengewicht) return true;
+    }
+  }
+  return false;
+}
+
+// True when a load acts across the pile's axis: a head load's transverse
+// force or bending moment, a torsion moment the pile takes, a load object
+// across the axis, or an eccentricity that turns the axial force into a
+// moment. Generated load cases follow from the pile's own switches.
+bool Nwclc_Quer_Kopflast(const PfahlDaten& pile) {
+  if (pile.eccentricity_mode != 0) return true;
+  Einwirkungen* c = Current_Einwirkungen();
+  for (int i = 0; i < Count_Lastfaelle(c); ++i) {
+    const Lastfall* lf = Get_Lastfall_By_Index(c, i);
+    if (!lf || Is_Imperfektion_Lastfall(lf) || Is_Generierter_Lastfall(lf)) continue;
+    if (Nwclc_Quer_Lastobjekt(lf)) return true;
+    const PfhLastfall* ext = Get_PfhLastfall(lf);
+    if (!ext) continue;
+    if (Nwclc_Acts(ext->force[0]) || Nwclc_Acts(ext->force[1]) || Nwclc_Acts(ext->moment[0]) ||
+        Nwclc_Acts(ext->moment[1]))
+      return true;
+    if (pile.torsion && Nwclc_Acts(ext->moment[2])) return true;
+  }
+  return false;
+}
+
 void Vertical_Axis(PfahlDaten& pile) {
   pile.head[0] = pile.head[1] = pile.foot[0] = pile.foot[1] = 0.0;
 }
@@ -148,8 +195,22 @@ void Consistent_Pile(PfahlDaten& pile, PfhParam& param) {
       break;
   }
   if (!Is_Stahlbetonpfahl(&pile)) pile.min_reinforcement = 0;
-  if (!pile.transverse_loading) pile.torsion = 0;
-  else if (!param.spatial) pile.torsion = 0;
+  // Without anything that bends the pile the analysis across its axis is
+  // left out; an imperfection or the bedding adaptation keeps it.
+  if (pile.transverse_loading && !param.buckling_check && !param.bedding_adaptation && !Nwclc_Quer_Kopflast(pile))
+    pile.transverse_loading = 0;
+  if (!pile.transverse_loading) {
+    // Loaded along its axis only: no bedding pass and, while the axial
+    // resistance is checked, no design of the section and no imperfection.
+    param.bedding_adaptation = 0;
+    if (Use_Axial_Widerstand(&param, &pile)) {
+      param.internal_stability = 0;
+      param.buckling_check = 0;
+    }
+    pile.torsion = 0;
+  } else if (!param.spatial) {
+    pile.torsion = 0;
+  }
   // A steel profile not turned lies with its axes exchanged against the
   // pile's (a tube has no orientation).
   if (pile.pile_kind == kRammpfahl && pile.steel_profile && pile.steel_section.turned == 0 &&

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -11,6 +12,10 @@
 #include "pfahl1/pfh_eingabeprotokoll.h"
 #include "pfahl1/pfh_hinweis.h"
 #include "pfahl1/pfhquer.h"
+#include "pfahl1/testing/pfh_chain_testing.h"
+#include "platform/canvas.h"
+#include "platform/canvas_mouse.h"
+#include "platform/events.h"
 #include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
 #include "platform/transcript.h"
@@ -18,6 +23,7 @@
 #include "platform/vukstate.h"
 #include "tarvextr/testing/profil_testing.h"
 #include "vank/bewiter.h"
+#include "vuklib/msgwindow.h"
 
 namespace pfh_nwclc_test {
 
@@ -31,6 +37,9 @@ struct Program {
     p.foot[2] = 10.0;
     p.shaft_diameter = 0.5;
     p.enlarged_base = 0;
+    // The start values choose older empirical values, whose hint would
+    // stop every run here; it has its own test.
+    Pfh_Hinweis_Flags()[12] = 0;
   }
   ~Program() { Reset_All_State(); }
   static bool Box_With(const char* line) {
@@ -40,6 +49,26 @@ struct Program {
     return false;
   }
 };
+
+// The window a driven pile's run shows on the empirical values it takes.
+constexpr const char* kRammpfahlTabellen = "Axiale Pfahlwiderstände für Rammpfähle";
+constexpr const char* kRammpfahlZeile = "Die Erfahrungswerte für den axialen Pfahlwiderstand in DIN 1054 Anhang C";
+
+// Runs the call while the scripted user expects the hint window with the
+// title and the line and confirms it (ticking "Diesen Hinweis nicht nochmal
+// anzeigen" when asked); without a title no window may open.
+void Expect_Hint_Window(const char* title, const char* line, const std::function<void()>& call, bool tick = false) {
+  std::string script;
+  if (title) {
+    script = std::string("sheet \"") + title + "\"\nexpect text \"" + line + "\"\n";
+    if (tick) script += "check \"Diesen Hinweis nicht nochmal anzeigen\" on\n";
+    script += "click \"bestätigen\"\n";
+  }
+  Start_Script(script, "hint");
+  call();
+  while (Vuk_Queued_Events() > 0) Get_Mouse_Event();  // the click's release
+  Finish_Script();
+}
 
 TEST(PileCheck, RockWithoutEmpiricalValuesRefuses) {
   struct Row {
@@ -89,7 +118,9 @@ TEST(PileCheck, ASteelProfileTheTableDoesNotHoldRefusesTheRunNamingIt) {
     p.steel_section.typed = 1;
     p.steel_section.shape_kind = kPfhProfilI;
     std::snprintf(p.steel_section.profile_name, sizeof p.steel_section.profile_name, "%s", r.name);
-    EXPECT_EQ(Prepare_Pile_Calculation(), r.expected) << r.name;
+    // A driven pile's run first tells which empirical values it takes.
+    Expect_Hint_Window(r.expected ? kRammpfahlTabellen : nullptr, kRammpfahlZeile,
+                       [&] { EXPECT_EQ(Prepare_Pile_Calculation(), r.expected) << r.name; });
     const std::string named = std::string("Das Stahlprofil «") + r.name + "» ist in der";
     EXPECT_EQ(Program::Box_With(named.c_str()), r.expected == 0) << r.name;
     EXPECT_EQ(Program::Box_With("Profiltabelle nicht enthalten."), r.expected == 0) << r.name;
@@ -204,6 +235,53 @@ TEST(PileCheck, ImperfectionAndIteration) {
   EXPECT_EQ(Pfh_Snapshot_Pfahl(), nullptr);
 }
 
+// A pile loaded along its axis only gets no analysis across it: no bedding
+// pass, no torsion and, while its axial resistance is checked, no design of
+// the section and no imperfection. A pile entered as loaded across its axis
+// keeps that while anything bends it.
+TEST(PileCheck, AxialOnlyPileLeavesOutTheDesign) {
+  struct Case {
+    const char* what;
+    int transverse, external, imperfection, adaptation, eccentricity;
+    double head[6];  // H_x, H_y, N, M_x, M_y, T of the one load case
+    int want_transverse, want_internal, want_imperfection, want_adaptation;
+  } cases[] = {
+      {"axial only, axial checks on", 0, 1, 1, 1, 0, {0, 0, 800, 0, 0, 0}, 0, 0, 0, 0},
+      {"axial only, section design alone", 0, 0, 1, 1, 0, {0, 0, 800, 0, 0, 0}, 0, 1, 1, 0},
+      {"across, but nothing acts across", 1, 1, 0, 0, 0, {0, 0, 800, 0, 0, 0}, 0, 0, 0, 0},
+      {"across, a transverse force", 1, 1, 0, 0, 0, {10, 0, 800, 0, 0, 0}, 1, 1, 0, 0},
+      {"across, a head moment", 1, 1, 0, 0, 0, {0, 0, 800, 0, 5, 0}, 1, 1, 0, 0},
+      {"across, an imperfection", 1, 1, 1, 0, 0, {0, 0, 800, 0, 0, 0}, 1, 1, 1, 0},
+      {"across, the bedding adaptation", 1, 1, 0, 1, 0, {0, 0, 800, 0, 0, 0}, 1, 1, 0, 1},
+      {"across, an eccentric axial force", 1, 1, 0, 0, 1, {0, 0, 800, 0, 0, 0}, 1, 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    Program program;
+    Install_PfhLastfall_Ops();
+    pfh_testing::Add_Lastfall_Mit_Kopflast(kKlasseStaendig, 1, "g", c.head);
+    PfahlDaten& p = *Current_Pfahl();
+    PfhParam& q = *Current_PfhParam();
+    p.transverse_loading = c.transverse;
+    p.torsion = 1;
+    p.eccentricity_mode = c.eccentricity;
+    q.spatial = 1;
+    q.internal_stability = 1;
+    q.external_stability = c.external;
+    q.buckling_check = c.imperfection;
+    q.bedding_adaptation = c.adaptation;
+    ASSERT_EQ(Prepare_Pile_Calculation(), 1) << c.what;
+    EXPECT_EQ(p.transverse_loading, c.want_transverse) << c.what;
+    EXPECT_EQ(p.torsion, c.want_transverse) << c.what;
+    EXPECT_EQ(q.internal_stability, c.want_internal) << c.what;
+    EXPECT_EQ(q.buckling_check, c.want_imperfection) << c.what;
+    EXPECT_EQ(q.bedding_adaptation, c.want_adaptation) << c.what;
+    EXPECT_EQ(Bewiter_Settings().calc_mode, c.want_imperfection) << c.what;
+    // The run works on copies: the document keeps what was entered.
+    EXPECT_EQ(Pfh_Snapshot_Param()->internal_stability, 1) << c.what;
+    EXPECT_EQ(Pfh_Snapshot_Pfahl()->transverse_loading, c.transverse) << c.what;
+  }
+}
+
 TEST(PileCheck, InclinedBoredPileCalculatedVertical) {
   Program program;
   Current_Pfahl()->pile_kind = kBohrpfahl;
@@ -238,7 +316,8 @@ TEST(PileCheck, SteelProfileOrientation) {
     p.steel_profile = c.steel;
     p.steel_section.shape_kind = c.shape;
     p.steel_section.turned = c.turned;
-    ASSERT_EQ(Prepare_Pile_Calculation(), 1) << c.what;
+    Expect_Hint_Window(c.kind == kRammpfahl ? kRammpfahlTabellen : nullptr, kRammpfahlZeile,
+                       [&] { ASSERT_EQ(Prepare_Pile_Calculation(), 1) << c.what; });
     EXPECT_EQ(Profil_Achsen_Getauscht(), c.swapped) << c.what;
   }
 }
@@ -265,7 +344,8 @@ TEST(PileCheck, SteelProfileWeighsAsSteel) {
     p.section_shape = c.shape;
     p.enlarged_base = 1;
     p.base_diameter = 0.8;
-    ASSERT_EQ(Prepare_Pile_Calculation(), 1) << c.what;
+    Expect_Hint_Window(c.kind == kRammpfahl ? kRammpfahlTabellen : nullptr, kRammpfahlZeile,
+                       [&] { ASSERT_EQ(Prepare_Pile_Calculation(), 1) << c.what; });
     EXPECT_EQ(Current_Pfahl()->specific_weight, c.weight) << c.what;
     EXPECT_EQ(Current_Pfahl()->enlarged_base, c.widening) << c.what;
     EXPECT_EQ(Current_Pfahl()->base_diameter, c.widening ? 0.8 : -1.0) << c.what;
@@ -327,11 +407,11 @@ TEST(PileHints, RockEmbedment) {
     Free_BodenProfil_Schichten(&soil);
     soil.Schichten = layers;
     soil.Anzahl = 2;
-    const int enough = Pfh_Hinweis_Fels(1, nullptr, 1, &soil, Current_Pfahl());
+    int enough = -1;
+    Expect_Hint_Window(embedment == 1.0 ? "Fehlende Anwendungsvoraussetzungen" : nullptr,
+                       "Die Mindesteinbindetiefe in den Fels bei einer einaxialen Druckfestigkeit von",
+                       [&] { enough = Pfh_Hinweis_Fels(1, nullptr, 1, &soil, Current_Pfahl()); });
     EXPECT_EQ(enough, embedment == 1.5 ? 1 : 0) << embedment << " head " << head;
-    EXPECT_EQ(Program::Box_With("Die Mindesteinbindetiefe in den Fels bei einer einaxialen Druckfestigkeit von"),
-              embedment == 1.0)
-        << embedment << " head " << head;
   }
 }
 
@@ -395,12 +475,10 @@ TEST(PileHints, EmpiricalValuesPreconditions) {
     lower.Qc = r.qc;
     lower.Cu = r.cu;
     Two_Layers(r.bearing_from, lower);
-    Pfh_Hinweis_Einbindung(nullptr, Current_PfhParam(), Current_Pfahl_Boden(), Current_Pfahl());
-    const bool shown = !Shown_Message_Boxes().empty();
-    EXPECT_EQ(shown, r.line != nullptr) << r.name;
-    if (r.line) {
-      EXPECT_TRUE(Program::Box_With(r.line)) << r.name;
-    }
+    SCOPED_TRACE(r.name);
+    Expect_Hint_Window(r.line ? "Fehlende Anwendungsvoraussetzungen" : nullptr, r.line, [] {
+      Pfh_Hinweis_Einbindung(nullptr, Current_PfhParam(), Current_Pfahl_Boden(), Current_Pfahl());
+    });
   }
 }
 
@@ -432,15 +510,16 @@ TEST(PileHints, FootLayerAndPunchingCopiesWithoutTheWindow) {
       Two_Layers(5.0, lower);
       FILE* file = std::tmpfile();
       ASSERT_NE(file, nullptr);
-      Pfh_Hinweis_Pfahlfussschicht(file, 1, Current_PfhParam(), Current_Pfahl_Boden(), Current_Pfahl());
+      SCOPED_TRACE(std::string(r.name) + " flag " + std::to_string(flag) + ": the window follows the flag");
+      Expect_Hint_Window(r.line && flag == 1 ? "Fehlende Anwendungsvoraussetzungen" : nullptr, r.line, [&] {
+        Pfh_Hinweis_Pfahlfussschicht(file, 1, Current_PfhParam(), Current_Pfahl_Boden(), Current_Pfahl());
+      });
       const std::string copy = Read_All(file);
       std::fclose(file);
       EXPECT_EQ(copy.find("Hinweis:") != std::string::npos, r.line != nullptr) << r.name << " flag " << flag;
       if (r.line) {
         EXPECT_NE(copy.find(r.line), std::string::npos) << r.name;
       }
-      EXPECT_EQ(Program::Box_With(r.line ? r.line : "-"), r.line != nullptr && flag == 1)
-          << r.name << " flag " << flag << ": the window follows the flag";
     }
 
   // Punching: foot at 10 m, the layer ends at 11 m: t = 1.0 m below
@@ -451,14 +530,15 @@ TEST(PileHints, FootLayerAndPunchingCopiesWithoutTheWindow) {
   std::swap(Current_Pfahl_Boden()->Schichten[0].Qc, Current_Pfahl_Boden()->Schichten[1].Qc);
   FILE* file = std::tmpfile();
   ASSERT_NE(file, nullptr);
-  EXPECT_EQ(Pfh_Hinweis_Durchstanzen(file, Current_Pfahl_Boden(), Current_Pfahl()), 1);
+  Expect_Hint_Window(nullptr, nullptr, [&] {  // flag 8 off: no window
+    EXPECT_EQ(Pfh_Hinweis_Durchstanzen(file, Current_Pfahl_Boden(), Current_Pfahl()), 1);
+  });
   const std::string copy = Read_All(file);
   std::fclose(file);
   EXPECT_NE(copy.find("Die Mächtigkeit der Schicht unterhalb der Pfahlfußfläche beträgt nur t = 1.00 m."),
             std::string::npos);
   EXPECT_NE(copy.find("als 3 Pfahlfußdurchmesser (=1.50m) "), std::string::npos);
   EXPECT_NE(copy.find("╬bê Der Durchstanzfall ist zu untersuchen!"), std::string::npos);
-  EXPECT_TRUE(Shown_Message_Boxes().empty()) << "flag 8 off: no window";
   EXPECT_EQ(Pfh_Hinweis_Durchstanzen(nullptr, Current_Pfahl_Boden(), Current_Pfahl()), 0);
 }
 
@@ -471,11 +551,11 @@ TEST(PileHints, DrivenPileDiameter) {
     Current_Pfahl()->pile_kind = kRammpfahl;
     Current_Pfahl()->pile_subtype = 2;
     Current_Pfahl()->shaft_diameter = ds;
-    Pfh_Hinweis_Rammpfahl(nullptr, Current_PfhParam(), Current_Pfahl_Boden(), Current_Pfahl());
-    EXPECT_EQ(Program::Box_With(
-                  "Der Rammpfahl erfüllt nicht die Vorraussetzungen zur Anwendung der Erfahrungswerte"),
-              ds < 0.25 || ds > 0.5)
-        << ds;
+    SCOPED_TRACE(ds);
+    Expect_Hint_Window(ds < 0.25 || ds > 0.5 ? "Fehlende Anwendungsvoraussetzungen" : nullptr,
+                       "Der Rammpfahl erfüllt nicht die Vorraussetzungen zur Anwendung der Erfahrungswerte", [] {
+                         Pfh_Hinweis_Rammpfahl(nullptr, Current_PfhParam(), Current_Pfahl_Boden(), Current_Pfahl());
+                       });
   }
 }
 
@@ -495,11 +575,47 @@ TEST(PileHints, HeadLoadAgainstTheMoment) {
   for (const Row& r : rows) {
     Program program;
     Current_Pfahl()->transverse_loading = 1;
-    Pfh_Hinweis_Horizontallast(Current_Pfahl(), "LF 1   ", r.qx, r.qy, r.mx, r.my);
-    if (r.first)
-      EXPECT_TRUE(Program::Box_With(r.first)) << r.name;
-    else
-      EXPECT_TRUE(Shown_Message_Boxes().empty()) << r.name;
+    SCOPED_TRACE(r.name);
+    Expect_Hint_Window(r.first ? "Horizontallast wirkt Moment entgegen" : nullptr, r.first, [&] {
+      Pfh_Hinweis_Horizontallast(Current_Pfahl(), "LF 1   ", r.qx, r.qy, r.mx, r.my);
+    });
+  }
+}
+
+// A hint shows its title in its colour, yellow, the minimum reinforcement's
+// cyan; ticking "Diesen Hinweis nicht nochmal anzeigen" switches it off for
+// good, so the next run shows it no more.
+TEST(PileHints, WindowWithTitleColourAndSwitchOff) {
+  struct Row {
+    const char* name;
+    int flag;
+    const char* title;
+    const char* line;
+    int red, green, blue;
+    std::function<void()> call;
+  };
+  const Row rows[] = {
+      {"older empirical values, in the pre-check", 12, "Axialer Widerstand aus Erfahrungswerten",
+       "stellt die 2.Auflage EA-PFahle (2012) den Stand der Technik dar.", 255, 255, 120,
+       [] {
+         Current_Pfahl()->resistance_options[1] = 1;  // EA-Pfähle 2007
+         ASSERT_EQ(Prepare_Pile_Calculation(), 1);
+       }},
+      {"minimum reinforcement", 19, "Mindestbewehrung gegen Erstrissbildung",
+       "Eine Mindestbewehrung gegen Erstrissbildung ist nur in Ausnahmefällen notwendig.", 128, 255, 255,
+       [] { Pfh_Hinweis_Mindestbewehrung(kBohrpfahl, 1); }},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    Program program;
+    Pfh_Hinweis_Flags()[12] = 1;
+    Expect_Hint_Window(r.title, r.line, r.call);
+    EXPECT_EQ(Message_Window_Colour(), Nearest_Color_Index(r.red, r.green, r.blue));
+    EXPECT_EQ(Pfh_Hinweis_Flags()[r.flag], 1) << "confirmed only";
+    Expect_Hint_Window(r.title, r.line, r.call, true);
+    EXPECT_EQ(Pfh_Hinweis_Flags()[r.flag], 0) << "ticked";
+    EXPECT_LT(Get_Message_Colour(), 0) << "other windows keep their colour";
+    Expect_Hint_Window(nullptr, nullptr, r.call);
   }
 }
 

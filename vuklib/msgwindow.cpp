@@ -51,6 +51,7 @@ struct Window_State {
   const char* option_text = nullptr;
   int option_state = 0;
   int width = 40, height = 50, hslider = 0;
+  int shown_colour = -1;  // background of the last window drawn
   bool page_ready = false;
   Wizard_Descriptor descriptor;
   Wizard_Page page;
@@ -69,7 +70,13 @@ struct Window_State {
   void Reset() { *this = Window_State{}; }
 };
 Window_State g_win;
-const int kMsgwindowRegistered = Register_State_Reset([] { g_win.Reset(); });
+// A reset takes the window's hooks out of the message module too: the next
+// window function puts them back, so a list shown in mode 4 before that
+// goes where it would at start.
+const int kMsgwindowRegistered = Register_State_Reset([] {
+  g_win.Reset();
+  Set_Message_Window_Hooks(nullptr);
+});
 
 // Puts a switch back when a scope is left, also by an exception.
 template <typename T>
@@ -130,6 +137,7 @@ void Reset_Position() {
 void Draw_Message_Window(int area, int /*slot*/) {
   Form_Begin(area);
   const int colour = Message_Colour();
+  g_win.shown_colour = colour;
   Form_Set_Background(colour);
   View_Area_Set_Colour(area, colour);
   Form_Set_Text_Colour(BLACK_CI);
@@ -232,6 +240,10 @@ void Set_Message_Colour(int colour) {
   Message_Window_Init();
   g_win.colour = colour;
 }
+
+int Get_Message_Colour() { return g_win.colour; }
+
+int Message_Window_Colour() { return g_win.shown_colour; }
 
 int Show_Hint_List() {
   Message_Window_Init();

@@ -7,7 +7,8 @@
 // not in the tool library; Message_Window_Init hands the message module
 // (itools/message.h) the hooks for channel 4 and mode 4.
 //
-//   Message_Window_Init, Set_Message_Colour, Show_Hint_List,
+//   Message_Window_Init, Set_/Get_Message_Colour, Show_Hint_List,
+//   Message_Window_Colour,
 //   Show_Message_List_Option, Draw_Coded_Line, Message_Window_Size
 //                                                     the message window
 //   Progress_Enable, Progress_Init, Progress_Open, Progress_Set_Text,
@@ -42,6 +43,10 @@ void Message_Window_Init();
 // Background colour index of the message window (negative: the default,
 // nearest to RGB 255/245/220).
 void Set_Message_Colour(int colour);
+// The colour index last set with Set_Message_Colour (negative: the default).
+int Get_Message_Colour();
+// Background colour index of the last message window shown (for tests).
+int Message_Window_Colour();
 // Shows the current list with the tick box "Diesen Hinweis nicht nochmal
 // anzeigen": 0 when the user ticked it, else 1 (also when nothing was
 // shown because messages are off or the list is not open).

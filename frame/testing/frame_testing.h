@@ -11,12 +11,14 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "bexalib/system0.h"
+#include "calcrun/clcrun.h"
 #include "frame/framestate.h"
 #include "frame/inpdoc.h"
 #include "frame/mainsheet.h"
@@ -25,6 +27,7 @@
 #include "itools/compfile.h"
 #include "pfahl1/pfh_lfstr.h"
 #include "platform/testing/test_files.h"
+#include "platform/canvas_mouse.h"
 #include "platform/events.h"
 #include "platform/scripted_user.h"
 #include "platform/vukenv.h"
@@ -32,6 +35,20 @@
 #include "tarvextr/actions/loadcase.h"
 
 namespace frame_testing {
+
+// Runs the calculation while the scripted user confirms the program hints
+// with these titles, in this order (a driven pile's empirical values), and
+// then the calculation window; what the calculation returned.
+inline int Calculate_Confirming_Hints(std::initializer_list<const char*> hints) {
+  std::string script;
+  for (const char* title : hints) script += std::string("sheet \"") + title + "\"\nclick \"bestätigen\"\n";
+  script += "sheet \"Berechnung\"\nclick #200\n";
+  Start_Script(script, "hints");
+  const int result = Run_Calculation();
+  while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
+  Finish_Script();
+  return result;
+}
 
 // The program started on the component's document (the template, written
 // beside it from the defaults, when there is none) with the module's

@@ -68,6 +68,9 @@ inline int Calculate_Pile_Document(Started_Program& program, const std::string& 
   if (!testing_files::Write_All(program.dir.File("Pfahl2-.INP"), doc)) return -1;
   Set_Component_Id((program.dir.path() + "/Pfahl2").c_str());
   if (Load_Input_Document() != 1) return -1;
+  // The start values' older empirical values would stop the run with their
+  // hint; it has its own test.
+  Pfh_Hinweis_Flags()[12] = 0;
   Set_Gruppe_Lastkollektive_Writer(&State2_Pile_Collectives);
   Set_Global_Analysis_Option(analysis);
   if (set_up) set_up();
