@@ -1,8 +1,8 @@
 // A national-annex file: header and the sections of every parameter set.
 // What reads is written; once written (values rounded as the sections store
-// them), writing what is read again gives the same bytes; cut before its
-// last section, it is refused; its EN 1992 parameters and every material
-// partial factor lie in their range.
+// them), writing what is read again gives the same bytes; without its
+// EN 1992 section it still reads, that set at its defaults; its EN 1992
+// parameters and every material partial factor lie in their range.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -93,9 +93,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::fclose(once);
   if (!read_once) return 0;
   mora_fuzz::Check_Rewrite("NAD-Datei", Read, Write);
-  // Cut before its last section, the file lacks a section.
+  // A section the file lacks keeps its set as it was.
   const std::string whole = mora_fuzz::Written("NAD-Datei", Write);
-  const size_t last = whole.rfind("\n#");
-  if (last != std::string::npos) mora_fuzz::Check_Cuts_Refused("NAD-Datei", data, size, Read, Write, 0, last + 1);
+  const size_t from = whole.find("\n\n#EC2\n"), to = whole.find("\n\n#EC3\n");
+  if (from == std::string::npos || to == std::string::npos || to < from) return 0;
+  FILE* without = mora_fuzz::Bytes_Stream(whole.substr(0, from) + whole.substr(to));
+  const bool read_without = Read(without);
+  std::fclose(without);
+  EC2_Params defaults;
+  Init_EC2_Params(&defaults);
+  if (!read_without || Compare_EC2_Params(&g_record.ec2, &defaults) != 0) {
+    std::fprintf(stderr, "NAD-Datei: without its EN 1992 section it %s\n",
+                 read_without ? "reads other EN 1992 values than the defaults" : "does not read");
+    std::abort();
+  }
   return 0;
 }
