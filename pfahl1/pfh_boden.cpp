@@ -137,7 +137,6 @@ void Paint_Grundwasser(int area, int) {
     x = 220 + Form_Symbol_Index(220, 170, "ú", "h =", nullptr);
     Form_Number_Field_Limited(x, 170, &s.water_range, 1.0, 6, 2, 0.0, kPfhMaxLaenge,
                               "Die Grundwasserschwankung", nullptr);
-    View_Area_Set_Label(area, "Grundwasserschwankung");
     Form_Hint("Grundwasserschwankung zwischen höchstem\nund tiefstem Grundwasserstandes", 0, 0);
   }
   Boden_Heading(450, 30, "Aufschüttung");

@@ -238,7 +238,7 @@ TEST_F(DialogNumberFieldTest, AHugeValueInAnOpenFieldIsClampedToItsBound) {
        [] { Soil().Aufschuettung = 1; }, [] { return Soil().Aufschuettung_Hoehe; }},
       {"fill unit weight", Dialog::kBoden, "", "Wichte der Aufschüttung", 100.0, "Die Wichte der Aufschüttung darf den Wert 100.00",
        [] { Soil().Aufschuettung = 1; }, [] { return Soil().Aufschuettung_Wichte; }},
-      {"water-level range", Dialog::kBoden, "", "Grundwasserschwankung", 1000.0, "Die Grundwasserschwankung darf den Wert 1000.00",
+      {"water-level range", Dialog::kBoden, "", "h", 1000.0, "Die Grundwasserschwankung darf den Wert 1000.00",
        [] {
          Soil().Grundwasser_Variabel = 1;
          Soil().Grundwasser_Schwankung = 1;
