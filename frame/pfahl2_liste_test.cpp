@@ -247,17 +247,17 @@ TEST(Pfahl2Liste, TheExampleScriptCalculatesThroughTheMainWindow) {
     EXPECT_EQ(printed.find(success), std::string::npos) << success;
   // The example's options say "OHNE Mindestbewehrung" (the word set, as its
   // design-option page shows the box ticked): the options' table of page 2
-  // and the pile's design parameters read it so, and the pile's list says
-  // that its shear design applies the minimum all the same.
+  // reads it so, and the pile's design parameters, which show the minimum
+  // its shear design applies, say that the option does not act on a pile.
   ASSERT_NE(Get_Pfahl_Bemop(), nullptr);
   EXPECT_EQ(Get_Pfahl_Bemop()->din_schubbewehrung_mindest, 1);
   EXPECT_NE(printed.find("\n    1   C20/25    B500    ja    ja   ohne  B500"), std::string::npos);
   EXPECT_EQ(printed.find("   mit  B500"), std::string::npos);
   In_Order shear{list};
   EXPECT_TRUE(shear.Next("Nachweisparameter Biege- und Schubbemessung"));
-  EXPECT_TRUE(shear.Next(" ohne Schubmindestbewehrung\n"));
-  EXPECT_TRUE(shear.Next("Die Schubbemessung des Pfahls berücksichtigt dennoch stets die Schubmindestbewehrung."));
-  EXPECT_EQ(list.find(" mit Schubmindestbewehrung"), std::string::npos);
+  EXPECT_TRUE(shear.Next(" mit Schubmindestbewehrung\n"));
+  EXPECT_TRUE(shear.Next("Die Option \"OHNE Mindestbewehrung\" gilt nicht für Pfähle: ihre Schubbemessung "
+                         "berücksichtigt stets die Schubmindestbewehrung."));
   In_Order fazit{printed};
   EXPECT_TRUE(fazit.Next("Fazit"));
   EXPECT_TRUE(fazit.Next("alle Nachweise konnten erfolgreich geführt werden!"));

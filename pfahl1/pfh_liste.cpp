@@ -337,20 +337,24 @@ std::vector<std::array<double, 13>> Liste_Fusswerte(int kind) {
 
 // The design options of the kind under "Nachweisparameter", the pile's
 // section kind (circle 4, square 3) set in the record first. The record's
-// word "ohne Schubmindestbewehrung" is shown as the dialog and the options'
-// table show it, but it is no choice of a pile: its shear design applies
-// the minimum stirrups whatever the word says, and the list says so.
+// word "ohne Schubmindestbewehrung" (the box "OHNE Mindestbewehrung") is no
+// choice of a pile: its shear design applies the minimum stirrups whatever
+// the word says, so the table shows them as applied, and where the word is
+// set the list says that the option does not act on the pile.
 void Optionen_Tabelle(FILE* file, const PfahlDaten* p, int kind) {
   Stbemop* bemop = Get_Pfahl_Bemop();
   if (!bemop) return;
   bemop->querschnittsart = p->section_shape == 1 ? 3 : 4;
-  Write_Bemessungsoptionen_Tabelle(file, 0, bemop, kind);
+  Stbemop shown = *bemop;
+  shown.din_schubbewehrung_mindest = shown.ec2_schubbewehrung_mindest = 0;
+  Write_Bemessungsoptionen_Tabelle(file, 0, &shown, kind);
   Oli_Advance_Lines(file, -1);
   const bool ec2 = kind >= 40;
   const bool schub = (ec2 ? bemop->ec2_schubbemessung : bemop->din_schubbemessung) != 0 &&
                      (ec2 ? bemop->ec2_unbewehrt : bemop->din_unbewehrt) == 0;
   if (schub && (ec2 ? bemop->ec2_schubbewehrung_mindest : bemop->din_schubbewehrung_mindest) != 0)
-    Oli_Print_Text(file, "Die Schubbemessung des Pfahls berücksichtigt dennoch stets die Schubmindestbewehrung.");
+    Oli_Print_Text(file, "Die Option \"OHNE Mindestbewehrung\" gilt nicht für Pfähle: ihre Schubbemessung "
+                         "berücksichtigt stets die Schubmindestbewehrung.");
 }
 
 // The material values when a grade of the standard is the user's own.
