@@ -79,6 +79,9 @@ struct PileCheck {
 
 int Pile_Check(double /*factor*/, void* user) {
   auto* c = static_cast<PileCheck*>(user);
+  // Every factor is checked from the start bedding, not from the springs
+  // the check before it lowered.
+  Restore_Bettung();
   ClcBexa_Status status{};
   int iterations = 0;
   status = Pfh_Check_CharakBettung2D_LASTKOLLEKTIV(&status, c->collective, c->context, &iterations);

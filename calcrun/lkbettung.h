@@ -53,7 +53,8 @@ Lk_Faktor_Suche Search_Lk_Bewehrungsfaktor(double start, Lk_Status_Fn check, voi
 
 // The adaptation of one collective of a verification (name, kind): the
 // search for a state II kind, otherwise one check at factor 1; check null
-// takes the pile's bedding check. A non-zero outcome is reported (the
+// takes the pile's bedding check, which starts each factor from the start
+// bedding. A non-zero outcome is reported (the
 // collective's number in both messages) and the start bedding restored.
 // lk2info_index >= 0: the search's factor goes into that entry and raises
 // the run's largest factor. Returns 0 when the bedding holds or was adapted,

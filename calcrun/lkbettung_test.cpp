@@ -8,6 +8,8 @@
 #include "bexacalc/grbinit.h"
 #include "calcrun/calcmsg.h"
 #include "itools/olimsg.h"
+#include "pfahl1/pfh_erdwiderstand.h"
+#include "pfahl1/pfh_lauf.h"
 #include "platform/vukstate.h"
 #include "tarvextr/actions/loadnchw.h"
 #include "pfahl1/pfh_kollektiv.h"
@@ -179,6 +181,55 @@ TEST(LkZustand2, TheStateIICollectiveIsCurrentAtTheSearchsFactor) {
     Free_Nachweis(v);
     Free_NachweisDaten(data);
   }
+  Reset_All_State();
+}
+
+// A scripted beam for the pile's own bedding check: every point's bedding
+// stress is 200 kN/m² against a resistance of 100 whatever the springs, so
+// each check lowers the springs once and, the excess unchanged, does not
+// hold. The first spring's value is noted at every solve.
+std::vector<double> g_first_spring;
+std::vector<double> g_x, g_values;
+int Spring_Solve(Lastkollektiv*, ClcBexa_Status* st) {
+  g_first_spring.push_back(Get_Bettung_Kopie(0)->start.value);
+  if (st) *st = {};
+  return 1;
+}
+int Spring_Points(const Lastkollektiv*, Pfh_Lk_Punkte* out) {
+  g_x = {0.0, 5.0, 10.0};
+  g_values.assign(35 * g_x.size(), 0.0);
+  for (size_t k = 0; k < g_x.size(); ++k) g_values[35 * k + kPfhKompBettungX] = 200.0;
+  *out = {static_cast<int>(g_x.size()), g_x.data(), g_values.data(), 35};
+  return 1;
+}
+
+TEST(LkBettung, EachFactorOfTheSearchIsCheckedFromTheStartBedding) {
+  Reset_All_State();
+  {
+    const double head[3] = {0, 0, 0}, foot[3] = {0, 0, 10};
+    pfh_testing::PileChain c(1.0, head, foot);
+    c.pile.d.bedding_from_soil = 1;
+    c.pile.param.din1054_edition = 2;
+    c.Build(pfh_testing::Boden({{kNichtBindig, 20.0, 15000.0, 0.0, 30.0, 20.0, 20000.0}}));
+    const double z[2] = {0.0, 20.0}, e[2] = {100.0, 100.0};
+    Set_Erdwiderstand_Tabelle(2, z, e);
+    const Pfh_Lauf_Hooks hooks = {Spring_Solve, nullptr, Spring_Points};
+    Set_Pfh_Lauf_Hooks(&hooks);
+    g_first_spring.clear();
+    Lastkollektiv* lk = Create_Lastkollektiv(kLastkollektiv_Lastfall, 1, 1, "LK");
+    const double start = Get_Bettung_Kopie(0)->start.value;
+    ASSERT_GT(start, 0.0);
+    // Each check solves twice (lowered once, then the excess is unchanged):
+    // never held, so 30 factors and 60 solves.
+    EXPECT_EQ(Adapt_Lk_Bettung(lk, "NW A", 37, -1, nullptr), kLkSucheZuVieleSchritte);
+    ASSERT_EQ(g_first_spring.size(), 60u);
+    for (size_t i = 0; i < g_first_spring.size(); i += 2) {
+      EXPECT_EQ(g_first_spring[i], start) << "check " << i / 2 + 1 << " starts from the start bedding";
+      EXPECT_LT(g_first_spring[i + 1], start) << "check " << i / 2 + 1 << " lowered once";
+    }
+    EXPECT_EQ(Get_Bettung_Kopie(0)->start.value, start) << "computed with the full start bedding";
+    Free_Lastkollektiv(lk);
+  }  // the pile chain freed before the state goes
   Reset_All_State();
 }
 
