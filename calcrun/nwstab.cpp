@@ -420,13 +420,11 @@ int Write_Nachweis_Heading(int i, int kind, void* context, Nachweis* verificatio
   const char* name = verification && verification->head.name ? verification->head.name : "";
   Vuk_Fprintf(f, "\n#SHOWTABLE\n1 0 0\n %s\n0 0 -1 -1\n", name);
   if (Concrete_Kind(kind)) {
-    // The concrete module's own parameters, else those of the laws.
-    const long before = std::ftell(f);
+    // The design driver's text of the verification, then the parameters
+    // of its laws.
     if (g_nwstab.run.parameter_text) g_nwstab.run.parameter_text(f, i, context, verification, a, b);
-    if (std::ftell(f) == before) {
-      const Kalk_Kontext k = Kalk_Kontext_Of(kind, static_cast<const NachweisDaten*>(context));
-      Write_Kalkulationsparameter(f, i, &k, verification, a, b);
-    }
+    const Kalk_Kontext k = Kalk_Kontext_Of(kind, static_cast<const NachweisDaten*>(context));
+    Write_Kalkulationsparameter(f, i, &k, verification, a, b);
   } else if (Steel_Kind(kind) && g_nwstab.run.parameter_text) {
     g_nwstab.run.parameter_text(f, i, context, verification, a, b);
   } else if (Timber_Heading_Kind(kind) && Timber_Point(i)) {

@@ -144,8 +144,8 @@ int Module_Parameters(FILE* f, int, void*, Nachweis*, int, int) {
 int No_Module_Parameters(FILE*, int, void*, Nachweis*, int, int) { return 0; }
 
 // The heading of a verification carries its calculation parameters by kind:
-// a concrete kind the concrete module's, or when that writes none those of
-// the laws with the record's material factors (γc, γs of the persistent
+// a concrete kind the design driver's text of the verification, then those
+// of the laws with the record's material factors (γc, γs of the persistent
 // situation after the two factors of the internal forces); a geotechnical
 // kind none.
 TEST_F(SectionTables, HeadingParametersByKind) {
@@ -161,7 +161,10 @@ TEST_F(SectionTables, HeadingParametersByKind) {
     int (*module)(FILE*, int, void*, Nachweis*, int, int);
     const char* body;
   } rows[] = {
-      {"concrete module writes", 37, &Module_Parameters, "  module\n"},
+      {"the design driver's text, then the laws of kind 37", 37, &Module_Parameters,
+       "  module\n"
+       "   Spannungsdehnungslinienparameter für die ständige/vorübergehende Bemessungssituation:\n"
+       "   Materialsicherheitsbeiwerte:  └╬\\c╬r = 1.50,  └╬\\s╬r = 1.15\n"},
       {"laws of kind 37", 37, &No_Module_Parameters,
        "   Spannungsdehnungslinienparameter für die ständige/vorübergehende Bemessungssituation:\n"
        "   Materialsicherheitsbeiwerte:  └╬\\c╬r = 1.50,  └╬\\s╬r = 1.15\n"},

@@ -1234,8 +1234,11 @@ TEST(Pfahl2, FireHeadingListsTemperaturesAndHotLaws) {
   Add_Member_Detail_Point(1, 0, 5.0);
   ASSERT_NE(Run_Calculation(), 0);
   const std::string list = Read_All(program.dir.File("Pfahl2NWLS.OLI"));
-  const size_t heading = list.find(" DIN 1045-1 Knicksicherheit Z2\n0 0 -1 -1\n   Temperatur im Beton:  ░╬\\c╬r = ");
-  ASSERT_NE(heading, std::string::npos) << list.substr(0, 4000);
+  // Under the heading the design method's text, then the fire block.
+  const size_t title = list.find(" DIN 1045-1 Knicksicherheit Z2\n0 0 -1 -1\n   Material: ");
+  ASSERT_NE(title, std::string::npos) << list.substr(0, 4000);
+  const size_t heading = list.find("   Temperatur im Beton:  ░╬\\c╬r = ", title);
+  ASSERT_LT(heading, list.find("#END_OF_TEXT", title)) << list.substr(title, 4000);
   const std::string block = list.substr(heading, list.find("#END_OF_TEXT", heading) - heading);
   SCOPED_TRACE(block);
   EXPECT_EQ(block.find("Verfahren nach"), std::string::npos) << "method 0";

@@ -1,8 +1,9 @@
 // The component's input document as the program reads it at start: every
 // chapter through its owner, with the program set up as at start. What
 // reads is written, read again and written again: both writings must be the
-// same bytes; cut short, it is refused. A document that asks the user
-// something is not read on.
+// same bytes; cut short before its settings chapter, it is refused (the
+// settings chapter never fails). A document that asks the user something is
+// not read on.
 #include <cstdint>
 #include <cstdio>
 
@@ -36,8 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // in the sandbox.
   Set_Component_Id(mora_fuzz::Sandbox_Path("B1").c_str());
   Setup_Program();
-  if (mora_fuzz::Check_Input_Rewrite("Eingabedatei", data, size, Read, Write))
-    mora_fuzz::Check_Cuts_Refused("Eingabedatei", data, size, Read, Write);
+  if (mora_fuzz::Check_Input_Rewrite("Eingabedatei", data, size, Read, Write)) {
+    // The settings chapter is written last.
+    const size_t whole = mora_fuzz::Written("Eingabedatei", Write).size();
+    const size_t settings =
+        mora_fuzz::Written("Einstellungen", [](FILE* f) { return Write_Settings_Chapter(f) == 0; }).size();
+    mora_fuzz::Check_Cuts_Refused("Eingabedatei", data, size, Read, Write, 0, whole - settings);
+  }
   Free_Document_Data();
   return 0;
 }
