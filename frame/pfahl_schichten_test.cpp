@@ -319,11 +319,7 @@ TEST(PfahlSchichten, ExampleListsPassTheLint) {
     SCOPED_TRACE(name);
     Started_Program program;
     ASSERT_TRUE(Load_Example(program, name));
-    // The driven steel pile's run tells which empirical values it takes.
-    if (std::string(name) == "Stahl1")
-      ASSERT_NE(frame_testing::Calculate_Confirming_Hints({"Axiale Pfahlwiderstände für Rammpfähle"}), 0);
-    else
-      ASSERT_NE(Run_Calculation(), 0);
+    ASSERT_NE(Run_Calculation(), 0);
     Print_And_Lint(program, name);
   }
 }

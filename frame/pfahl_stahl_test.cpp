@@ -25,9 +25,6 @@
 
 namespace pfahl_stahl_test {
 
-// Each run of the driven pile tells which empirical values it takes.
-constexpr const char* kRammpfahlHinweis = "Axiale Pfahlwiderstände für Rammpfähle";
-
 using frame_testing::Started_Program;
 using testing_files::In_Order;
 using testing_files::Read_All;
@@ -90,7 +87,7 @@ TEST(PfahlStahl, CalculatedFromItsDocumentWithTheSteelChapters) {
   Set_Component_Id((program.dir.path() + "/Stahl1").c_str());
   ASSERT_EQ(Load_Input_Document(), 1);
   EXPECT_EQ(Written([](FILE* f) { Write_Input_Document(f); }), doc) << "nothing of the steel pile lost";
-  ASSERT_NE(frame_testing::Calculate_Confirming_Hints({kRammpfahlHinweis}), 0);
+  ASSERT_NE(Run_Calculation(), 0);
   const std::string list = Read_All(program.dir.File("Stahl1_pfh.oli"));
   ASSERT_FALSE(list.empty());
 
@@ -143,7 +140,7 @@ TEST(PfahlStahl, CalculatedFromItsDocumentWithTheSteelChapters) {
   EXPECT_EQ(stiffness.varies, 0);
 
   // A rerun writes the same bytes.
-  ASSERT_NE(frame_testing::Calculate_Confirming_Hints({kRammpfahlHinweis}), 0);
+  ASSERT_NE(Run_Calculation(), 0);
   EXPECT_EQ(Read_All(program.dir.File("Stahl1_pfh.oli")), list);
 }
 
@@ -165,7 +162,7 @@ TEST(PfahlStahl, DetailPointListsTheCollectivesOfTheSteelCheck) {
   ASSERT_EQ(Load_Input_Document(), 1);
   Add_Member_Detail_Point(1, 0, 5.0);
   Detail_Point_Tables().members.back().kind = kScopeMaximal;
-  ASSERT_NE(frame_testing::Calculate_Confirming_Hints({kRammpfahlHinweis}), 0);
+  ASSERT_NE(Run_Calculation(), 0);
   const std::string list = Read_All(program.dir.File("Stahl1NWLS.OLI"));
   // G+Q of the generated group, collective 1 the first: each check's lines
   // under the collective's heading.

@@ -692,6 +692,10 @@ std::string First_Difference(const std::string& a, const std::string& b) {
 // template, whose input bar offers the load dialogs only with load cases;
 // looking at a page is no change either. A change still reaches the
 // document with what is derived from it.
+// Confirming the hint that the head displacement allowed exceeds what the
+// bedding modulus E_s/D presumes.
+constexpr const char* kBeddingHint = "sheet \"Hinweis auf DIN 1054:2010-12, Abschnitt 7.7.3 A(3)\"\nclick \"bestätigen\"\n";
+
 TEST(EndTest, AnInputDialogChangesTheDocumentOnlyWithTheInput) {
   const std::string at_end = Input_Bar(625) + "sheet \"BEARBEITUNG BEENDEN\"\nclick OK\n";
   constexpr const char* kExample = "examples/Pfahl2-.INP";
@@ -751,11 +755,14 @@ TEST(EndTest, AnInputDialogChangesTheDocumentOnlyWithTheInput) {
     SCOPED_TRACE(c.name);
     Started_Program program;
     if (*c.document) ASSERT_TRUE(Write_All(program.File("-.INP"), testing_files::Source_File(c.document)));
-    // The verification options confirmed show the hint on the minimum
-    // reinforcement, which the engineer confirms.
-    const std::string hint = std::string(c.sheet) == "Nachweisoptionen"
-                                 ? "sheet \"Mindestbewehrung gegen Erstrissbildung\"\nclick \"bestätigen\"\n"
-                                 : "";
+    // The verification options of a concrete pile confirmed show the hint
+    // on the minimum reinforcement, which the engineer confirms; the steel
+    // tube's 2 cm head displacement is more than 0.03 D = 1.5 cm, which the
+    // soil and the verification options confirmed point out instead.
+    const bool options = std::string(c.sheet) == "Nachweisoptionen", steel = c.document == kSteel;
+    std::string hint =
+        options && !steel ? "sheet \"Mindestbewehrung gegen Erstrissbildung\"\nclick \"bestätigen\"\n" : "";
+    if (steel && (options || std::string(c.sheet) == "Boden")) hint += kBeddingHint;
     const std::string script = Input_Bar(c.x) + "sheet \"" + c.sheet + "\"\n" + c.edit + "click \"" + c.confirm +
                                "\"\n" + hint + at_end;
     ASSERT_EQ(frame_testing::Run_Program(program, script), 0);
@@ -809,10 +816,13 @@ TEST(EndTest, OneDesignOptionChangedChangesOnlyItInTheDocument) {
     ASSERT_NE(at, std::string::npos) << from;
     square.replace(at, from.size(), to);
   }
+  // The square pile's 2 cm head displacement is more than 0.03 a = 1.2 cm,
+  // which the verification options confirmed point out.
   const struct {
     const char* name;
     std::string document;
-  } cases[] = {{"example", example}, {"square driven pile", square}};
+    const char* hint;
+  } cases[] = {{"example", example, ""}, {"square driven pile", square, kBeddingHint}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::string saved;
@@ -827,7 +837,7 @@ TEST(EndTest, OneDesignOptionChangedChangesOnlyItInTheDocument) {
     ASSERT_TRUE(Write_All(program.File("-.INP"), saved));
     const std::string script = Input_Bar(202) +
                                "sheet \"Nachweisoptionen\"\ntab \"Nachweise\"\nmouse sheet 300 300 move\nwheel 10\n"
-                               "check \"Rissnachweis\" off\nclick \"bestätigen\"\n" + at_end;
+                               "check \"Rissnachweis\" off\nclick \"bestätigen\"\n" + c.hint + at_end;
     ASSERT_EQ(frame_testing::Run_Program(program, script), 0);
     // The crack check in the DIN 1045-1 set and, carried over as the pages
     // align the codes, in the EC 2 set.

@@ -201,6 +201,10 @@ TEST(PileCheck, SquarePilePrintsTheBeddingModulusItsSpringsTake) {
   Current_PfhParam()->din1054_edition = 2;
   BodenSchicht& layer = Current_Pfahl_Boden()->Schichten[0];
   layer.Es_Oben = layer.Es_Unten = 20000.0;
+  // On the tables of EA-Pfähle 2012, which a driven pile takes; the hints
+  // (the head displacement) have their own tests.
+  p.resistance_options[1] = 2;
+  for (int i = 0; i < kPfhHinweise; ++i) Pfh_Hinweis_Flags()[i] = 0;
   ASSERT_EQ(Prepare_Pile_Calculation(), 1);
   const std::string list = testing_files::Written([](FILE* f) { Pfh_Write_Eingabeprotokoll(f); });
   Offer_Detail_Point();

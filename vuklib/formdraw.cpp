@@ -137,6 +137,29 @@ std::vector<std::string> Formdraw_Caption_Lines(const char* caption) {
   return lines;
 }
 
+// The face of a text button (its picture, an active one's click area, the
+// hover record's pictures and font); the frame's colour, and the caption's
+// in *caption_colour.
+int Formdraw_Text_Button_Face(int area, int x1, int y1, int width, int height, int value, int* target, int active,
+                              Hover_Button* b, int* caption_colour) {
+  const int x2 = x1 + width - 1, y2 = y1 + height - 1;
+  if (active) {
+    View_Area_Add_Bitmap(area, "textbuttonbg.bmp", x1, y1, x2, y2, WHITE_CI);
+    Invisible_Button(area, x1, y1, width, height, value, target);
+    b->picture = "TextButtonBg.bmp";
+    b->hover_picture = "TextButtonBg_ro.bmp";
+    b->font = kVaBold;
+    *caption_colour = BLACK_CI;
+    return Nearest_RGB_Color(144, 144, 144);
+  }
+  View_Area_Add_Bitmap(area, "TextButtonBgInaktive.bmp", x1, y1, x2, y2, WHITE_CI);
+  b->picture = "TextButtonBgInaktive.bmp";
+  b->hover_picture = "TextButtonBgInaktive_ro.bmp";
+  b->font = 0;
+  *caption_colour = Nearest_RGB_Color(198, 195, 198);
+  return Nearest_RGB_Color(196, 196, 196);
+}
+
 // A text button whose caption has several lines: each line centred in
 // its own row of the taller frame; the mouse shows them all in bold.
 int Formdraw_Tall_Text_Button(int area, int x, int y, int width, int height, int vertical, int horizontal,
@@ -146,23 +169,8 @@ int Formdraw_Tall_Text_Button(int area, int x, int y, int width, int height, int
   Place(x, y, width, height, vertical, horizontal, &x1, &y1);
   Hover_Button b = Button_Record(x1, y1, width, height);
   const int x2 = x1 + width - 1, y2 = y1 + height - 1;
-  int frame = 0, caption_colour = 0;
-  if (active) {
-    View_Area_Add_Bitmap(area, "textbuttonbg.bmp", x1, y1, x2, y2, WHITE_CI);
-    Invisible_Button(area, x1, y1, width, height, value, target);
-    b.picture = "TextButtonBg.bmp";
-    b.hover_picture = "TextButtonBg_ro.bmp";
-    b.font = kVaBold;
-    frame = Nearest_RGB_Color(144, 144, 144);
-    caption_colour = BLACK_CI;
-  } else {
-    View_Area_Add_Bitmap(area, "TextButtonBgInaktive.bmp", x1, y1, x2, y2, WHITE_CI);
-    b.picture = "TextButtonBgInaktive.bmp";
-    b.hover_picture = "TextButtonBgInaktive_ro.bmp";
-    b.font = 0;
-    frame = Nearest_RGB_Color(196, 196, 196);
-    caption_colour = Nearest_RGB_Color(198, 195, 198);
-  }
+  int caption_colour = 0;
+  const int frame = Formdraw_Text_Button_Face(area, x1, y1, width, height, value, target, active, &b, &caption_colour);
   View_Area_Add_Line(area, x1, y1, x2, y1, frame);
   View_Area_Add_Line(area, x2, y1, x2, y2, frame);
   View_Area_Add_Line(area, x2, y2, x1, y2, frame);
@@ -455,23 +463,8 @@ int Text_Button(int area, int x, int y, int width, int vertical, int horizontal,
   Place(x, y, width, kButtonHeight, vertical, horizontal, &x1, &y1);
   Hover_Button b = Button_Record(x1, y1, width, kButtonHeight);
   const int x2 = x1 + width - 1, y2 = y1 + kButtonHeight - 1;
-  int frame = 0, caption_colour = 0;
-  if (active) {
-    View_Area_Add_Bitmap(area, "textbuttonbg.bmp", x1, y1, x2, y2, WHITE_CI);
-    Invisible_Button(area, x1, y1, width, kButtonHeight, value, target);
-    b.picture = "TextButtonBg.bmp";
-    b.hover_picture = "TextButtonBg_ro.bmp";
-    b.font = kVaBold;
-    frame = Nearest_RGB_Color(144, 144, 144);
-    caption_colour = BLACK_CI;
-  } else {
-    View_Area_Add_Bitmap(area, "TextButtonBgInaktive.bmp", x1, y1, x2, y2, WHITE_CI);
-    b.picture = "TextButtonBgInaktive.bmp";
-    b.hover_picture = "TextButtonBgInaktive_ro.bmp";
-    b.font = 0;
-    frame = Nearest_RGB_Color(196, 196, 196);
-    caption_colour = Nearest_RGB_Color(198, 195, 198);
-  }
+  int caption_colour = 0;
+  const int frame = Formdraw_Text_Button_Face(area, x1, y1, width, kButtonHeight, value, target, active, &b, &caption_colour);
   Frame_And_Caption(area, x1, y1, width, frame, caption, caption_colour, &b);
   Form_Set_Last_Control(x1, y1, x2, y2, active);
   Hover_Add_Button(b);

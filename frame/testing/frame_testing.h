@@ -36,20 +36,6 @@
 
 namespace frame_testing {
 
-// Runs the calculation while the scripted user confirms the program hints
-// with these titles, in this order (a driven pile's empirical values), and
-// then the calculation window; what the calculation returned.
-inline int Calculate_Confirming_Hints(std::initializer_list<const char*> hints) {
-  std::string script;
-  for (const char* title : hints) script += std::string("sheet \"") + title + "\"\nclick \"bestätigen\"\n";
-  script += "sheet \"Berechnung\"\nclick #200\n";
-  Start_Script(script, "hints");
-  const int result = Run_Calculation();
-  while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
-  Finish_Script();
-  return result;
-}
-
 // The program started on the component's document (the template, written
 // beside it from the defaults, when there is none) with the module's
 // callbacks (null: the pile module's), run by the script until it ends;
