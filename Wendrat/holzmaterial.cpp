@@ -511,6 +511,18 @@ double Get_kcr_Holzart(int kind, int grade, double /*t*/, double h) {
     default:
       break;
   }
-  // The member rules' k_cr: the annex's crack-factor rule.
-  return Holz_kcr_Regel(nad, kind, f_v);
+  // Variant 2 without a shear strength (grade out of bounds, kind -10):
+  // the set's solid-timber factor instead of infinity.
+  if (nad->variant == 2) {
+    switch (kind) {
+      case 1: return nad->kcr_solid;
+      case 0: case -10: return f_v > 0 ? 2.0 / f_v : nad->kcr_solid;
+      case 2: case 3: case 17: return f_v > 0 ? 2.5 / f_v : nad->kcr_solid;
+      default: return nad->kcr_other;
+    }
+  }
+  switch (kind) {
+    case 0: case 1: case -10: case 2: case 3: case 17: return nad->kcr_solid;
+    default: return nad->kcr_other;
+  }
 }

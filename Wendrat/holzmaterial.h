@@ -112,11 +112,12 @@ double Get_Serie_kmod_Gurt_2(int service_class, int kled);
 double Get_Serie_kmod_Steg(int service_class, int kled);
 // Length factor of LVL in tension: min((3000 / l)^0.06, 1.1).
 double Get_LVL_kl(double l);
-// k_cr of the kind: 1.0 in DIN 1052 mode; with the active set its k_cr of
-// solid timber or of other materials, or under the German annex (variant 2)
-// 2.0 / f_v,k for softwood and 2.5 / f_v,k for glulam and beech LVL. A
-// shear strength that cannot be found (grade out of bounds) takes the set's
-// k_cr of other materials.
+// k_cr of the kind: 1.0 in DIN 1052 mode; with the active set of variant 2
+// its k_cr of solid timber for hardwood, 2.0 / f_v,k for softwood (0, -10),
+// 2.5 / f_v,k for glulam and beech LVL (2, 3, 17) and its k_cr of other
+// materials for every other kind; with any other variant its k_cr of solid
+// timber for kinds 0, 1, -10, 2, 3, 17 and of other materials else. A shear
+// strength that cannot be found takes the set's k_cr of solid timber.
 double Get_kcr_Holzart(int kind, int grade, double t, double h);
 
 // The I-joist series profiles (Get_Serie_Profil, Get_Serie_Stegdicke).

@@ -233,21 +233,34 @@ TEST(HolzBeiwerte, CrackFactorByKind) {
     EXPECT_EQ(Get_kcr_Holzart(0, 5, 0, 0), 0.67);
     EXPECT_EQ(Get_kcr_Holzart(6, 0, 0, 0), 1.0);
   }
-  // The annex's crack-factor rule decides, as for members (Get_kcr): rule 1
-  // the set's factors whatever its variant, rule 2 the German annex's.
-  Ec5Modus na(2);
-  EXPECT_EQ(Get_kcr_Holzart(0, 5, 0, 0), 0.67);
-  na.set.crack_rule = 2;
-  EXPECT_DOUBLE_EQ(Get_kcr_Holzart(0, 5, 0, 0), 2.0 / 4.0);   // C24: f_v,k 4.0
-  EXPECT_DOUBLE_EQ(Get_kcr_Holzart(2, 2, 0, 0), 2.5 / 3.5);   // glulam
-  EXPECT_DOUBLE_EQ(Get_kcr_Holzart(3, 0, 0, 0), 2.5 / 3.5);
-  EXPECT_EQ(Get_kcr_Holzart(1, 0, 0, 0), 0.67);
-  EXPECT_DOUBLE_EQ(Get_kcr_Holzart(17, 0, 0, 600), 2.5 / 4.5);
-  // No shear strength: the set's k_cr of solid timber instead of infinity.
-  na.set.kcr_solid = 0.9;
-  EXPECT_EQ(Get_kcr_Holzart(0, 12, 0, 0), 0.9);
-  EXPECT_EQ(Get_kcr_Holzart(-10, 0, 0, 0), 0.9);
-  EXPECT_EQ(Get_kcr_Holzart(17, 0, 0, 0), 0.9);
+  // The set's variant picks the rule, never its crack-factor switch (set
+  // against each expectation); its two factors 0.6 and 0.8 differ from the
+  // fixed ones so the source shows.
+  struct Fall {
+    int variant, crack_rule, kind, grade;
+    double h, kcr;
+  } const faelle[] = {
+      // variant 2: hardwood the set's solid factor, C24 (f_v,k 4.0) 2.0/4.0,
+      // glulam 2.5/3.5, LVL at h 600 (f_v,k 4.5) 2.5/4.5, others the set's other
+      {2, 1, 1, 0, 0, 0.6},   {2, 1, 0, 5, 0, 0.5},        {2, 1, 2, 2, 0, 2.5 / 3.5},
+      {2, 1, 3, 0, 0, 2.5 / 3.5}, {2, 1, 17, 0, 600, 2.5 / 4.5}, {2, 1, 6, 0, 0, 0.8},
+      {2, 1, 19, 0, 0, 0.8},  {2, 1, -11, 0, 0, 0.8},
+      // no shear strength: the set's solid factor instead of infinity
+      {2, 1, 0, 12, 0, 0.6},  {2, 1, -10, 0, 0, 0.6},      {2, 1, 17, 0, 0, 0.6},
+      // any other variant: solid factor for timber kinds, other factor else
+      {0, 2, 0, 5, 0, 0.6},   {1, 2, 1, 0, 0, 0.6},        {0, 2, 2, 2, 0, 0.6},
+      {0, 2, 3, 0, 0, 0.6},   {0, 2, 17, 0, 600, 0.6},     {0, 2, -10, 0, 0, 0.6},
+      {1, 2, 6, 0, 0, 0.8},   {0, 2, 19, 0, 0, 0.8},
+  };
+  Ec5Modus na;
+  na.set.kcr_solid = 0.6;
+  na.set.kcr_other = 0.8;
+  for (const Fall& f : faelle) {
+    na.set.variant = f.variant;
+    na.set.crack_rule = f.crack_rule;
+    EXPECT_DOUBLE_EQ(Get_kcr_Holzart(f.kind, f.grade, 0, f.h), f.kcr)
+        << "variant " << f.variant << ", kind " << f.kind << ", grade " << f.grade;
+  }
 }
 
 }  // namespace holzplatten_test

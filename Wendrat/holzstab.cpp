@@ -183,11 +183,22 @@ double Get_Holz_km(FILE* file, int anderer_querschnitt) {
 }
 
 double Get_Holz_kcr(FILE* file, int kind, double f_vk) {
-  // The rule the connections use too: the crack-factor rule of the
-  // library's active set, else of the active annex when it has German rules.
-  const EC5_Params* set = Aktiver_EC5_Parametersatz();
-  if (!set && Get_NAD_Variant() != 0) set = Get_NAD_EC5();
-  const double kcr = Holz_kcr_Regel(set, kind, f_vk);
+  // An annex with German rules fixes k_cr by kind whatever the library's
+  // set holds; without one the set's two factors apply.
+  double kcr = 1.0;
+  if (Get_NAD_Variant() != 0) {
+    // Without a shear strength the quotient falls back to the hardwood value
+    // rather than to infinity.
+    switch (static_cast<unsigned>(kind)) {
+      case 1: kcr = 0.67; break;
+      case 0: kcr = f_vk > 0 ? 2.0 / f_vk : 0.67; break;
+      case 2:
+      case 3: kcr = f_vk > 0 ? 2.5 / f_vk : 0.67; break;
+      default: kcr = 1.0; break;
+    }
+  } else if (const EC5_Params* set = Aktiver_EC5_Parametersatz()) {
+    kcr = kind >= 0 && kind <= 3 ? set->kcr_solid : set->kcr_other;
+  }
   if (file) {
     Oli_Print_Text(file, "╬bRissfaktor für die Schubbeanspruchung");
     Oli_Print_Text(file, "k╬\\cr╬r = %.3f", kcr);

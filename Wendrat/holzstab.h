@@ -50,9 +50,10 @@ void Calc_Holz_kh(FILE* file, int keine_erhoehung, int kind, double b, double h,
                   double* k_h_z, double* k_h_t);
 // 1.0 with the other-section switch, else 0.7.
 double Get_Holz_km(FILE* file, int anderer_querschnitt);
-// Holz_kcr_Regel (holzfaktoren.h) of the active EN 1995 set, or without
-// one of the active annex's set when the annex has a German variant (1.0
-// otherwise). f_v,k in N/mm².
+// Active annex with a nonzero variant: hardwood (kind 1) 0.67, softwood
+// 2.0 / f_v,k, glulam (2, 3) 2.5 / f_v,k, every other kind 1.0. Otherwise
+// the library's active EN 1995 set: its k_cr of solid timber for kinds 0 to
+// 3, its k_cr of other materials else; 1.0 without a set. f_v,k in N/mm².
 double Get_Holz_kcr(FILE* file, int kind, double f_vk);
 // 1.2 for a circle; min(limit, 1 + coefficient · max/min) for a rectangle
 // with the active annex's values (1.0 without a set); 1.0 otherwise.

@@ -125,18 +125,33 @@ TEST_F(HolzStab, CrackAndShapeFactors) {
   EXPECT_EQ(Get_Holz_km(nullptr, 0), 0.7);
   EXPECT_EQ(Get_Holz_km(nullptr, 1), 1.0);
   EXPECT_EQ(Get_Holz_kcr(nullptr, 0, 4.0), 1.0) << "no annex variant, no set";
+  // The annex variant picks the rule, never the set's crack-factor switch:
+  // the set's switch is set against each expectation, and its two factors
+  // (0.6, 0.9) differ from the fixed ones so the source shows.
   EC5_Params set;
+  set.kcr_solid = 0.6;
+  set.kcr_other = 0.9;
   Set_Aktiver_EC5_Parametersatz(&set);
-  EXPECT_EQ(Get_Holz_kcr(nullptr, 2, 3.5), 0.67);
-  EXPECT_EQ(Get_Holz_kcr(nullptr, 6, 3.5), 1.0);
-  Get_NAD_Record()->variant = 2;
-  EXPECT_EQ(Get_Holz_kcr(nullptr, 0, 4.0), 0.67) << "the set's rule 1, whatever the variant";
-  set.crack_rule = 2;
-  EXPECT_DOUBLE_EQ(Get_Holz_kcr(nullptr, 0, 4.0), 0.5);
-  EXPECT_DOUBLE_EQ(Get_Holz_kcr(nullptr, 3, 2.5), 1.0);
-  EXPECT_EQ(Get_Holz_kcr(nullptr, 1, 4.0), 0.67);
-  EXPECT_EQ(Get_Holz_kcr(nullptr, -3, 4.0), 1.0);
-  EXPECT_EQ(Get_Holz_kcr(nullptr, 0, 0), set.kcr_solid) << "f_v,k 0: the set's factor, not infinity";
+  struct Fall {
+    int variant, crack_rule, kind;
+    double f_vk, kcr;
+  } const faelle[] = {
+      // variant 0: the set's solid factor for kinds 0 to 3, else its other one
+      {0, 2, 0, 4.0, 0.6},  {0, 2, 1, 4.0, 0.6},  {0, 2, 2, 3.5, 0.6},   {0, 2, 3, 3.5, 0.6},
+      {0, 2, 17, 4.0, 0.9}, {0, 2, -10, 4.0, 0.9}, {0, 2, 6, 4.0, 0.9},  {0, 2, -1, 4.0, 0.9},
+      // nonzero variant: 2.0/4.0 = 0.5, 2.5/3.5 = 0.714, 2.5/2.5 = 1, hardwood
+      // 0.67, everything else (negative kinds too) 1
+      {2, 1, 0, 4.0, 0.5},  {1, 1, 0, 4.0, 0.5},   {2, 1, 2, 3.5, 2.5 / 3.5}, {2, 1, 3, 2.5, 1.0},
+      {2, 1, 1, 4.0, 0.67}, {2, 1, 17, 4.0, 1.0},  {2, 1, -10, 4.0, 1.0}, {2, 1, 6, 4.0, 1.0},
+      {2, 1, -3, 4.0, 1.0},
+      {2, 1, 0, 0.0, 0.67},  // no shear strength: the hardwood value, not infinity
+  };
+  for (const Fall& f : faelle) {
+    Get_NAD_Record()->variant = f.variant;
+    set.crack_rule = f.crack_rule;
+    EXPECT_DOUBLE_EQ(Get_Holz_kcr(nullptr, f.kind, f.f_vk), f.kcr)
+        << "variant " << f.variant << ", kind " << f.kind << ", f_v,k " << f.f_vk;
+  }
   // EN 1995-1-1 6.1.8: k_shape = min(1 + 0.15 h/b, 2.0) for rectangles.
   EXPECT_DOUBLE_EQ(Get_Holz_kshape(0, 0.10, 0.30), 1.45);
   EXPECT_EQ(Get_Holz_kshape(1, 0.10, 0.30), 1.2);
@@ -146,24 +161,27 @@ TEST_F(HolzStab, CrackAndShapeFactors) {
   EXPECT_DOUBLE_EQ(Get_Holz_kshape(0, 0.30, 0.10), 1.15);
 }
 
-// One k_cr for members and connections under the shipped annex
-// "Deutschland" (its crack-factor rule 2, DIN EN 1995-1-1/NA NDP 6.1.7(2)):
-// C24 of EN 338 (f_v,k 4.0) 2.0/4.0 = 0.50, GL24h of EN 14080 (f_v,k 3.5)
-// 2.5/3.5 = 0.714, hardwood 0.67; the connection design, with the annex's
-// set active in the timber library, takes the same (not the recommended
-// 0.67 of solid timber).
-TEST_F(HolzStab, OneCrackFactorForMembersAndConnections) {
+// The shipped annex "Deutschland" (variant 1, DIN EN 1995-1-1/NA NDP
+// 6.1.7(2)) for members: C24 of EN 338 (f_v,k 4.0) 2.0/4.0 = 0.50, GL24h of
+// EN 14080 (f_v,k 3.5) 2.5/3.5 = 0.714, hardwood 0.67, also with the annex's
+// set active in the timber library. The connection design keys its rule on
+// the set's own variant: only variant 2 takes the quotients, variant 1 the
+// set's k_cr of solid timber.
+TEST_F(HolzStab, CrackFactorUnderTheShippedAnnex) {
   nad_testing::Nad_Files files;
   Set_Active_NAD("Deutschland");
-  ASSERT_NE(Get_NAD_Variant(), 0);
+  ASSERT_EQ(Get_NAD_Variant(), 1);
   EXPECT_DOUBLE_EQ(Get_Holz_kcr(nullptr, 0, 4.0), 0.5) << "member";
   EXPECT_DOUBLE_EQ(Get_Holz_kcr(nullptr, 2, 3.5), 2.5 / 3.5) << "member";
   EXPECT_EQ(Get_Holz_kcr(nullptr, 1, 5.0), 0.67) << "member";
-  Set_Aktiver_EC5_Parametersatz(Get_NAD_EC5());
-  EXPECT_DOUBLE_EQ(Get_kcr_Holzart(0, 5, 0, 0), 0.5) << "connection, C24";
-  EXPECT_DOUBLE_EQ(Get_kcr_Holzart(2, 2, 0, 0), 2.5 / 3.5) << "connection, GL24h";
-  EXPECT_DOUBLE_EQ(Get_kcr(0, 4.0), 0.5);
+  EC5_Params set = *Get_NAD_EC5();
+  Set_Aktiver_EC5_Parametersatz(&set);
   EXPECT_DOUBLE_EQ(Get_Holz_kcr(nullptr, 0, 4.0), 0.5) << "member with the library's set";
+  EXPECT_DOUBLE_EQ(Get_kcr(0, 4.0), 0.5) << "the set's crack-factor switch";
+  EXPECT_EQ(Get_kcr_Holzart(0, 5, 0, 0), set.kcr_solid) << "connection, C24, variant 1";
+  set.variant = 2;
+  EXPECT_DOUBLE_EQ(Get_kcr_Holzart(0, 5, 0, 0), 0.5) << "connection, C24, variant 2";
+  EXPECT_DOUBLE_EQ(Get_kcr_Holzart(2, 2, 0, 0), 2.5 / 3.5) << "connection, GL24h, variant 2";
   Set_Aktiver_EC5_Parametersatz(nullptr);
 }
 

@@ -69,9 +69,9 @@ void Register_Feview_Classes() {
 
   // The beam engine's view.
   Acquire_Class_Library_For_Unit();
-  Register_Prototypes<BEXA3DView, BEXA3DBeam, BEXA3DBeamEdge, BEXA3DBeamVertex, BEXA3DNode,
-                      BEXA3DConstraintNode, BEXA3DBeamGroup, BEXA3DBeamFreeGroup,
-                      BEXA3DSpringNode>();
+  Register_Prototypes<BEXA3DNode, BEXA3DConstraintNode, BEXA3DSpringNode, BEXA3DBeamVertex,
+                      BEXA3DBeamEdge, BEXA3DBeam, BEXA3DBeamGroup, BEXA3DBeamFreeGroup,
+                      BEXA3DView>();
 }
 
 void Register_All_Classes() {

@@ -4,7 +4,9 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "classlib/classreg.h"
 #include "classlib/objstream.h"
 #include "classlib/thing.h"
 #include "classlib/toolerr.h"
@@ -91,6 +93,21 @@ TEST(FeviewRegistration, EveryClassUnderItsNameAndNumber) {
   EXPECT_EQ(list.str().substr(0, list.str().find('\n')), "dumpClassDescList: size=76");
   EXPECT_EQ(classTableSlots(false), 347);
   EXPECT_EQ(classTableSlots(true), 347);
+}
+
+// The beam view's unit registers last, nodes first and the view last;
+// classDescList holds the newest first.
+TEST(FeviewRegistration, BeamViewClassesNewestFirst) {
+  Register_All_Classes();
+  std::vector<std::string> beam;
+  for (const ClassDesc* d = classDescList(); d; d = d->next)
+    if (d->name && std::string(d->name).rfind("BEXA3D", 0) == 0) beam.push_back(d->name);
+  const std::vector<std::string> expected = {"BEXA3DView",       "BEXA3DBeamFreeGroup", "BEXA3DBeamGroup",
+                                             "BEXA3DBeam",       "BEXA3DBeamEdge",      "BEXA3DBeamVertex",
+                                             "BEXA3DSpringNode", "BEXA3DConstraintNode", "BEXA3DNode"};
+  EXPECT_EQ(beam, expected);
+  ASSERT_NE(classDescList(), nullptr);
+  EXPECT_STREQ(classDescList()->name, "BEXA3DView");
 }
 
 TEST(FeviewRegistration, KindsAlongTheChainAndCheckedCasts) {

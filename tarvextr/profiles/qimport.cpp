@@ -229,8 +229,8 @@ int Read_QImport_GRQ_File(int number) {
     if (Read_Quoted_Name(f, name) != kQImportNameLength ||
         std::strlen(name) != static_cast<size_t>(kQImportNameLength))
       break;
-    // A length the file does not back is damage: that entry is not taken and
-    // claims no memory; below 1 the entry has no text.
+    // The text ends early at the end of the file; the entry keeps what was
+    // there, and only that claims memory. Below 1 the entry has no text.
     std::string text;
     if (length > 1) {
       char chunk[4096];
@@ -240,20 +240,19 @@ int Read_QImport_GRQ_File(int number) {
         text.append(chunk, got);
         left -= static_cast<long>(got);
       }
-      if (text.size() != static_cast<size_t>(length - 1)) break;
     }
     QImport_Entry* e = New_QImport_Entry();
     e->kind = kind;
     std::memcpy(e->name, name, sizeof e->name);
     if (length >= 1) {
-      e->text_length = length;
-      e->text = static_cast<char*>(Tool_Realloc(nullptr, length, 1));
+      e->text_length = static_cast<int>(text.size()) + 1;
+      e->text = static_cast<char*>(Tool_Realloc(nullptr, e->text_length, 1));
       if (!e->text) {
         Free_QImport_Entry(e);
         break;
       }
       std::memcpy(e->text, text.data(), text.size());
-      e->text[length - 1] = '\0';
+      e->text[text.size()] = '\0';
     }
   }
   return std::fclose(f);

@@ -77,14 +77,16 @@ TEST(QImportTest, StoreRoundTripAndDamagedStores) {
   Write_All(store, "X\n@SYNC1@\n1 3 «" + std::string(24, 'n') + "»\nab\n@SYNC2@\n1 3 «kurz»\nab");
   ASSERT_EQ(Read_QImport_GRQ_File(-1), 0);
   EXPECT_EQ(Count_QImport_Entries(), 1);
-  // A length beyond the rest of the file is damage: that entry goes, the
-  // earlier ones stay. A length below 1 is an entry without text, 1 an empty
-  // text.
+  // A length beyond the rest of the file: the text ends with the file and
+  // the entry keeps it, sized by what was there. A length below 1 is an
+  // entry without text, 1 an empty text.
   const std::string name24(24, 'n');
   Write_All(store, "X\n@SYNC1@\n1 0 «" + name24 + "»\n@SYNC2@\n1 -7 «" + name24 + "»\n@SYNC3@\n2 1 «" + name24 +
                        "»\n@SYNC4@\n1 2000000000 «" + name24 + "»\nab");
   ASSERT_EQ(Read_QImport_GRQ_File(-1), 0);
-  ASSERT_EQ(Count_QImport_Entries(), 3);
+  ASSERT_EQ(Count_QImport_Entries(), 4);
+  EXPECT_EQ(Get_QImport_Entry(4)->text_length, 4);
+  EXPECT_STREQ(Get_QImport_Entry(4)->text, "\nab");
   for (int i = 1; i <= 2; ++i) {
     EXPECT_EQ(Get_QImport_Entry(i)->text_length, 0);
     EXPECT_EQ(Get_QImport_Entry(i)->text, nullptr);
@@ -92,9 +94,17 @@ TEST(QImportTest, StoreRoundTripAndDamagedStores) {
   EXPECT_EQ(Get_QImport_Entry(3)->text_length, 1);
   ASSERT_NE(Get_QImport_Entry(3)->text, nullptr);
   EXPECT_STREQ(Get_QImport_Entry(3)->text, "");
-  Write_All(store, "X\n@SYNC1@\n1 5 «" + name24 + "»\nab");
+  // The last entry announces 100 bytes and 10 follow: it is kept with those
+  // 10, after the complete one before it; storing it again writes 11.
+  Write_All(store, "X\n@SYNC1@\n1 4 «" + name24 + "»\nab\n@SYNC2@\n2 100 «" + name24 + "»\nPOLYS 1\nx");
   ASSERT_EQ(Read_QImport_GRQ_File(-1), 0);
-  EXPECT_EQ(Count_QImport_Entries(), 0);
+  ASSERT_EQ(Count_QImport_Entries(), 2);
+  EXPECT_STREQ(Get_QImport_Entry(1)->text, "\nab");
+  EXPECT_EQ(Get_QImport_Entry(2)->kind, 2);
+  EXPECT_EQ(Get_QImport_Entry(2)->text_length, 11);
+  EXPECT_STREQ(Get_QImport_Entry(2)->text, "\nPOLYS 1\nx");
+  ASSERT_EQ(Write_QImport_GRQ_File(-1), 0);
+  EXPECT_NE(Read_All(store).find("\n@SYNC2@\n2 11 «" + name24 + "»\nPOLYS 1\nx\n"), std::string::npos);
   std::filesystem::remove(store);
   EXPECT_EQ(Read_QImport_GRQ_File(-1), 0);
   EXPECT_EQ(Count_QImport_Entries(), 0);
