@@ -68,7 +68,7 @@ void Show_Later(const char* title) {
 // Posts a request and polls the answer; 2 done, else the failing state
 // (-1 no link, -2 block taken, 0 no answer). Messages unless quiet.
 int Post(int request, int value, const char* t1, const char* t2, const char* t3, bool quiet,
-         void (*working)()) {
+         void (*working)(), bool unnamed = false) {
   const int handle = VUKFrameHandle();
   Map_Global_Data_Storage();
   if (!g_mem.view) {
@@ -86,7 +86,9 @@ int Post(int request, int value, const char* t1, const char* t2, const char* t3,
   }
   Put_Int(kOwner, handle);
   const char* root = CurOb_Rootpath();
-  const char* ident = request == kNewComponent && !t1 ? "????" : CurOb_Identification();
+  // A new component without a name of its own goes under "????"; its texts
+  // are posted all the same.
+  const char* ident = request == kNewComponent && unnamed ? "????" : CurOb_Identification();
   char path[2 * kPathSize];
   std::snprintf(path, sizeof path, "%s\\%s", root ? root : "", ident ? ident : "");
   Put_Text(kPath, kPathSize, path);
@@ -148,7 +150,7 @@ void Draw_Working() {
 }
 
 const char* New_Component(int value, const char* t1, const char* t2, const char* t3, bool named) {
-  if (Post(kNewComponent, value, named ? (t1 ? t1 : "") : nullptr, t2, t3, false, nullptr) != 2) return nullptr;
+  if (Post(kNewComponent, value, t1 ? t1 : "", t2, t3, false, nullptr, !named) != 2) return nullptr;
   std::memcpy(g_mem.answer, g_mem.view + kPath, kPathSize);
   g_mem.answer[kPathSize - 1] = '\0';
   return g_mem.answer;

@@ -94,4 +94,15 @@ TEST(GlobalStorageTest, LongTextsAreCutToTheirFields) {
   EXPECT_EQ(desktop.Int(1180), 5);
 }
 
+// The unnamed request goes under "????" and still carries its three texts.
+TEST(GlobalStorageTest, AnUnnamedNewComponentCarriesItsTexts) {
+  Desktop desktop(2, 0);
+  ASSERT_NE(Request_New_Component_Unnamed(5, "abc", "b", "c"), nullptr);
+  const std::string block = Read_All(desktop.file);
+  EXPECT_EQ(block.substr(1596, 4), std::string("abc") + '\0');
+  EXPECT_EQ(block.substr(1852, 2), std::string("b") + '\0');
+  EXPECT_EQ(block.substr(2108, 2), std::string("c") + '\0');
+  EXPECT_NE(block.substr(1340, 260).find("????"), std::string::npos);
+}
+
 }  // namespace
