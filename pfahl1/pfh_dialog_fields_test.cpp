@@ -261,6 +261,11 @@ TEST_F(DialogNumberFieldTest, AHugeValueInAnOpenFieldIsClampedToItsBound) {
        "click \"frei\"\nclick \"neue Zeile anfügen\"\n",
        "[MN/m³] 1", 999.0, "Der Bettungsmodul darf den Wert 999.00", [] {},
        [] { return Pile().bedding_count == 1 ? Pile().bedding_values[0] / 1000.0 : -1.0; }},
+      // The layer table's cells are found by their units and rows.
+      {"layer's thickness", Dialog::kBoden, "tab \"Allgemein\"\n", "m 1", 99.99,
+       "Die Schichtdicke darf den Wert 99.99", [] {}, [] { return Soil().Schichten[0].Schichtdicke; }},
+      {"layer's friction angle", Dialog::kBoden, "tab \"Allgemein\"\n", "° 1", 89.9,
+       "Der Reibungswinkel darf den Wert 89.9", [] {}, [] { return Soil().Schichten[0].Reibungswinkel; }},
       {"eccentricity", Dialog::kBelastung, "", "mit e", 99.9, "Die Ausmitte darf den Wert 99.9",
        [] {
          Pile().transverse_loading = 1;
@@ -302,7 +307,7 @@ TEST_F(DialogNumberFieldTest, AHugeValueInAnOpenFieldIsClampedToItsBound) {
             : "expect value \"" + std::string(f.label) + "\" " + std::to_string(f.bound) + "\n";
     // The bedding course's sheet is confirmed on its own.
     const std::string close =
-        f.dialog == Dialog::kBoden && *f.script ? "click \"bestätigen\"\nsheet \"Boden\"\n" : "";
+        std::string(f.script).find("sheet") != std::string::npos ? "click \"bestätigen\"\nsheet \"Boden\"\n" : "";
     EXPECT_EQ(Run(f.dialog, std::string(f.script) + "set \"" + f.label + "\" 1e200\n" +
                                 "expect message \"HINWEIS: " + f.message + " nicht überschreiten.\"\n" + shown +
                                 close),
