@@ -431,6 +431,11 @@ TEST(InputDocumentTest, AReadErrorNamesLineAndField) {
       // confirm of the editor would be refused.
       {"action id above a million", "\n0x1 2 «Q» 2 0\n", "\n0x1 2 «Q» 3333336 0\n", false,
        {"Lesefehler [Einwirkungen] !!!", "Zeile 314"}},
+      // The result tables' block skips to its end mark behind each record.
+      {"number no integer in the result tables' block", "\n#\n0\n#\n", "\n#\n1e999\n#\n", false,
+       {"Lesefehler [globale Daten] !!!", "Zeile 93"}},
+      {"word in the result tables' block", "\n#\n0\n#\n", "\n#\nabc\n#\n", false,
+       {"Lesefehler [globale Daten] !!!", "Zeile 93"}},
   };
   for (const Case& c : cases) {
     std::string text = doc;

@@ -425,19 +425,26 @@ int Edit_Schichtzeile(int area, int x, int y, Schichtzeile* r) {
         break;
       case 1: Form_Text_Input_Padded(X, cy, r->name, 19, 1); break;
       case 2: Form_Text_Input_Padded(X, cy, r->short_name, 4, 1); break;
-      case 3: Bodentab_Field(area, X, cy, i, &r->d, 2, &editable); break;
+      case 3: Bodentab_Limited(X, cy, i, &r->d, 2, 0.0, 99.99, "Die Schichtdicke", &editable); break;
       case 4: Bodentab_Field(area, X, cy, i, &r->z_top, 2, &display); break;
       case 5: Bodentab_Field(area, X, cy, i, &r->z_bottom, 2, &display); break;
-      case 6: Bodentab_Field(area, X, cy, i, &r->gamma, 2, &editable); break;
-      case 7: Bodentab_Field(area, X, cy, i, &r->gamma_a, 2, &editable); break;
-      case 8: Bodentab_Field(area, X, cy, i, &r->phi, 1, &editable); break;
-      case 9: Bodentab_Field(area, X, cy, i, &r->c, 2, &r->cohesive); break;
-      case 10: Bodentab_Field(area, X, cy, i, &r->cu, 2, &r->cohesive); break;
-      case 11: Bodentab_Field(area, X, cy, i, &r->qc, 3, &r->non_cohesive); break;
-      case 12: Bodentab_Field(area, X, cy, i, &r->qu, 3, &r->rock); break;
-      case 13: case 14: case 15: Bodentab_Field(area, X, cy, i, &r->qbk[i - 13], 1, &editable); break;
-      case 16: Bodentab_Field(area, X, cy, i, &r->qsk_bruch, 1, &editable); break;
-      case 17: Bodentab_Field(area, X, cy, i, &r->qsk_grenz, 1, &editable); break;
+      case 6: Bodentab_Limited(X, cy, i, &r->gamma, 2, 0.0, 99.99, "Die Wichte", &editable); break;
+      case 7: Bodentab_Limited(X, cy, i, &r->gamma_a, 2, 0.0, 99.99, "Die Wichte unter Auftrieb", &editable); break;
+      case 8: Bodentab_Limited(X, cy, i, &r->phi, 1, 0.0, 89.9, "Der Reibungswinkel", &editable); break;
+      case 9: Bodentab_Limited(X, cy, i, &r->c, 2, 0.0, 999.99, "Die Kohäsion", &r->cohesive); break;
+      case 10:
+        Bodentab_Limited(X, cy, i, &r->cu, 2, 0.0, 999.99, "Die Scherfestigkeit des undränierten Bodens",
+                         &r->cohesive);
+        break;
+      case 11:
+        Bodentab_Limited(X, cy, i, &r->qc, 3, 0.0, 99.999, "Der Spitzenwiderstand der Drucksonde", &r->non_cohesive);
+        break;
+      case 12: Bodentab_Limited(X, cy, i, &r->qu, 3, 0.0, 99.999, "Die einaxiale Druckfestigkeit", &r->rock); break;
+      case 13: case 14: case 15:
+        Bodentab_Limited(X, cy, i, &r->qbk[i - 13], 1, 0.0, 99999.9, "Der Pfahlspitzenwiderstand", &editable);
+        break;
+      case 16: Bodentab_Limited(X, cy, i, &r->qsk_bruch, 1, 0.0, 9999.9, "Die Pfahlmantelreibung", &editable); break;
+      case 17: Bodentab_Limited(X, cy, i, &r->qsk_grenz, 1, 0.0, 9999.9, "Die Pfahlmantelreibung", &editable); break;
       case 18:
         if (coupling) Form_Radio_Button(X - 13, cy, "", 1, &r->modul_eingabe, nullptr);
         Bodentab_Limited(X, cy, i, &r->es_top, 2, 0.0, 9999.0, "Der Steifemodul", &r->es_active);
@@ -454,18 +461,22 @@ int Edit_Schichtzeile(int area, int x, int y, Schichtzeile* r) {
       case 22:
         Bodentab_Limited(X, cy, i, &r->em_bottom, 2, 0.0, 9999.0, "Der Zusammendrückungsmodul", &r->em_active);
         break;
-      case 23: Bodentab_Field(area, X, cy, i, &r->ks_top, 2, &editable); break;
-      case 24: Bodentab_Field(area, X, cy, i, &r->ks_bottom, 2, &editable); break;
+      case 23: Bodentab_Limited(X, cy, i, &r->ks_top, 2, 0.0, 99.99, "Der Bettungsmodul", &editable); break;
+      case 24: Bodentab_Limited(X, cy, i, &r->ks_bottom, 2, 0.0, 99.99, "Der Bettungsmodul", &editable); break;
       case 25:
         Bodentab_Switch(area, X, cy, &r->delta_a_flag);
-        Bodentab_Field(area, X, cy, i, &r->delta_a, 2, &r->delta_a_flag);
+        Bodentab_Limited(X, cy, i, &r->delta_a, 2, -89.99, 89.99, "Der Wandreibungswinkel", &r->delta_a_flag);
         break;
-      case 26: Bodentab_Field(area, X, cy, i, &r->f_a, 3, &r->f_a_active); break;
+      case 26:
+        Bodentab_Limited(X, cy, i, &r->f_a, 3, -1.0, 1.0, "Der Faktor des Wandreibungswinkels", &r->f_a_active);
+        break;
       case 27:
         Bodentab_Switch(area, X, cy, &r->delta_p_flag);
-        Bodentab_Field(area, X, cy, i, &r->delta_p, 2, &r->delta_p_flag);
+        Bodentab_Limited(X, cy, i, &r->delta_p, 2, -89.99, 89.99, "Der Wandreibungswinkel", &r->delta_p_flag);
         break;
-      case 28: Bodentab_Field(area, X, cy, i, &r->f_p, 3, &r->f_p_active); break;
+      case 28:
+        Bodentab_Limited(X, cy, i, &r->f_p, 3, -1.0, 1.0, "Der Faktor des Wandreibungswinkels", &r->f_p_active);
+        break;
       case 29:
         Bodentab_Switch(area, X, cy, &r->kagh_flag);
         Bodentab_Limited(X, cy, i, &r->kagh, 3, 0.0, 50.0, "Kagh", &r->kagh_flag);

@@ -339,12 +339,10 @@ void Paint_Bemessung(int area, int) {
 int Row_Stil(int mode, int area, int x, int y, void* record) {
   if (mode != kTableRowDraw) return 0;
   auto* row = static_cast<Allgemein_Style_Row*>(record);
-  for (double* v : {&row->red, &row->green, &row->blue}) *v = std::clamp(*v, 0.0, 255.0);
-  row->pattern = std::clamp(row->pattern, 1.0, 61.0);
   static int editable = 1;
   int cx = x + 40;
   for (double* v : {&row->red, &row->green, &row->blue}) {
-    Form_Number_Field_1(cx, y + 14, v, 3, 0, &editable);
+    Form_Number_Field_Limited(cx, y + 14, v, 1.0, 3, 0, 0.0, 255.0, "Der Farbanteil", &editable);
     cx += Form_Number_Field_Width(3) + 10;
   }
   const int colour = Allgemein_Rgb(static_cast<int>(std::lround(row->red)),
@@ -352,7 +350,7 @@ int Row_Stil(int mode, int area, int x, int y, void* record) {
                                    static_cast<int>(std::lround(row->blue)));
   View_Area_Add_Frame(area, cx, y + 3, cx + 60, y + 17, colour);
   cx += 75;
-  Form_Number_Field_1(cx, y + 14, &row->pattern, 3, 0, &editable);
+  Form_Number_Field_Limited(cx, y + 14, &row->pattern, 1.0, 3, 0, 1.0, 61.0, "Das Füllmuster", &editable);
   return 0;
 }
 
@@ -395,9 +393,8 @@ void Paint_Systemdarst(int area, int slot) {
   Form_Set_Text_Colour(q.range_mode ? BLACK_CI : Allgemein_Rgb(150, 150, 150));
   for (const Range_Field& f : fields) {
     double& v = q.range[f.index];
-    v = std::clamp(v, -999.0, 999.0);
     Form_Label(f.x - 50, f.y, f.label, nullptr);
-    Form_Number_Field_1(f.x, f.y, &v, 5, 1, state);
+    Form_Number_Field_Limited(f.x, f.y, &v, 1.0, 5, 1, -999.0, 999.0, "Der Darstellungsbereich", state);
     if (!q.range_mode) View_Area_Set_Text_Copy(area, "autom.");
   }
   q.range[2] = q.range[0];
@@ -594,9 +591,9 @@ void Paint_Druckliste(int area, int) {
     if (q.graphic_size_mode == 1) {
       q.graphic_width = std::max(q.graphic_width, 5.0);
       int x = 290 + Form_Label(290, y, "B/H =", nullptr);
-      x += Form_Number_Field_1(x, y, &q.graphic_width, 4, 1, nullptr);
+      x += Form_Number_Field_Limited(x, y, &q.graphic_width, 1.0, 4, 1, 5.0, 99.9, "Die Breite der Grafik", nullptr);
       x += Form_Label(x, y, "/", nullptr);
-      x += Form_Number_Field_1(x, y, &q.graphic_height, 4, 1, nullptr);
+      x += Form_Number_Field_Limited(x, y, &q.graphic_height, 1.0, 4, 1, 1.0, 99.9, "Die Höhe der Grafik", nullptr);
       Form_Label(x, y, "cm", nullptr);
     }
     y += 20;
@@ -647,9 +644,9 @@ void Paint_Druckliste(int area, int) {
     y += 20;
     int x = 40 + Form_Label(40, y, "Abmessungen", nullptr);
     x += Form_Label(x, y, "B/H =", nullptr);
-    x += Form_Number_Field_1(x, y, &q.rs_width, 4, 1, nullptr);
+    x += Form_Number_Field_Limited(x, y, &q.rs_width, 1.0, 4, 1, 1.0, 99.9, "Die Breite der Grafik", nullptr);
     x += Form_Label(x, y, "/", nullptr);
-    x += Form_Number_Field_1(x, y, &q.rs_height, 4, 1, nullptr);
+    x += Form_Number_Field_Limited(x, y, &q.rs_height, 1.0, 4, 1, 1.0, 99.9, "Die Höhe der Grafik", nullptr);
     Form_Label(x, y, "cm", nullptr);
   }
   y += 20;

@@ -398,7 +398,7 @@ int Row_Bettung(int mode, int, int x, int y, void* record) {
   static int editable = 1;
   Form_Number_Field_Limited(x + 45, y + 10, &r->depth, 1.0, 5, 2, 0.0, 99.99, "Tiefe ab OK gewachsener Boden",
                             &editable);
-  Form_Number_Field_1(x + 125, y + 10, &r->ks, 6, 2, &editable);
+  Form_Number_Field_Limited(x + 125, y + 10, &r->ks, 1.0, 6, 2, 0.0, kPfhMaxBettung, "Der Bettungsmodul", &editable);
   return 1;
 }
 
@@ -432,7 +432,7 @@ void Paint_Bettung(int area, int) {
   int x = 20 + Form_Label(20, 250, "Exponent der Parabel", nullptr);
   Form_Number_Field_Limited(x + 5, 250, &p.bedding_exponent, 1.0, 3, 1, 0.0, 3.0, "Exponent der Parabel", nullptr);
   x = 20 + Form_Label(20, 275, "Bettung am Fußpunkt", nullptr);
-  x += Form_Number_Field_Limited(x + 5, 275, &p.bedding_foot, 0.001, 6, 2, 0.01, 999.0, "Bettung am Fußpunkt",
+  x += Form_Number_Field_Limited(x + 5, 275, &p.bedding_foot, 0.001, 6, 2, 0.01, kPfhMaxBettung, "Bettung am Fußpunkt",
                                  nullptr);
   Form_Label(x + 8, 275, "MN/m³", nullptr);
 }

@@ -18,7 +18,7 @@ namespace pfh_dialog_fields_test {
 
 using pfh_testing::Add_Lastfall_Mit_Kopflast;
 
-enum class Dialog { kGeometrie, kBoden, kBelastung };
+enum class Dialog { kGeometrie, kBoden, kBelastung, kAllgemein };
 
 // The number fields of the pile's dialogs as the user types into them: a
 // text that is no finite number, or a value outside a field's range, is
@@ -60,6 +60,9 @@ class DialogNumberFieldTest : public pfh_testing::PfhDialogTest {
         return Run_Dialog("Boden", "boden", [] { return Edit_Bodenkennwerte(); }, confirmed);
       case Dialog::kBelastung:
         return Run_Dialog("Belastung", "belastung", [] { return Edit_Pfahlbelastung(); }, confirmed);
+      case Dialog::kAllgemein:
+        return Run_Dialog("Allgemeine Einstellungen", "allgemein", [] { return Edit_Allgemeine_Einstellungen(); },
+                          confirmed);
     }
     return -1;
   }
@@ -190,9 +193,10 @@ TEST_F(DialogNumberFieldTest, AHugeValueIsClampedToTheFieldsBoundWithItsMessage)
 }
 
 // The same for the fields that took any number as typed: the foot widening,
-// the sleeve's levels, the springs at the head, the fill and the water-level
-// range. 1e200 in the
-// foot's diameter ended the calculation with an empty result list, in a
+// the sleeve's levels and reduction factor, the springs at the head, the
+// fill, the water-level range, the free bedding course, the load dialog's
+// eccentricity and skin-friction limits, the general settings' drawing
+// range and layer colours. 1e200 in the foot's diameter ended the calculation with an empty result list, in a
 // spring it stood in the list as 99999999, as fill height it was printed
 // with 198 digits and the fill ignored.
 TEST_F(DialogNumberFieldTest, AHugeValueInAnOpenFieldIsClampedToItsBound) {
@@ -245,6 +249,52 @@ TEST_F(DialogNumberFieldTest, AHugeValueInAnOpenFieldIsClampedToItsBound) {
          Soil().Grundwasser_Tiefe_Unten = Soil().Grundwasser_Tiefe + 1.0;
        },
        [] { return Soil().Grundwasser_Tiefe_Unten - Soil().Grundwasser_Tiefe; }},
+      {"sleeve reduction", Dialog::kGeometrie, "tab \"Schaft\"\n", "n,red", 1.0,
+       "Der Reduktionsfaktor der negativen Mantelreibung darf den Wert 1.00",
+       [] {
+         Pile().pile_kind = kBohrpfahl;
+         Pile().casing = 1;
+       },
+       [] { return Pile().casing_reduction; }},
+      {"free bedding course", Dialog::kBoden,
+       "tab \"E-Modul und Bettung\"\nclick \"direkt vorgeben\"\nsheet \"Startwert der Bettung vorgeben\"\n"
+       "click \"frei\"\nclick \"neue Zeile anfügen\"\n",
+       "[MN/m³] 1", 999.0, "Der Bettungsmodul darf den Wert 999.00", [] {},
+       [] { return Pile().bedding_count == 1 ? Pile().bedding_values[0] / 1000.0 : -1.0; }},
+      // The layer table's cells are found by their units and rows.
+      {"layer's thickness", Dialog::kBoden, "tab \"Allgemein\"\n", "m 1", 99.99,
+       "Die Schichtdicke darf den Wert 99.99", [] {}, [] { return Soil().Schichten[0].Schichtdicke; }},
+      {"layer's friction angle", Dialog::kBoden, "tab \"Allgemein\"\n", "° 1", 89.9,
+       "Der Reibungswinkel darf den Wert 89.9", [] {}, [] { return Soil().Schichten[0].Reibungswinkel; }},
+      {"eccentricity", Dialog::kBelastung, "", "mit e", 99.9, "Die Ausmitte darf den Wert 99.9",
+       [] {
+         Pile().transverse_loading = 1;
+         Pile().eccentricity_mode = 2;
+       },
+       [] { return Pile().eccentricity * 100.0; }},
+      {"negative skin friction's limit", Dialog::kBelastung, "tab \"Mantelreibung\"\n", "n,k,max", 999.99,
+       "Der Maximalwert der negativen Mantelreibung darf den Wert 999.99",
+       [] {
+         Pile().negative_skin_friction = 1;
+         Pile().neg_friction_limit_mode = 2;
+       },
+       [] { return Pile().neg_friction_limit; }},
+      {"limit depth", Dialog::kBelastung, "tab \"Mantelreibung\"\n", "gr", 99.99, "Die Grenztiefe darf den Wert 99.99",
+       [] {
+         Pile().negative_skin_friction = 1;
+         Pile().limit_depth_auto = 0;
+       },
+       [] { return Pile().limit_depth; }},
+      {"drawing range", Dialog::kAllgemein, "tab \"Systemdarst.\"\n", "min z", 999.0,
+       "Der Darstellungsbereich darf den Wert 999.0", [] { Current_PfhParam()->range_mode = 1; },
+       [] { return Current_PfhParam()->range[4]; }},
+      {"layer colour", Dialog::kAllgemein, "tab \"Systemdarst.\"\n", "Zeile 1 Feld 1", 255.0,
+       "Der Farbanteil darf den Wert 255", [] {},
+       [] {
+         int r = 0, g = 0, b = 0;
+         Pfahl_Farbe_Rgb(Current_PfhParam()->colours[0], &r, &g, &b);
+         return static_cast<double>(r);
+       }},
   };
   for (const auto& f : fields) {
     SCOPED_TRACE(f.name);
@@ -255,8 +305,12 @@ TEST_F(DialogNumberFieldTest, AHugeValueInAnOpenFieldIsClampedToItsBound) {
         f.dialog == Dialog::kGeometrie && std::string(f.label) == "c"
             ? ""
             : "expect value \"" + std::string(f.label) + "\" " + std::to_string(f.bound) + "\n";
+    // The bedding course's sheet is confirmed on its own.
+    const std::string close =
+        std::string(f.script).find("sheet") != std::string::npos ? "click \"bestätigen\"\nsheet \"Boden\"\n" : "";
     EXPECT_EQ(Run(f.dialog, std::string(f.script) + "set \"" + f.label + "\" 1e200\n" +
-                                "expect message \"HINWEIS: " + f.message + " nicht überschreiten.\"\n" + shown),
+                                "expect message \"HINWEIS: " + f.message + " nicht überschreiten.\"\n" + shown +
+                                close),
               1);
     EXPECT_NEAR(f.stored(), f.bound, 1e-9 * f.bound);
   }

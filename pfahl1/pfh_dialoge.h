@@ -12,7 +12,7 @@
 //   Call_Profilmanager                               a rolled profile picked by the user
 //   Pfh_Dialog_Hook_Set, Pfh_Dialog_Hooks            what the frame lends the dialogs
 //   kPfhMaxKoordinate, kPfhMaxLaenge, kPfhMaxWichte, kPfhMaxKopflast,
-//   kPfhMaxFussdurchmesser, kPfhMaxFeder                              the fields' bounds
+//   kPfhMaxFussdurchmesser, kPfhMaxFeder, kPfhMaxBettung              the fields' bounds
 #pragma once
 
 #include <string>
@@ -36,6 +36,8 @@ inline constexpr double kPfhMaxFussdurchmesser = 9.99;
 // kN/m, kNm: each spring at the head; its field of 8 characters and the
 // list show 99999999 whole.
 inline constexpr double kPfhMaxFeder = 99999999.0;
+// MN/m³: the bedding modulus at the foot and in the free course.
+inline constexpr double kPfhMaxBettung = 999.0;
 
 // Each returns non-zero when the dialog changed the pile's input (the
 // system and the results are then stale), 0 when nothing changed.

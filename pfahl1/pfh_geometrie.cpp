@@ -160,17 +160,18 @@ void Open_Schaft(int) {
 
 // Symbol with subscript, "=" and a field; returns the width. The "=" goes
 // with the last text, so that the field is found by its symbol or index. A
-// coordinate (named for its limits' messages) is limited to ±bound.
+// coordinate (named for its limits' messages) is limited to ±bound, a
+// quantity that can't be negative to 0 .. bound.
 int Geometrie_Field(int x, int y, const char* symbol, const char* index, double* value, int chars,
                     int decimals, const char* hint, int colour, const char* coordinate = nullptr,
-                    double bound = kPfhMaxKoordinate) {
+                    double bound = kPfhMaxKoordinate, bool non_negative = false) {
   const int saved = Form_Get_Text_Colour();
   const std::string with_sign = std::string(*index ? index : symbol) + " =";
   int w = *index ? Form_Symbol_Index(x, y, symbol, with_sign.c_str(), nullptr)
                  : Form_Label(x, y, with_sign.c_str(), nullptr);
   Form_Set_Text_Colour(colour);
-  w += coordinate ? Form_Number_Field_Limited(x + w, y, value, 1.0, chars, decimals, -bound, bound, coordinate,
-                                              nullptr)
+  w += coordinate ? Form_Number_Field_Limited(x + w, y, value, 1.0, chars, decimals, non_negative ? 0.0 : -bound,
+                                              bound, coordinate, nullptr)
                   : Form_Number_Field_1(x + w, y, value, chars, decimals, nullptr);
   Form_Set_Text_Colour(saved);
   if (hint) Form_Hint(hint, 0, 0);
@@ -375,7 +376,8 @@ void Paint_Schaft(int area, int) {
       Geometrie_Field(380, 173, "z", "u", &p.casing_bottom_z, 6, 2, "untere z-Koord. der Hülse", BLACK_CI,
                       "Die untere z-Koordinate der Hülse", kGeometrieMaxFuss);
       Geometrie_Field(380, 193, "f", "n,red", &p.casing_reduction, 3, 2,
-                      "Red.faktor der neg. Mantelreibung\nim Bereich der Schutzhülse", BLACK_CI);
+                      "Red.faktor der neg. Mantelreibung\nim Bereich der Schutzhülse", BLACK_CI,
+                      "Der Reduktionsfaktor der negativen Mantelreibung", 1.0, true);
     }
     Form_Label(370, 217, "Ausbildung des Pfahlfußes", nullptr);
     Form_Radio_Button(370, 235, "ohne Erweiterung", 0, &p.enlarged_base, nullptr);

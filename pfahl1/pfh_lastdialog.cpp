@@ -218,7 +218,7 @@ void Paint_Kopflast(int area, int) {
     }
     if (p.eccentricity_mode == 2) {
       int x = 120 + Form_Label(120, 128, "mit e =", nullptr);
-      x += Form_Number_Field(x, 128, &p.eccentricity, 100.0, 4, 1, nullptr);
+      x += Form_Number_Field_Limited(x, 128, &p.eccentricity, 100.0, 4, 1, 0.0, 99.9, "Die Ausmitte", nullptr);
       Form_Label(x, 128, "cm", nullptr);
     }
     const char* picture = !spatial ? "pfh\\lasttyp_d2_senkrecht.bmp"
@@ -305,7 +305,8 @@ void Paint_Mantelreibung(int, int) {
     Form_Set_Font(normal | kVaBold);
     int x = 200 + Form_Label(200, 118, "von ", nullptr);
     x += Form_Symbol_Index(x, 118, "Í", "n,k,max =", nullptr);
-    x += Form_Number_Field_1(x, 118, &p.neg_friction_limit, 6, 2, nullptr);
+    x += Form_Number_Field_Limited(x, 118, &p.neg_friction_limit, 1.0, 6, 2, 0.0, 999.99,
+                                   "Der Maximalwert der negativen Mantelreibung", nullptr);
     Form_Label(x, 118, "kN/m²", nullptr);
     Form_Set_Font(normal);
   }
@@ -315,7 +316,7 @@ void Paint_Mantelreibung(int, int) {
   if (!p.limit_depth_auto) {
     Form_Set_Font(normal | kVaBold);
     int x = 140 + Form_Symbol_Index(140, 204, "mit z", "gr =", nullptr);
-    x += Form_Number_Field_1(x, 204, &p.limit_depth, 5, 2, nullptr);
+    x += Form_Number_Field_Limited(x, 204, &p.limit_depth, 1.0, 5, 2, 0.0, 99.99, "Die Grenztiefe", nullptr);
     Form_Label(x, 204, "m", nullptr);
     Form_Set_Font(normal);
   }

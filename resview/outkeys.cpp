@@ -8,6 +8,7 @@
 #include <map>
 
 #include "itools/compfile.h"
+#include "itools/textfile.h"
 #include "platform/keyfile.h"
 #include "platform/vukenv.h"
 #include "platform/vukmsg.h"
@@ -44,9 +45,11 @@ const int kSelectionResetRegistered = Register_State_Reset([] { Globals().Reset(
 int g_dummyRecord = 0;
 void* No_Default() { return &g_dummyRecord; }
 void* No_Release(void*) { return &g_dummyRecord; }
+// The record is a lone integer; a word there ("1e999") is noted, not
+// skipped with the rest of the block.
 void* No_Read(FILE* f, void*) {
   int v = 0;
-  return f && std::fscanf(f, " %i", &v) == 1 ? &g_dummyRecord : nullptr;
+  return f && Read_Whole_Int(f, &v) ? &g_dummyRecord : nullptr;
 }
 int No_Write(FILE* f, const void*) { return f && std::fputs("0", f) >= 0 ? 1 : 0; }
 void* No_Assign(void*, const void*) { return &g_dummyRecord; }
