@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -252,6 +253,11 @@ TEST_F(ResultFile, KeptWithWhatTheWriterWroteOnlyOnSuccess) {
   EXPECT_EQ(feviewGlobals.referenceView, nullptr);
   EXPECT_EQ(Component_File_Exists("_T.OLI"), 0);
   EXPECT_TRUE(Shown_Message_Boxes().empty());
+
+  // A writer that fails after a whole file: no results of this run stand,
+  // and nothing is left of the file it wrote beside the old one.
+  EXPECT_EQ(writeBexa3DResultFile(nullptr, "x", nullptr, Writer_Fails, 0), 0);
+  EXPECT_EQ(testing_files::Entries(dir_.path()), std::set<std::string>{"BEXATAB.DEF"});
 }
 
 TEST_F(ResultFile, MissingTableFormatsShownOnceAndNoFileLeft) {

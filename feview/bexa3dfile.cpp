@@ -100,7 +100,8 @@ class View_Guard {
   BEXA3DView* view_;
 };
 
-// Closes the result file and removes it unless kept.
+// Puts the result file written beside the old one in its place when kept;
+// else neither stays, as no results of this run stand in it.
 class Result_File_Guard {
  public:
   Result_File_Guard(FILE* file, const char* suffix) : file_(file), suffix_(suffix) {}
@@ -109,7 +110,7 @@ class Result_File_Guard {
       Close_Component_List(file_, suffix_);
       return;
     }
-    std::fclose(file_);
+    Discard_Component_List(file_);
     Remove_Component_File(suffix_);
   }
   Result_File_Guard(const Result_File_Guard&) = delete;
@@ -194,7 +195,8 @@ int runBexa3DViewWriter(FILE* file, const Bexa3DViewProvider* provider, Bexa3DWr
 int writeBexa3DResultFile(const char* suffix, const char* title, Bexa3DValueFn valueFunction,
                           Bexa3DWriterFn writer, int userArg) {
   if (!suffix) suffix = "_ERG.OLI";
-  FILE* file = Open_Component_File(suffix, "w");
+  // Written beside the last whole file, which an interruption leaves.
+  FILE* file = Open_Component_List(suffix);
   if (!file) {
     Remove_Component_File(suffix);
     return 0;

@@ -5,8 +5,9 @@
 // the current view, and the caller's writer fills the open file through it
 // (in the program: the result tables of every result node, laid out by the
 // result viewer); the view is then deleted, also when the writer throws,
-// and the file kept only when the writer succeeded. The table formats are
-// loaded once per process from "BEXATAB.DEF" in the program directory.
+// and the file, written beside the old one, takes its place only when the
+// writer succeeded and every byte went in. The table formats are loaded
+// once per process from "BEXATAB.DEF" in the program directory.
 //
 //   Bexa3DViewProvider, Bexa3DLocatorFn, Bexa3DWriterFn
 //   writeBexa3DResultFile, runBexa3DViewWriter, buildBexa3DView,
@@ -43,8 +44,9 @@ struct Bexa3DViewProvider {
 // The result file with that suffix (null: "_ERG.OLI") written by the writer
 // over a view of the engine's current results with that title and value
 // function. The writer's non-zero result, or 0 when anything failed (the
-// file is then removed). A writer that throws: the file is removed, the
-// view deleted, the exception passed on.
+// file is then removed; cut short by the disk, the old file stays and the
+// box of Close_Component_List names it). A writer that throws: the file is
+// removed, the view deleted, the exception passed on.
 int writeBexa3DResultFile(const char* suffix, const char* title, Bexa3DValueFn valueFunction,
                           Bexa3DWriterFn writer, int userArg);
 // Builds the view, calls the writer (none: 1), deletes the view; 0 for a

@@ -85,9 +85,9 @@ void Lock_Document_Written(FILE* f);
 void Keep_Document_Lock(bool written);
 // With the lock held: removes the hidden temporary files that a save of the
 // component's files left beside them when its process was killed
-// (".<name><suffix>.XXXXXX" for the document, its copies and backups, and
-// the pile's list); no other program writes them while the lock is held.
-// The count removed.
+// (".<name><suffix>.XXXXXX" for the document, its copies and backups, the
+// pile's list and the result file); no other program writes them while the
+// lock is held. The count removed.
 int Remove_Stale_Temp_Files();
 
 // Tests: flock answers `error` (ENOLCK: a file system whose locks fail)

@@ -565,29 +565,43 @@ TEST(EndTest, APileListCutShortIsNamedAndNotPrinted) {
   EXPECT_EQ(testing_files::Entries(box.path()).size(), 0u) << "nothing printed";
 }
 
-// A whole pile list of an earlier calculation, then a calculation whose list
-// the disk cuts short: the earlier list stays as it was (the new one is
-// written beside it and would replace it only whole), nothing of the cut one
-// is left, and the end's status says output was lost.
+// A whole pile list and result file of an earlier calculation, then a
+// calculation whose list the disk cuts short: the earlier list stays as it
+// was (the new one is written beside it and would replace it only whole),
+// nothing of the cut one is left, and the end's status says output was lost.
 TEST(EndTest, APileListCutShortLeavesTheWholeOneBeforeIt) {
-  Started_Program program;
-  ASSERT_TRUE(Write_All(program.File("-.INP"), testing_files::Source_File("examples/Pfahl2-.INP")));
-  const std::string script =
-      "mouse 290 300 move\nmouse 290 30 move\nmouse 290 25 move\nmouse 290 25 press\nmouse 290 25 release\n"
-      "sheet \"Berechnung\"\nclick #200\n"
-      "mouse 625 300 move\nmouse 625 30 move\nmouse 625 25 move\nmouse 625 25 press\nmouse 625 25 release\n"
-      "sheet \"BEARBEITUNG BEENDEN\"\nclick \"ja\"\nclick OK\n";
-  ASSERT_EQ(frame_testing::Run_Program(program, script), 0);
-  const std::string whole = Read_All(program.File("_pfh.oli"));
-  ASSERT_GT(whole.size(), 20000u);
+  struct Case {
+    const char* suffix;
+    void (*fault)();
+  };
+  const Case cases[] = {{"_pfh.oli", [] { Vuk_Set_File_Fault({"Bauteil_pfh.oli", 10000}); }},
+                        {"_ERG.OLI", [] { Vuk_Set_File_Fault({"Bauteil_ERG.OLI", 10000}); }}};
+  for (const auto& [suffix, fault] : cases) {
+    Started_Program program;
+    ASSERT_TRUE(Write_All(program.File("-.INP"), testing_files::Source_File("examples/Pfahl2-.INP")));
+    // The verification kinds and the result file's table formats; the
+    // print writes the result file.
+    ASSERT_TRUE(Write_All(program.dir.File("MORA.def"), testing_files::Source_File("nachweise/data/nachweis-sample.def")));
+    ASSERT_TRUE(Write_All(program.dir.File("BEXATAB.DEF"), testing_files::Source_File("resview/data/BEXATAB.DEF")));
+    testing_files::ScratchDir box;
+    testing_files::EnvGuard outbox{"VUK_OUTBOX", box.path().c_str()};
+    const std::string script =
+        "mouse 290 300 move\nmouse 290 30 move\nmouse 290 25 move\nmouse 290 25 press\nmouse 290 25 release\n"
+        "sheet \"Berechnung\"\nclick #200\n"
+        "mouse 555 300 move\nmouse 555 30 move\nmouse 555 25 move\nmouse 555 25 press\nmouse 555 25 release\n"
+        "mouse 625 300 move\nmouse 625 30 move\nmouse 625 25 move\nmouse 625 25 press\nmouse 625 25 release\n"
+        "sheet \"BEARBEITUNG BEENDEN\"\nclick \"ja\"\nclick OK\n";
+    ASSERT_EQ(frame_testing::Run_Program(program, script), 0) << suffix;
+    const std::string whole = Read_All(program.File(suffix));
+    ASSERT_GT(whole.size(), 20000u) << suffix;
 
-  const int status = frame_testing::Run_Program(program, script, nullptr,
-                                                [] { Vuk_Set_File_Fault({"Bauteil_pfh.oli", 10000}); });
-  Vuk_Set_File_Fault({});
-  EXPECT_EQ(status, kVukOutputLostStatus);
-  EXPECT_EQ(Read_All(program.File("_pfh.oli")), whole) << "the whole list was replaced";
-  EXPECT_EQ(Entries_Beginning(program.dir.path(), ".Bauteil_pfh.oli"), std::vector<std::string>{})
-      << "the cut list was left beside it";
+    const int status = frame_testing::Run_Program(program, script, nullptr, fault);
+    Vuk_Set_File_Fault({});
+    EXPECT_EQ(status, kVukOutputLostStatus) << suffix;
+    EXPECT_EQ(Read_All(program.File(suffix)), whole) << suffix << ": the whole list was replaced";
+    EXPECT_EQ(Entries_Beginning(program.dir.path(), std::string(".Bauteil") + suffix), std::vector<std::string>{})
+        << suffix << ": the cut list was left beside it";
+  }
 }
 
 // Edits kept twice within the same second and set aside twice: the second

@@ -257,6 +257,15 @@ FILE* Open_Component_List(const char* suffix) {
   return f;
 }
 
+void Discard_Component_List(FILE* f) {
+  if (!f) return;
+  auto it = std::find_if(g_cf.beside.begin(), g_cf.beside.end(), [f](const auto& b) { return b.first == f; });
+  std::fclose(f);
+  if (it == g_cf.beside.end()) return;
+  Vuk_Remove(it->second.c_str());
+  g_cf.beside.erase(it);
+}
+
 bool Close_Component_List(FILE* f, const char* suffix) {
   const int open_error = errno;
   std::string temp;

@@ -16,7 +16,8 @@
 //   Rename_Component_File, Copy_Component_File, Remove_Component_Files,
 //   Copy_Component_Text_File                           component files
 //   Close_Written_File, Open_Component_List, Close_Component_List,
-//   Cut_Component_Lists, Remove_Component_List         lists written
+//   Discard_Component_List, Cut_Component_Lists,
+//   Remove_Component_List                              lists written
 //   Make_Temp_File_Name, Open_Temp_File, Close_Temp_File,
 //   Temp_File_Name                                      temporary files
 //   Open_Scratch_File, Close_Scratch_File, Close_Work_File,
@@ -103,6 +104,9 @@ FILE* Open_Component_List(const char* suffix);
 // removed. Cut, the suffix stays in Cut_Component_Lists until it is written
 // whole again.
 bool Close_Component_List(FILE* f, const char* suffix);
+// Closes a list opened by Open_Component_List without it ever standing as
+// the list: its hidden file goes, the old list stays as it was.
+void Discard_Component_List(FILE* f);
 // The suffixes of the component's lists last cut short.
 const std::vector<std::string>& Cut_Component_Lists();
 // Removes the component's list file under the suffix: a list not there is
