@@ -322,6 +322,23 @@ std::vector<std::pair<double, double>> Drawn_Points(const std::string& line) {
   return points;
 }
 
+// A value drawn as text (" 10 x y x y code «text»" holding a digit), 0.2 cm
+// high: code 228 hangs below y, the others stand on it. False for any
+// other line.
+struct Value {
+  std::string text;
+  double top, bottom;
+};
+bool Drawn_Value(const std::string& line, Value* v) {
+  double x = 0, y = 0;
+  int code = 0, used = 0;
+  if (std::sscanf(line.c_str(), " 10 %lf %lf %*f %*f %d %n", &x, &y, &code, &used) < 3 || used == 0) return false;
+  const std::string text = line.substr(used);
+  if (text.find_first_of("0123456789") == std::string::npos) return false;
+  *v = code == 228 ? Value{text, y, y + 0.2} : Value{text, y - 0.2, y};
+  return true;
+}
+
 // A pile's extreme bedding stress: positive at the head, negative further
 // down, with its negative peak -12.3 at 19.8 m just above the foot's -11.2
 // (0.2 m are 0.04 cm at 4.3 cm for 20 m). The negative part lies beyond the
@@ -365,23 +382,14 @@ TEST(ErddruckBild, BothSignsStayInsideTheFrameAndValuesKeepApart) {
       EXPECT_LE(p.first, right + 1e-6) << "a point beyond the frame:\n" << out;
     }
 
-  // The values (" 10 x y x y code «text»"): code 228 hangs below y, the
-  // others stand on it; each is 0.2 cm high.
-  struct Value {
-    std::string text;
-    double top, bottom;
-  };
+  // The values drawn as text.
   std::vector<Value> values;
   for (size_t at = 0; at < out.size();) {
     const size_t end = std::min(out.find('\n', at), out.size());
     const std::string line = out.substr(at, end - at);
     at = end + 1;
-    double x = 0, y = 0;
-    int code = 0, used = 0;
-    if (std::sscanf(line.c_str(), " 10 %lf %lf %*f %*f %d %n", &x, &y, &code, &used) < 3 || used == 0) continue;
-    const std::string text = line.substr(used);
-    if (text.find_first_of("0123456789") == std::string::npos) continue;
-    values.push_back(code == 228 ? Value{text, y, y + 0.2} : Value{text, y - 0.2, y});
+    Value v;
+    if (Drawn_Value(line, &v)) values.push_back(v);
   }
   ASSERT_EQ(values.size(), 3u) << "82.4, -12.3 and -11.2:\n" << out;
   for (size_t i = 0; i < values.size(); ++i)
@@ -411,22 +419,14 @@ TEST(ErddruckBild, ACurveOfFlippingSignLabelsOnlyItsLargestPeakInsideTheFrame) {
   std::snprintf(d.d.Symbol_1, sizeof d.d.Symbol_1, "%s", "extr M");
   const std::string out = Draw(Options(0, 15), nullptr, {d.d});
   double top = 1e9, bottom = -1e9;
-  struct Value {
-    std::string text;
-    double top, bottom;
-  };
   std::vector<Value> values;
   for (size_t at = 0; at < out.size();) {
     const size_t end = std::min(out.find('\n', at), out.size());
     const std::string line = out.substr(at, end - at);
     at = end + 1;
     for (const auto& p : Drawn_Points(line)) top = std::min(top, p.second), bottom = std::max(bottom, p.second);
-    double x = 0, y = 0;
-    int code = 0, used = 0;
-    if (std::sscanf(line.c_str(), " 10 %lf %lf %*f %*f %d %n", &x, &y, &code, &used) < 3 || used == 0) continue;
-    const std::string text = line.substr(used);
-    if (text.find_first_of("0123456789") == std::string::npos) continue;
-    values.push_back(code == 228 ? Value{text, y, y + 0.2} : Value{text, y - 0.2, y});
+    Value v;
+    if (Drawn_Value(line, &v)) values.push_back(v);
   }
   ASSERT_LT(top, bottom) << out;
   EXPECT_EQ(Count(out, "«100.0»") + Count(out, "«-100.0»"), 1) << "the largest peak:\n" << out;

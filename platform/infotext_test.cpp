@@ -10,6 +10,22 @@
 
 namespace infotext_test {
 
+// Every pixel of a list at x, y of w by h, with a margin of 2.
+std::vector<int> List_Pixels(int x, int y, int w, int h) {
+  std::vector<int> px;
+  for (int yy = y - 2; yy < y + h + 2; ++yy)
+    for (int xx = x - 2; xx < x + w + 2; ++xx) px.push_back(Vuk_Screen_Pixel(xx, yy));
+  return px;
+}
+
+// The screen's texts in their order, each with its place and colour.
+std::vector<std::string> Screen_Text_Places() {
+  std::vector<std::string> out;
+  for (const Screen_Text& t : Screen_Texts())
+    out.push_back(t.text + "@" + std::to_string(t.x) + "," + std::to_string(t.y) + "," + std::to_string(t.rgb));
+  return out;
+}
+
 std::vector<std::string> Rows(InfoText* info) {
   std::vector<std::string> out;
   for (int i = 0; i < nInfoTextRows(info); ++i) out.push_back(getInfoText(info, i, nullptr));
@@ -112,18 +128,7 @@ TEST(InfoText, AReplacedRowLeavesTheScreenAsAWholePaint) {
   for (const char* r : {"Übergänge (gyp)", "Nachweispunkt 1 von 500", "Äquivalente Pfähle", "jg qy pÄÖÜ",
                         "Nachweis 1: Lastkollektiv 2", "Bügel gÿ", "Lastfall 7 (ÄÖÜ) gypq", "letzte Zeile"})
     addInfoTextRow(info, r, 1);
-  auto screen = [&] {
-    std::vector<int> px;
-    for (int yy = y - 2; yy < y + h + 2; ++yy)
-      for (int xx = x - 2; xx < x + w + 2; ++xx) px.push_back(Vuk_Screen_Pixel(xx, yy));
-    return px;
-  };
-  auto texts = [] {
-    std::vector<std::string> out;
-    for (const Screen_Text& t : Screen_Texts())
-      out.push_back(t.text + "@" + std::to_string(t.x) + "," + std::to_string(t.y) + "," + std::to_string(t.rgb));
-    return out;
-  };
+  auto screen = [&] { return List_Pixels(x, y, w, h); };
   struct Step {
     int row;
     const char* text;
@@ -145,10 +150,10 @@ TEST(InfoText, AReplacedRowLeavesTheScreenAsAWholePaint) {
         break;
       }
     const std::vector<int> after = screen();
-    const std::vector<std::string> listed = texts();
+    const std::vector<std::string> listed = Screen_Text_Places();
     redrawInfoText(info);
     EXPECT_EQ(after, screen()) << "row " << st.row << " \"" << st.text << "\"";
-    EXPECT_EQ(listed, texts()) << "row " << st.row << " \"" << st.text << "\"";
+    EXPECT_EQ(listed, Screen_Text_Places()) << "row " << st.row << " \"" << st.text << "\"";
   }
   EXPECT_EQ(banded, 5) << "all but the row out of sight and the one after the drawing over";
   Undefine_Prop_Sheet();
@@ -166,18 +171,7 @@ TEST(InfoText, AnAppendedRowLeavesTheScreenAsAWholePaint) {
   const int x = 60, y = 80, w = 300, h = 4 + 4 * 14;
   const char* rows[] = {"Übergänge (gyp)", "NW 2, LK 3/1: Dehnungszustand", "jg qy pÄÖÜ", "Bügel gÿ",
                         "Lastfall 7 (ÄÖÜ) gypq", "NW 2, LK 3/2: Dehnungszustand", "letzte Zeile"};
-  auto screen = [&] {
-    std::vector<int> px;
-    for (int yy = y - 2; yy < y + h + 2; ++yy)
-      for (int xx = x - 2; xx < x + w + 2; ++xx) px.push_back(Vuk_Screen_Pixel(xx, yy));
-    return px;
-  };
-  auto texts = [] {
-    std::vector<std::string> out;
-    for (const Screen_Text& t : Screen_Texts())
-      out.push_back(t.text + "@" + std::to_string(t.x) + "," + std::to_string(t.y) + "," + std::to_string(t.rgb));
-    return out;
-  };
+  auto screen = [&] { return List_Pixels(x, y, w, h); };
   for (const bool scrolls : {false, true}) {
     InfoText* info = newEmptyInfoText();
     ASSERT_EQ(activateInfoTextEx(info, x, y, w, h, 10000, 0xd00, styles, 3), 1);
@@ -196,10 +190,10 @@ TEST(InfoText, AnAppendedRowLeavesTheScreenAsAWholePaint) {
       if (n == 3 && !scrolls) EXPECT_LT(painted.size(), 4u) << "only the new row's band";
       ++n;
       const std::vector<int> after = screen();
-      const std::vector<std::string> listed = texts();
+      const std::vector<std::string> listed = Screen_Text_Places();
       redrawInfoText(info);
       EXPECT_EQ(after, screen()) << (scrolls ? "scrolling, " : "") << "row " << r;
-      EXPECT_EQ(listed, texts()) << (scrolls ? "scrolling, " : "") << "row " << r;
+      EXPECT_EQ(listed, Screen_Text_Places()) << (scrolls ? "scrolling, " : "") << "row " << r;
     }
     deleteInfoText(info);
   }
