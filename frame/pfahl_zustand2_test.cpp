@@ -36,6 +36,7 @@
 #include "tarvextr/actions/tarvctx.h"
 #include "vank/Stbnw/stbnw2a.h"
 #include "vank/bewiter.h"
+#include "vank/stbnwpkt.h"
 #include "vank/vankbeam.h"
 
 namespace pfahl_zustand2_test {
@@ -225,6 +226,61 @@ TEST(PfahlZustand2, ASecondCalculationListsTheWarningsOfTheFirstAgain) {
   EXPECT_EQ(first.front().rfind("NW 2, LK 1/1: Der Dehnungszustand konnte am Abschnitt 1 s/l = ", 0), 0u) << first.front();
   EXPECT_EQ(second.size(), first.size());
   EXPECT_TRUE(second == first) << "the same rows";
+}
+
+}  // namespace pfahl_zustand2_test
+
+namespace pfahl_zustand2_test {
+
+struct Point_Requirements {
+  std::vector<Stb_Ergebnispunkt> points;
+  std::vector<LK2INFO> entries;
+  std::vector<std::string> messages;
+};
+
+Point_Requirements Calculate_Points(const std::string& doc) {
+  Reset_All_State();
+  Point_Requirements r;
+  {
+    Started_Program program;
+    // A collective that fails its strain state fails the run's verdict, not the run.
+    EXPECT_NE(Calculate_Pile_Document(program, doc, 3), -1);
+    for (int k = 0; k < Count_Result_Points(); ++k) r.points.push_back(*Get_Result_Point(k));
+    r.entries = Bewiter_State().entries;
+    for (const auto& m : Calc_Messages()) r.messages.push_back(m.text);
+  }
+  Reset_All_State();
+  return r;
+}
+
+// The state II verification books at every point what the reinforcement
+// iteration reads: the largest reciprocal safety of the point's collectives
+// (one collective here, so 1 / the point's smallest safety) and the
+// reinforcement the collective needs.
+TEST(PfahlZustand2, TheNonlinearVerificationBooksThePointsRequirements) {
+  const Point_Requirements r = Calculate_Points(State2_Pile_Document());
+  ASSERT_FALSE(r.points.empty());
+  int booked = 0;
+  for (const Stb_Ergebnispunkt& p : r.points) {
+    if (!(p.safety_min < 999.0) || !(p.safety_min > 0.005)) continue;
+    ++booked;
+    EXPECT_NEAR(p.inv_safety, 1.0 / p.safety_min, 1e-9 / p.safety_min) << "x = " << p.x;
+    EXPECT_GE(p.as_req, 0.0);
+    EXPECT_LT(p.rp_min_1, 1e100) << "the cracked/gross ratio of the point";
+  }
+  EXPECT_GT(booked, 0);
+}
+
+// 600 kN across the head: the strain state is not found under the state II
+// collective, and the points say that the system did not hold.
+TEST(PfahlZustand2, ACollectiveWhoseStrainStateFailsMarksTheSystemUnstable) {
+  const Point_Requirements r = Calculate_Points(State2_Pile_Document(600.0));
+  bool failed = false;
+  for (const LK2INFO& e : r.entries) failed = failed || ((e.unstable || e.error) && e.kind == 37);
+  ASSERT_TRUE(failed);
+  int unstable = 0;
+  for (const std::string& m : r.messages) unstable += m.find("Lastkollketiv 0: System instabil!") != std::string::npos;
+  EXPECT_GT(unstable, 0);
 }
 
 }  // namespace pfahl_zustand2_test

@@ -14,6 +14,7 @@
 #include "stbem/nachweistyp.h"
 #include "stbem/stbbemess.h"
 #include "vank/Stbnw/stbnw2a.h"
+#include "vank/bewiter.h"
 #include "vank/itereinst.h"
 #include "vank/querschnitt.h"
 #include "vank/stbnwerg.h"
@@ -219,6 +220,48 @@ void Stbnwpkt_Vorhanden(const VerificationReinforcement& r, double* s, double* g
   for (int i = 0; i < std::clamp(r.line_count, 0, kNwMostLineGroups); ++i) *g += r.lines[i].area;
   *s *= 10000.0;
   *g *= 10000.0;
+}
+
+// What the nonlinear verification found at a point, booked per collective:
+// the point's requirements for the iteration, line values per metre, and
+// the collectives under which the system did not hold.
+void Stbnwpkt_Nichtlinear_Buchen(AbschnittData& data, int number, int section, Stb_Ergebnispunkt* rp,
+                                 ResultStateList& list) {
+  const std::vector<LK2INFO>& entries = Bewiter_State().entries;
+  const double line_factor = Stbnwpkt().modul.line_factor;
+  char text[256];
+  for (int i = 0; i < list.count; ++i) {
+    ResultState& st = list.states[i];
+    if (st.code != -1 || !st.origin || !st.flags || !st.flags->active || !st.result) continue;
+    const int n = st.n_result;
+    auto value = [&](int k) { return k < n ? st.result[k] : 0.0; };
+    const int at = Find_LK2INFO_Index(static_cast<const Lastkollektiv*>(st.origin));
+    const LK2INFO* e = at >= 0 && at < static_cast<int>(entries.size()) ? &entries[static_cast<size_t>(at)] : nullptr;
+    if (rp && e && !e->steps_exceeded) {
+      const double safety = value(11);
+      rp->inv_safety = std::max(rp->inv_safety, Round_Value(safety, 2) > 0.0 ? 1.0 / safety : 9999.99);
+      rp->as_req = std::max(rp->as_req, value(18) * 0.0001);
+      rp->rp_min_1 = std::min(rp->rp_min_1, value(16));
+      rp->rp_min_2 = std::min(rp->rp_min_2, value(17));
+    }
+    for (int k : {2, 6, 9, 20})
+      if (value(k) > 0.0) Stbnwpkt_Setzen(st.result, n, k, value(k) * line_factor);
+    Stbnwpkt().modul.needs_more = 1;
+    if (e && (e->unstable || e->error)) {
+      for (int k : {1, 2, 4, 5, 6, 10, 18, 19, 20}) Stbnwpkt_Setzen(st.result, n, k, -1.0);
+      Add_Abschnitt_Meldung(&data, "System instabil", 1);
+      std::snprintf(text, sizeof text, "Nachweis %d, Lastkollketiv %d: System instabil!", number, i);
+      Stbnwpkt_Warnung(text);
+      Stbnwpkt().modul.unstable = 1;
+    } else if (Round_Value(value(4), 2) != 0.0) {
+      Add_Abschnitt_Meldung(&data, "Bewehrung reicht nicht aus", 1);
+      const IterationSettings* it = Current_Iteration_Settings();
+      if (it && it->calc_mode == 0) {
+        std::snprintf(text, sizeof text, "Nachweis %d, Abschnitt %d: Bewehrung reicht nicht aus.", number, section);
+        Stbnwpkt_Warnung(text);
+      }
+    }
+  }
 }
 
 // At every return: the line factor back to 0, the window's point row ended.
@@ -438,7 +481,9 @@ int Calc_Stb_Nachweispunkt(Stb_Nachweis* nw, int point, ResultStateList* list) {
         Stbnwpkt_Setzen(st.result, st.n_result, 9, lines);
         Stbnwpkt_Setzen(st.result, st.n_result, 7, bars + lines);
       }
-    return Calc_Stb_Nachweis_Nichtlinear(nw, point, list);
+    const int result = Calc_Stb_Nachweis_Nichtlinear(nw, point, list);
+    if (list) Stbnwpkt_Nichtlinear_Buchen(*data, number, section, rp, *list);
+    return result;
   }
   if (!list) return 1;
   // Design, crack, fatigue, stress and fire design on a working copy.
