@@ -241,6 +241,34 @@ TEST_F(Bemessung, SimplifiedCapacityWhereOnlyKIsGiven) {
   }
 }
 
+// The design-value method with a plain screw against a steel plate as
+// member 2: screw d 4, f_u,k 600, from 60 mm C24 into a 16 mm plate
+// (DIN 1052, k_mod 0.8, γ_M 1.3, γ_M,s 1.1). f_h,d = 0.8 · 0.082 · 350 ·
+// 4^-0.3 / 1.3 = 11.652, M_y,d = 0.15 · 600 · 4^2.6 / 1.1 = 3 007.5:
+// 2 sqrt(3 007.5 · 11.652 · 4) = 748.8 N (mode 18; f_h,d t1 d = 2 796.5).
+TEST_F(Bemessung, PlainScrewAgainstAMiddlePlateHasADesignValue) {
+  Connection_Data c;
+  c.art = 5;
+  c.d = 4;
+  c.dk = 8;
+  c.fuk = 600;
+  c.laenge = 80;
+  c.epsilon = 90;
+  c.material1 = 0;
+  c.klasse1 = 5;
+  c.material2 = 12;
+  c.t1 = 60;
+  c.t2 = 16;
+  c.kmod_benutzer = 0.8;
+  c.gammaM1 = c.gammaM2 = 1.3;
+  c.gammaM_stahl = 1.1;
+  c.variante = 2;
+  Connection_Result r;
+  ASSERT_EQ(Calc_Verbindung(c, &r), 0);
+  EXPECT_NEAR(r.F_v_Rd, 748.8, 0.1);
+  EXPECT_EQ(r.mode_Rd, 18);
+}
+
 // The run stops where the nail does not reach far enough, and before it
 // starts when the check refuses the connection (the record untouched).
 TEST_F(Bemessung, StopCodes) {
