@@ -353,7 +353,9 @@ int Calc_Johansen_Blech_Mitte_Bemessung(double gammaM1, double /*gammaM2*/, doub
   if (art == 30 && gewinde) {
     m = 0.3 * fuk * std::pow(Get_Gewinde_Durchmesser(d), 2.6);
   } else if (Zwischen(art, 2, 10)) {
-    m = 0;
+    // The plain screw's own yield moment, as in its characteristic value;
+    // without one the design value would be nothing.
+    m = 0.15 * fuk * std::pow(d, 2.6);
   } else {
     m = Get_Fliessmoment(art, d, fuk, edelstahl, gewinde);
   }

@@ -232,10 +232,14 @@ TEST_F(Blech, DesignValueAgainstMiddlePlate) {
   const double fb = fhd * 60 * 12;
   EXPECT_NEAR(r.F_v_Rd, fb * (std::sqrt(2 + 4 * md / (fhd * 12 * 3600)) - 1), 1e-6);
   EXPECT_EQ(r.mode_Rd, 17);
-  // Plain screws have no yield moment here: mode 18 with 0.
+  // A plain screw d 8 (f_u,k 360) keeps its yield moment 0.15 f_u,k d^2.6 =
+  // 12 034.5, M_y,d = 10 940.4; EC5 mode, pre-drilled at 0°: f_h,d =
+  // 0.8 · 0.082 · 0.92 · 350 / 1.3 = 16.2486; mode 18 governs:
+  // 2 sqrt(10 940.4 · 16.2486 · 8) = 2 385.1 N (f_h,d t1 d = 7 799.3,
+  // mode 17 3 485.5).
   Calc_Johansen_Blech_Mitte_Bemessung(1.3, 1.3, 1.1, 0.8, 8, 5, 1, 0, 0, 0, 0, 60, 350, 0, 5, 360,
                                       nullptr, &r);
-  EXPECT_EQ(r.F_v_Rd, 0);
+  EXPECT_NEAR(r.F_v_Rd, 2385.1, 0.1);
   EXPECT_EQ(r.mode_Rd, 18);
 }
 

@@ -281,6 +281,18 @@ void Stabduebel_Bolzen(Connection_Data& c, Connection_Result* res) {
   res->n_shear = N_Shear(c);
 }
 
+// The routines of staples, of a Fermacell side member and of a nail in a
+// panel give k, M_y,k and the embedment strengths but no capacity; without
+// one the fastener would carry nothing. The capacity is the simplified one,
+// a staple counting as two nails of its diameter (as in the exact method).
+void Vmbemessung_Rk_Aus_Abminderung(double d, int schenkel, Connection_Result* res) {
+  const double beta = res->f_h2 / res->f_h1;
+  const double r = schenkel * res->k_red * std::sqrt(2 * beta / (1 + beta)) *
+                   std::sqrt(2 * res->M_y * res->f_h1 * d);
+  res->beta_fh = beta;
+  res->F_v_Rk = Ermittelbar(r, res);
+}
+
 // Nails, staples and screws: the penetration first, then the lateral
 // capacity of the variant. Returns a blocking code or 0.
 int Stiftfoermig(Connection_Data& c, Connection_Result* res) {
@@ -331,11 +343,13 @@ int Stiftfoermig(Connection_Data& c, Connection_Result* res) {
                                   res->rho_2, c.material1, c.material2, c.klasse1, c.klasse2,
                                   &c.gesetz, &c.gesetz, res);
       }
+      Vmbemessung_Rk_Aus_Abminderung(c.d, art == 1 ? 2 : 1, res);
     } else if (!blech1 && !blech2) {
       if (art == 1) {
         Calc_kRed_Klammer(c.scherfugen, c.d, c.laenge, c.fuk, c.t1, c.t2, res->rho_1, res->rho_2,
                           c.material1, c.material2, c.klasse1, c.klasse2, &c.gesetz, &c.gesetz,
                           res);
+        Vmbemessung_Rk_Aus_Abminderung(c.d, 2, res);
       } else if (Is_Schraube(art)) {
         Calc_Rk_Schraube_Vereinfacht(c.scherfugen, c.d, c.laenge, c.fuk, c.vorgebohrt, a1, a2,
                                      c.t1, c.t2, res->rho_1, res->rho_2, c.material1, c.material2,
@@ -349,6 +363,7 @@ int Stiftfoermig(Connection_Data& c, Connection_Result* res) {
         Calc_kRed_Nagel_Platte(c.scherfugen, c.d, c.laenge, c.fuk, c.vorgebohrt, a1, a2, c.t1,
                                c.t2, res->rho_1, res->rho_2, c.material1, c.material2, c.klasse1,
                                c.klasse2, &c.gesetz, &c.gesetz, res);
+        Vmbemessung_Rk_Aus_Abminderung(c.d, 1, res);
       } else {
         Calc_Nagel_Tragfaehigkeit_DIN(c.scherfugen, c.d, c.laenge * s, c.fuk, c.vorgebohrt, c.t1,
                                       c.t2, res->rho_1, res->rho_2, a1, a2, c.material1,

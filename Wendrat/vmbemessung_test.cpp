@@ -193,6 +193,82 @@ TEST_F(Bemessung, NailSimplifiedDin) {
   EXPECT_NEAR(r.F_v_Rk, 1001.1, 0.1);
 }
 
+// DIN 1052, the simplified method where the routines give only k: a staple
+// counts as two nails of its diameter, a Fermacell side member by its own
+// embedment strength. Both members thick enough, so k = 1.
+// Staple d 2 (f_u,k raised to 800) in C24: f_h = 0.082 · 350 · 2^-0.3 =
+// 23.312, M = 0.3 · 800 · 2^2.6 = 1 455.1, β = 1:
+// 2 · sqrt(2 · 1 455.1 · 23.312 · 2) = 736.7 N.
+// Nail d 2.5, f_u,k 600, through 18 mm Fermacell into C24:
+// f_h,1 = 7 · 2.5^-0.7 · 18^0.9 = 49.692, f_h,2 = 0.082 · 350 · 2.5^-0.3 =
+// 21.802, β = 0.43875, M = 0.3 · 600 · 2.5^2.6 = 1 949.5:
+// sqrt(2β / (1 + β)) · sqrt(2 · 1 949.5 · 49.692 · 2.5) = 543.5 N.
+// Nail d 3, f_u,k 600, through 22 mm OSB (at least 7 d = 21) into C24:
+// f_h,1 = 65 · 3^-0.7 · 22^0.1 = 41.037, f_h,2 = 0.082 · 350 · 3^-0.3 =
+// 20.642, β = 0.50301, M = 0.3 · 600 · 3^2.6 = 3 131.8:
+// sqrt(2β / (1 + β)) · sqrt(2 · 3 131.8 · 41.037 · 3) = 718.4 N.
+TEST_F(Bemessung, SimplifiedCapacityWhereOnlyKIsGiven) {
+  struct Case {
+    const char* name;
+    int art, material1, klasse1;
+    double d, fuk, t1, laenge, rk;
+  };
+  const Case cases[] = {
+      {"staple in timber", 1, 0, 5, 2.0, 600, 30, 60, 736.7},
+      {"nail through Fermacell", 0, 9, 3, 2.5, 600, 18, 80, 543.5},
+      {"nail through OSB", 0, 4, 0, 3.0, 600, 22, 90, 718.4},
+  };
+  for (const Case& k : cases) {
+    Connection_Data c;
+    c.art = k.art;
+    c.d = k.d;
+    c.dk = 6;
+    c.fuk = k.fuk;
+    c.laenge = k.laenge;
+    c.material1 = k.material1;
+    c.klasse1 = k.klasse1;
+    c.material2 = 0;
+    c.klasse2 = 5;
+    c.t1 = k.t1;
+    c.t2 = 80;
+    c.beta1 = c.beta2 = 45;
+    c.kmod_benutzer = 0.8;
+    Connection_Result r;
+    ASSERT_EQ(Calc_Verbindung(c, &r), 0) << k.name;
+    EXPECT_NEAR(r.k_red, 1, 1e-12) << k.name;
+    EXPECT_NEAR(r.F_v_Rk, k.rk, 0.1) << k.name;
+    EXPECT_NEAR(r.F_v_Rd, 0.8 * k.rk / 1.1, 0.1) << k.name;
+  }
+}
+
+// The design-value method with a plain screw against a steel plate as
+// member 2: screw d 4, f_u,k 600, from 60 mm C24 into a 16 mm plate
+// (DIN 1052, k_mod 0.8, γ_M 1.3, γ_M,s 1.1). f_h,d = 0.8 · 0.082 · 350 ·
+// 4^-0.3 / 1.3 = 11.652, M_y,d = 0.15 · 600 · 4^2.6 / 1.1 = 3 007.5:
+// 2 sqrt(3 007.5 · 11.652 · 4) = 748.8 N (mode 18; f_h,d t1 d = 2 796.5).
+TEST_F(Bemessung, PlainScrewAgainstAMiddlePlateHasADesignValue) {
+  Connection_Data c;
+  c.art = 5;
+  c.d = 4;
+  c.dk = 8;
+  c.fuk = 600;
+  c.laenge = 80;
+  c.epsilon = 90;
+  c.material1 = 0;
+  c.klasse1 = 5;
+  c.material2 = 12;
+  c.t1 = 60;
+  c.t2 = 16;
+  c.kmod_benutzer = 0.8;
+  c.gammaM1 = c.gammaM2 = 1.3;
+  c.gammaM_stahl = 1.1;
+  c.variante = 2;
+  Connection_Result r;
+  ASSERT_EQ(Calc_Verbindung(c, &r), 0);
+  EXPECT_NEAR(r.F_v_Rd, 748.8, 0.1);
+  EXPECT_EQ(r.mode_Rd, 18);
+}
+
 // The run stops where the nail does not reach far enough, and before it
 // starts when the check refuses the connection (the record untouched).
 TEST_F(Bemessung, StopCodes) {

@@ -17,6 +17,7 @@
 #include "feview/festate.h"
 #include "geom/testing/geom_testing.h"
 #include "platform/vukstate.h"
+#include "resview/pvwerr.h"
 
 namespace fereg_test {
 
@@ -106,6 +107,7 @@ TEST(FeviewRegistration, BeamViewClassesNewestFirst) {
                                              "BEXA3DBeam",       "BEXA3DBeamEdge",      "BEXA3DBeamVertex",
                                              "BEXA3DSpringNode", "BEXA3DConstraintNode", "BEXA3DNode"};
   EXPECT_EQ(beam, expected);
+  EXPECT_EQ(pvwErrorGroupUsers(), 2) << "the viewer and the view model use its error group";
   ASSERT_NE(classDescList(), nullptr);
   EXPECT_STREQ(classDescList()->name, "BEXA3DView");
 }

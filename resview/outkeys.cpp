@@ -457,7 +457,8 @@ bool loadOutputControlNamed(const char* controlName) {
     return false;
   }
   g.control = std::move(control);
-  if (!Load_Structure(0) && !g.selections[0]) return false;
+  // A failed print structure ends the loading: no screen structure after it.
+  if (!Load_Structure(0)) return g.selections[0] != nullptr;
   Load_Structure(1);
   return g.selections[0] != nullptr;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <string>
 
 #include "itools/compfile.h"
@@ -66,6 +67,37 @@ TEST(OutputSelection, NothingLoadedSelectsNothing) {
   ASSERT_FALSE(Shown_Message_Boxes().empty());
   EXPECT_EQ(Shown_Message_Boxes().back().lines.front(), "Steuerdatei (Ausgabe)");
   EXPECT_EQ(isSelectedForOutput(0, 1010), 0);
+}
+
+// A print structure that fails to read ends the loading after its message:
+// the screen structure is not read. A broken row tree keeps the print rows
+// read so far; a missing file loads no print selection at all.
+TEST(OutputSelection, AFailedPrintStructureStopsBeforeTheScreen) {
+  struct Case {
+    const char* name;
+    bool writeFile;
+    std::string print;
+    bool loaded;
+    const char* message;
+  };
+  std::string broken = Structure();
+  broken.replace(broken.rfind(Q("Zeile")), Q("Zeile").size(), "Zeile");
+  const Case cases[] = {
+      {"broken row tree", true, broken, true, "der Eingabedaten (Druckausgabe)."},
+      {"missing structure", false, "", false, "nicht vorhanden !!!"},
+  };
+  for (const Case& c : cases) {
+    Program program;
+    if (c.writeFile)
+      Write_All(program.dir.File("L0000000.PSL"), c.print);
+    else
+      ASSERT_EQ(std::remove(program.dir.File("L0000000.PSL").c_str()), 0);
+    EXPECT_EQ(loadOutputControl(), c.loaded) << c.name;
+    EXPECT_EQ(outputSelection(0) != nullptr, c.loaded) << c.name;
+    EXPECT_EQ(outputSelection(1), nullptr) << c.name;
+    ASSERT_EQ(Shown_Message_Boxes().size(), 1u) << c.name;
+    EXPECT_EQ(Shown_Message_Boxes()[0].lines.back(), c.message) << c.name;
+  }
 }
 
 TEST(OutputSelection, HeadingGatesItsItemsAndTheFileKeepsTheChoice) {

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdarg>
+#include <cstdlib>
 #include <string>
 
 #include "classlib/thing.h"
@@ -33,7 +34,22 @@ void releasePvwErrorGroup() {
   if (--g_users == 0) Release_Standing_Tool_Error_Facility(&g_facility);
 }
 
-int pvwErrorGroupUsers() { return g_users; }
+namespace {
+
+// The viewer holds one use of its error group from its start to the end of
+// the process; the view model's start-up holds the other.
+const bool kPvwerrOwnUse = [] {
+  acquirePvwErrorGroup();
+  std::atexit(releasePvwErrorGroup);
+  return true;
+}();
+
+}  // namespace
+
+int pvwErrorGroupUsers() {
+  (void)kPvwerrOwnUse;
+  return g_users;
+}
 
 namespace {
 

@@ -2,7 +2,8 @@
 // facility, prefix "PVWERR: ", with the five messages of the viewer's file
 // readers (the view model's layers report through it too). The group is
 // registered by the first acquisition and removed by the last release; it
-// stays registered across the test resets.
+// stays registered across the test resets. Its users: this unit from its
+// start, and the view model's start-up.
 //
 // Two error handlers that a host may install for it: one shows the message
 // in a message box, one writes it into the output list. Both record the

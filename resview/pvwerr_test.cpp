@@ -21,6 +21,18 @@ struct Handler_Scope {
   ToolErrorHandler previous;
 };
 
+// The viewer's own start holds the group: its messages are found before any
+// other unit acquires it, and the last release, not an early one, removes it.
+TEST(ZovezIrozErrors, RegisteredByTheViewerItself) {
+  EXPECT_EQ(pvwErrorGroupUsers(), 1);
+  ASSERT_NE(findToolErrorMessage(kPvwErrNoResults, nullptr, nullptr), nullptr);
+  registerZovezIrozErrors();
+  EXPECT_EQ(pvwErrorGroupUsers(), 2);
+  unregisterZovezIrozErrors();
+  EXPECT_EQ(pvwErrorGroupUsers(), 1);
+  EXPECT_NE(findToolErrorMessage(kPvwErrNoResults, nullptr, nullptr), nullptr);
+}
+
 TEST(ZovezIrozErrors, OutputListHandlerWritesAndReturnsInsteadOfEnding) {
   Handler_Scope scope(&writeZovezIrozErrorToList);
   Stream out;
