@@ -111,6 +111,27 @@ TEST_F(StberichtTest, MethodsOfAFireVerification) {
   EXPECT_NE(text.find("   keine Grenzwerte grenz (c/t)\n"), std::string::npos);
 }
 
+// A tube to DIN 18800 whose plastic interaction cannot run falls back to the
+// elastic set, local plastification included; El. 750 is for rolled I
+// profiles only and is not named.
+TEST_F(StberichtTest, ElasticFallbackOfATubeNamesNoEl750) {
+  g_trio.kopf.shape_code = 7;
+  g_trio.kopf.material = 5;
+  g_trio.werte.dim[0] = 50.8f, g_trio.werte.dim[2] = 1.0f;
+  g_trio.werte.optionen[0] = static_cast<float>(1 + 65536.0 + 0.1);  // method 1, no interaction number
+  double values[1] = {1.1};
+  NachweisDaten block{};
+  block.kind = 12;
+  block.n = 1;
+  block.values = values;
+  Print_Stahl_Nachweisverfahren(0, &block, nullptr, nullptr, nullptr, 1);
+  const std::string text = Text();
+  EXPECT_NE(text.find("   Elastischer Nachweis (El. 747):  └╬\\M╬r = 1.10,  Ausnutzung aus ╠, Í, ╠╬\\v╬r\n"
+                      "   Örtlich begrenzte Plastizierung nach El. 747, El. 749\n"),
+            std::string::npos)
+      << Cp850_To_Utf8(text);
+}
+
 // The strain iteration names the tolerance of the record's plastic values
 // (the third; the first two are the moment-limitation factors).
 TEST_F(StberichtTest, StrainIterationNamesItsTolerance) {
