@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "platform/testing/test_files.h"
@@ -225,6 +226,26 @@ TEST(EC3Plastisch, WeakAxisUnderNormalForceByEquation638) {
   const double f = 1 - ((n - a) / (1 - a)) * ((n - a) / (1 - a));
   EXPECT_NEAR(f, 0.8524, 0.0005);
   EXPECT_NEAR(r.U_M, 1e7 / (f * d.Wplz * 235), 1e-9);
+}
+
+// The report prints the torsion reduction and the exponent β with their
+// formulas. IPE 300, S235, γM0 1.0: W_t = I_T/t_max, τ_t,Ed = T_t/W_t,
+// τ_Rd = 235/√3 = 135.68 N/mm², f_T,z = (1 − τ_t,Ed/(1.25·τ_Rd))^½ (6.26);
+// N_Ed = A·f_y/2 gives n = 0.5 and β = 5·n = 2.5 (6.41).
+TEST(EC3Plastisch, ReportShowsTorsionReductionAndBeta) {
+  Querschnittsbeschreibung d = IPE300();
+  EC3_Plastisch_Ergebnis r{};
+  std::string out = testing_files::Written(
+      [&](FILE* f) { EXPECT_EQ(EC3_Plastischer_Nachweis(&d, 1.0, 1, 0, 0, 0, 0, 2e4, 1e5, 0, 0, &r, f, 2), 0); });
+  const double tt = 1e5 / (d.IT / 10.7), tRd = 235 / std::sqrt(3.0);
+  char line[120];
+  std::snprintf(line, sizeof line, "f╬\\T,z╬r = (1 - Í╬\\t,z,Ed╬r/(1.25╬/.╬rÍ╬\\Rd╬r))╬/1/2╬r = %.3f\n",
+                std::sqrt(1 - tt / (1.25 * tRd)));
+  EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+  out = testing_files::Written([&](FILE* f) {
+    EXPECT_EQ(EC3_Plastischer_Nachweis(&d, 1.0, 1, -d.A * 235 / 2, 1e6, 1e6, 0, 0, 0, 0, 0, &r, f, 2), 0);
+  });
+  EXPECT_NE(out.find("  mit ║ = 2.00,  ╗ = 2.50 = 5╬/.╬rn ‗ 1\n"), std::string::npos) << out;
 }
 
 TEST(EC3Plastisch, SectionsItCannotCheck) {

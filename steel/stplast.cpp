@@ -160,8 +160,14 @@ int EC3_Plastischer_Nachweis(const Querschnittsbeschreibung* d, double gM0, int 
     W.Check("%sÍ╬\\t,Ed╬r/Í╬\\Rd╬r (Í╬\\Rd╬r = %.2lf N/mm²)", tRd, r.U_T);
     const double f = (I || flach) ? std::sqrt(std::max(0.0, 1 - tt / (1.25 * tRd))) : std::max(0.0, 1 - tt / tRd);
     fTy = fTz = f;
-    if (s)
+    if (s) {
+      // (6.26) for I sections and the flat bar, (6.28) for hollow sections.
+      if (I || flach)
+        Oli_Para_Printf(s, "%sf╬\\T,z╬r = (1 - Í╬\\t,z,Ed╬r/(1.25%sÍ╬\\Rd╬r))╬/1/2╬r = %.3lf\n", lp, dot, f);
+      else
+        Oli_Para_Printf(s, "%sf╬\\T,z╬r = 1 - Í╬\\t,z,Ed╬r/Í╬\\Rd╬r = %.3lf\n", lp, f);
       Oli_Para_Printf(s, "%sV╬\\z,Rd╬r = V╬\\pl,z,Rd╬r%sf╬\\T,z╬r = %.2lf kN\n", lp, dot, Vplz * f * 0.001);
+    }
   }
   const double VyRd = Vply * fTy, VzRd = Vplz * fTz;
   if (s && (Vy != 0 || Vz != 0)) Oli_Para_Printf(s, Tt != 0 ? "%sQuerkraft und Torsion\n" : "%sQuerkraft\n", lp);
@@ -252,7 +258,10 @@ int EC3_Plastischer_Nachweis(const Querschnittsbeschreibung* d, double gM0, int 
       if (s) {
         Oli_Para_Printf(s, "%s(|M╬\\y,Ed╬r|/M╬\\y,Rd╬r)╬/║╬r + (|M╬\\z,Ed╬r|/M╬\\z,Rd╬r)╬/╗╬r = %.3lf + %.3lf", lp, ta, tb);
         Oli_Para_Printf(s, " = %.3lf  %s  1  %s╬r\n", r.U_M, Sign_Pl(r.U_M), Verdict_Pl(r.U_M));
-        Oli_Para_Printf(s, "%s  mit ║ = %.2lf,  ╗ = %.2lf\n", lp, a, b);
+        Oli_Para_Printf(s, "%s  mit ║ = %.2lf,  ╗ = %.2lf", lp, a, b);
+        // β of an I section, EN 1993-1-1 (6.41): 5·n, at least 1.
+        if (I) Oli_Para_Printf(s, " = 5%sn ‗ 1", dot);
+        Oli_Para_Printf(s, "\n");
       }
     } else {
       r.U_M = Cap_Pl(std::max(uy, uz));

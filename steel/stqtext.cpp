@@ -340,7 +340,8 @@ void Write_Querschnitt_Text(Querschnittsbeschreibung* d, FILE* s, int full, int 
     Fillets(s, d, full != 0);
     if (!full && d->shape != kQfTrapez) Oli_Para_Printf(s, "\n");
   }
-  if (values && d->kind != 2) Values(s, d, full != 0);
+  // A description given by its values only has them as stored (no check ran).
+  if (values) Values(s, d, full != 0);
   if (material) Write_Stahlparameter_Text(s, &d->material, 0, values, "");
   Oli_Para_Set_Indent(indent);
 }

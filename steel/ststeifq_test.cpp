@@ -103,6 +103,16 @@ TEST(QuerschnittText, HeadingsAndLayouts) {
   out = testing_files::Written([&](FILE* f) { Write_Querschnitt_Text(&t, f, 1, 0, 0); });
   EXPECT_NE(out.find("Profil  IPE300"), std::string::npos) << out;
   EXPECT_EQ(out.find("mm"), std::string::npos) << out;
+  // A description given by its values alone: no heading, no dimensions, its
+  // stored values (A 5000 mm² = 50.00 cm², I_y 2·10⁸ mm⁴ = 20000.00 cm⁴).
+  Querschnittsbeschreibung w = d;
+  w.kind = 2;
+  w.A = 5000, w.Iy = 2e8, w.Iz = 1e7, w.zs = 150;
+  out = testing_files::Written([&](FILE* f) { Write_Querschnitt_Text(&w, f, 0, 1, 0); });
+  EXPECT_EQ(out.find("Profil"), std::string::npos) << out;
+  EXPECT_NE(out.find("A = 50.00 cm²,  I╬\\y╬r = 20000.00 cm╬/4╬r,  I╬\\z╬r = 1000.00 cm╬/4╬r"), std::string::npos)
+      << out;
+  EXPECT_NE(out.find("z╬\\s╬r = 150.0 mm"), std::string::npos) << out;
 }
 
 }  // namespace ststeifq_test

@@ -512,13 +512,15 @@ void Adopt_Parametric_Values(int shape, const float* values) {
   if (p.vorhanden & 0x2) {
     v.A = p.flaeche;
     v.ys = -p.y_s, v.zs = -p.z_s;
+    v.pna1 = -p.pna_y, v.pna2 = -p.pna_z;
     v.alpha = p.alpha;
     v.I1 = p.I_1, v.I2 = p.I_2;
     v.W1_pos = std::fabs(p.W_1_minus), v.W1_neg = -std::fabs(p.W_1_plus);
     v.W2_pos = std::fabs(p.W_2_minus), v.W2_neg = -std::fabs(p.W_2_plus);
     if (shape == 14) {
-      const double ys = v.ys;
+      const double ys = v.ys, pna1 = v.pna1;
       v.ys = -v.zs, v.zs = ys;
+      v.pna1 = -v.pna2, v.pna2 = pna1;
       std::swap(v.I1, v.I2);
       const double w1p = v.W1_pos, w1n = v.W1_neg;
       v.W1_pos = -v.W2_neg, v.W1_neg = -v.W2_pos;
@@ -526,7 +528,13 @@ void Adopt_Parametric_Values(int shape, const float* values) {
     }
     r.options |= kDwqbGivenGross;
   }
+  if (p.vorhanden & 0x10) {
+    v.Wpl1 = p.W_pl_y, v.Wpl2 = p.W_pl_z;
+    if (shape == 14) std::swap(v.Wpl1, v.Wpl2);
+    r.options |= kDwqbGivenWpl;
+  }
   if (p.vorhanden & 0x4) v.It = p.I_t, r.options |= kDwqbGivenIt;
+  if (p.vorhanden & 0x8) v.Iw = p.I_w, r.options |= kDwqbGivenIw;
 }
 
 // The database's outline of a table profile, when the database is in use

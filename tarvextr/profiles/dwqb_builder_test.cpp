@@ -151,6 +151,40 @@ TEST_F(BuilderTest, CacheBuildsOnceUntilInvalidated) {
   EXPECT_NEAR(DWQB().values.zs, 0.0, 1e-9);
 }
 
+// With the pile's options a parametric shape takes the exact values of its
+// rectangles: welded I 30 × 15, web 0.71, flanges 1.07 (cm):
+//   W_pl,y = b·t·(h − t) + s·(h − 2t)²/4 = 15·1.07·28.93 + 0.71·27.86²/4,
+//   W_pl,z = 2·t·b²/4 + (h − 2t)·s²/4,
+//   I_w = t·b³·(h − t)²/24 (centre lines);
+// the centre lines alone would carry the web up to the flange middles
+// (s·(h − t)²/4, 1.7 % more). Turned by 90° (code 14) the moduli swap.
+// A tube D 50.8, t 1.0: W_pl = (D³ − d³)/6, and no warping.
+TEST_F(BuilderTest, ParametricShapeTakesTheExactPlasticModuliAndWarping) {
+  dwqb_builder_options = 0x1E01E;
+  const double h = 30, b = 15, s = 0.71f, t = 1.07f;
+  const double Wy = b * t * (h - t) + s * (h - 2 * t) * (h - 2 * t) / 4;
+  const double Wz = 2 * t * b * b / 4 + (h - 2 * t) * s * s / 4;
+  const double Iw = t * b * b * b * (h - t) * (h - t) / 24;
+  Trio i(1, 30, 15, 0.71f, 1.07f);
+  ASSERT_EQ(Build_DWQB_Querschnitt(&i.kopf, &i.name, &i.werte, 1, nullptr, nullptr), 0);
+  const DWQB_Values& v = DWQB().values;
+  EXPECT_NEAR(v.Wpl1, Wy, 1e-3 * Wy);
+  EXPECT_NEAR(v.Wpl2, Wz, 1e-3 * Wz);
+  EXPECT_NEAR(v.Iw, Iw, 1e-3 * Iw);
+  EXPECT_EQ(DWQB().options & (kDwqbGivenWpl | kDwqbGivenIw), kDwqbGivenWpl | kDwqbGivenIw);
+
+  Trio turned(14, 30, 15, 0.71f, 1.07f);
+  ASSERT_EQ(Build_DWQB_Querschnitt(&turned.kopf, &turned.name, &turned.werte, 1, nullptr, nullptr), 0);
+  EXPECT_NEAR(v.Wpl1, Wz, 1e-3 * Wz);
+  EXPECT_NEAR(v.Wpl2, Wy, 1e-3 * Wy);
+
+  Trio tube(7, 50.8f, 50.8f, 1.0f, 1.0f);
+  ASSERT_EQ(Build_DWQB_Querschnitt(&tube.kopf, &tube.name, &tube.werte, 1, nullptr, nullptr), 0);
+  const double D = 50.8f, d = 50.8f - 2.0f;
+  EXPECT_NEAR(v.Wpl1, (D * D * D - d * d * d) / 6, 1e-3);
+  EXPECT_NEAR(v.Wpl2, (D * D * D - d * d * d) / 6, 1e-3);
+}
+
 TEST_F(BuilderTest, AFailedRequestFailsAtOnceWhenRepeated) {
   Trio t(1, 30, 15, 0, 1.07f);  // a web of no thickness
   EXPECT_EQ(Build_DWQB_Querschnitt(&t.kopf, &t.name, &t.werte, 1, nullptr, nullptr), kDwqbZeroThickness);

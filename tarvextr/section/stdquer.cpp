@@ -41,6 +41,100 @@ Flaechenwerte Summe(const std::vector<Rechteck>& teile) {
 
 double Modul(double I, double d) { return d != 0.0 ? I / d : 0.0; }
 
+// The shape of a code as rectangles about its box centre, z towards the top
+// flange (the box as its four walls); empty for the pipe and unknown codes.
+std::vector<Rechteck> Stdquer_Teile(int code, const float* abm) {
+  const auto p = [&](int i) { return static_cast<double>(abm[i]); };
+  const double h = p(0), b = p(1), tw = p(2), tf = p(3);
+  switch (code) {
+    case 1: return {{0, h / 2 - tf / 2, b, tf}, {0, -h / 2 + tf / 2, b, tf}, {0, 0, tw, h - 2 * tf}};
+    case 2: return {{0, h / 2 - tf / 2, b, tf}, {0, -tf / 2, tw, h - tf}};
+    case 3: return {{0, h / 2 - tf / 2, b, tf}, {0, -h / 2 + tf / 2, b, tf}, {-b / 2 + tw / 2, 0, tw, h - 2 * tf}};
+    case 4:
+      return {{0, h / 2 - tf / 2, b, tf},
+              {0, -h / 2 + tf / 2, b, tf},
+              {-b / 2 + tw / 2, 0, tw, h - 2 * tf},
+              {b / 2 - tw / 2, 0, tw, h - 2 * tf}};
+    case 5: return {{-b / 2 + tw / 2, 0, tw, h}, {tw / 2, -h / 2 + tf / 2, b - tw, tf}};
+    case 6: {
+      const double fb = (b + tw) / 2;
+      return {{0, 0, tw, h - 2 * tf}, {-tw / 2 + fb / 2, h / 2 - tf / 2, fb, tf}, {tw / 2 - fb / 2, -h / 2 + tf / 2, fb, tf}};
+    }
+    case 13: {
+      const double to = p(1), tu = p(2), twe = p(3), bo = p(4), bu = p(5);
+      return {{0, h / 2 - to / 2, bo, to}, {0, (tu - to) / 2, twe, h - to - tu}, {0, -h / 2 + tu / 2, bu, tu}};
+    }
+    default: return {};
+  }
+}
+
+// ∫|c − a| dc over [c0, c1].
+double Stdquer_Abstand(double c0, double c1, double a) {
+  if (a <= c0) return ((c1 - a) * (c1 - a) - (c0 - a) * (c0 - a)) / 2;
+  if (a >= c1) return ((a - c0) * (a - c0) - (a - c1) * (a - c1)) / 2;
+  return ((a - c0) * (a - c0) + (c1 - a) * (c1 - a)) / 2;
+}
+
+// The plastic neutral axis across the rectangles (axis 0: its y, parallel to
+// z; axis 1: its z) and the plastic modulus about it: equal areas on both
+// sides, the first moments of both about it summed.
+void Stdquer_Plastisch(const std::vector<Rechteck>& teile, int axis, double* pna, double* W_pl) {
+  *pna = *W_pl = 0.0;
+  if (teile.empty()) return;
+  const auto lo = [&](const Rechteck& r) { return axis == 0 ? r.y - r.b / 2 : r.z - r.h / 2; };
+  const auto len = [&](const Rechteck& r) { return axis == 0 ? r.b : r.h; };
+  const auto breite = [&](const Rechteck& r) { return axis == 0 ? r.h : r.b; };
+  double a = 1e300, e = -1e300, A = 0;
+  for (const Rechteck& r : teile) {
+    a = std::min(a, lo(r)), e = std::max(e, lo(r) + len(r));
+    A += r.b * r.h;
+  }
+  // The area below c grows with c; halve the bracket until it is tight.
+  for (int i = 0; i < 200 && e - a > 1e-12 * (1 + std::fabs(e)); ++i) {
+    const double c = (a + e) / 2;
+    double unten = 0;
+    for (const Rechteck& r : teile) unten += breite(r) * std::clamp(c - lo(r), 0.0, len(r));
+    (unten < A / 2 ? a : e) = c;
+  }
+  *pna = (a + e) / 2;
+  for (const Rechteck& r : teile) *W_pl += breite(r) * Stdquer_Abstand(lo(r), lo(r) + len(r), *pna);
+}
+
+// Warping constant about the shear centre of the thin-walled shape on its
+// centre lines: I (b³·t·h²/24), unequal I (h²·I_o·I_u/(I_o + I_u)),
+// channel and Z (the classical closed forms), box (ω linear between the
+// wall centres, ω_c = b·h/4·(h·t_f − b·t_w)/(b·t_w + h·t_f) at the
+// corners, I_w = 2/3·(b·t_f + h·t_w)·ω_c²); T, angle and pipe have none.
+double Stdquer_Woelbung(int code, const float* abm) {
+  const auto p = [&](int i) { return static_cast<double>(abm[i]); };
+  const double h = p(0), b = p(1), tw = p(2), tf = p(3);
+  switch (code) {
+    case 1: {
+      const double hs = h - tf;
+      return tf * b * b * b * hs * hs / 24;
+    }
+    case 3: {
+      const double bs = b - tw / 2, hs = h - tf, n = 6 * bs * tf + hs * tw;
+      return n > 0 ? tf * bs * bs * bs * hs * hs / 12 * (3 * bs * tf + 2 * hs * tw) / n : 0.0;
+    }
+    case 4: {
+      const double bs = b - tw, hs = h - tf, n = bs * tw + hs * tf;
+      const double wc = n > 0 ? bs * hs / 4 * (hs * tf - bs * tw) / n : 0.0;
+      return 2.0 / 3.0 * (bs * tf + hs * tw) * wc * wc;
+    }
+    case 6: {
+      const double bs = b / 2, hs = h - tf, n = 2 * bs * tf + hs * tw;
+      return n > 0 ? tf * bs * bs * bs * hs * hs / 12 * (bs * tf + 2 * hs * tw) / n : 0.0;
+    }
+    case 13: {
+      const double to = p(1), tu = p(2), bo = p(4), bu = p(5);
+      const double hs = h - (to + tu) / 2, Io = to * bo * bo * bo / 12, Iu = tu * bu * bu * bu / 12;
+      return Io + Iu > 0 ? hs * hs * Io * Iu / (Io + Iu) : 0.0;
+    }
+    default: return 0.0;
+  }
+}
+
 }  // namespace
 
 double Calc_Torsion_Rechteck(double a, double b, double* I_t) {
@@ -341,6 +435,24 @@ int Calc_Profilwerte(int code, const float* abm, int flags, Profilwerte* out) {
     }
     r.I_t = It;
     r.vorhanden |= kStdProfilTorsion;
+  }
+  if (flags & (kStdProfilWerte | kStdProfilPlastisch)) {
+    if (code == 7) {
+      // The pipe about its centre: W_pl = (D³ − d³)/6.
+      const double d = h - 2 * p(2);
+      r.pna_y = r.pna_z = 0.0;
+      r.W_pl_y = r.W_pl_z = (h * h * h - d * d * d) / 6;
+    } else {
+      const std::vector<Rechteck> teile = Stdquer_Teile(code, abm);
+      Stdquer_Plastisch(teile, 0, &r.pna_y, &r.W_pl_z);
+      Stdquer_Plastisch(teile, 1, &r.pna_z, &r.W_pl_y);
+    }
+    if (!(flags & kStdProfilPlastisch)) r.W_pl_y = r.W_pl_z = 0.0;
+    if (flags & kStdProfilPlastisch) r.vorhanden |= kStdProfilPlastisch;
+  }
+  if (flags & kStdProfilWoelbung) {
+    r.I_w = Stdquer_Woelbung(code, abm);
+    r.vorhanden |= kStdProfilWoelbung;
   }
   return 1;
 }

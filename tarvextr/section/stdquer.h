@@ -21,16 +21,26 @@ inline constexpr int kStdFormI = 3;
 inline constexpr int kStdFormKreis = 4;
 inline constexpr int kStdFormWerte = 99;
 
-// Output of Calc_Profilwerte; vorhanden has 2 (section values) and 4
-// (torsion constant) for what was computed.
+// Output of Calc_Profilwerte; vorhanden has 2 (section values with the
+// plastic neutral axes), 4 (torsion constant), 8 (warping constant) and 0x10
+// (plastic moduli) for what was computed. Positions are about the centre of
+// the shape's box, z towards the top flange.
 struct Profilwerte {
   int32_t vorhanden;
   double breite, hoehe, flaeche, y_s, z_s, I_t, alpha, I_1, I_2;
   double W_1_plus, W_1_minus, W_2_plus, W_2_minus;
   double reserve[3];
+  // y of the plastic neutral axis parallel to z, z of the one parallel to y.
+  double pna_y, pna_z;
+  // Plastic moduli for bending about y (from the distances in z) and about z.
+  double W_pl_y, W_pl_z;
+  // Warping constant about the shear centre (thin-walled, centre lines).
+  double I_w;
 };
 inline constexpr int kStdProfilWerte = 2;
 inline constexpr int kStdProfilTorsion = 4;
+inline constexpr int kStdProfilWoelbung = 8;
+inline constexpr int kStdProfilPlastisch = 0x10;
 
 // Torsion constant into *I_t and the torsional section modulus as result;
 // both 0 unless both sides are positive.
@@ -43,8 +53,9 @@ double Calc_Torsion_Rechteck(double a, double b, double* I_t);
 int Calc_Standard_Querschnittswerte(int code, const float* form, double* out, int n);
 
 // Codes 1 I, 2 T, 3 channel, 4 box, 5 angle, 6 Z, 7 pipe, 13 I with unequal
-// flanges; flags 2 section values, 4 torsion constant. 1 when the code is
-// handled, else 0 (the record cleared).
+// flanges; flags 2 section values, 4 torsion constant, 8 warping constant,
+// 0x10 plastic moduli. 1 when the code is handled, else 0 (the record
+// cleared).
 int Calc_Profilwerte(int code, const float* abmessungen, int flags, Profilwerte* out);
 
 // Steel section record of Calc_Interaktion_NMV: six values whose meaning

@@ -123,6 +123,34 @@ TEST(StandardQuerschnitt, Profiles) {
   const double Iyz = 1000 * (5 - c) * (50 - c) + 900 * (55 - c) * (5 - c);
   EXPECT_NEAR(std::fabs(w.I_1 - w.I_2), 2 * std::fabs(Iyz), 1e-3);
 
+  // Plastic moduli and warping on request, by hand:
+  //   I: W_pl,y = 150·10·290 + 7·280²/4 = 572 200, W_pl,z = 2·10·150²/4 +
+  //   280·7²/4 = 115 930, I_w = 10·150³·290²/24;
+  //   T 100 × 100 × 10: equal areas at z = 40.5 (the flange spans 40..50),
+  //   W_pl,y = 100·(0.5² + 9.5²)/2 + 10·(90.5² − 0.5²)/2 = 45 475;
+  //   pipe D 10, t 1: W_pl = (10³ − 8³)/6; a square box has no warping.
+  const int all = kStdProfilWerte | kStdProfilPlastisch | kStdProfilWoelbung;
+  ASSERT_EQ(Calc_Profilwerte(1, i_profil, all, &w), 1);
+  EXPECT_EQ(w.vorhanden, all);
+  EXPECT_NEAR(w.W_pl_y, 572200.0, 1e-3);
+  EXPECT_NEAR(w.W_pl_z, 115930.0, 1e-3);
+  EXPECT_NEAR(w.pna_z, 0.0, 1e-6);
+  EXPECT_NEAR(w.I_w, 10.0 * 150 * 150 * 150 * 290 * 290 / 24, 1.0);
+  const float t_profil[4] = {100, 100, 10, 10};
+  Calc_Profilwerte(2, t_profil, all, &w);
+  EXPECT_NEAR(w.pna_z, 40.5, 1e-6);
+  EXPECT_NEAR(w.W_pl_y, 45475.0, 1e-3);
+  EXPECT_EQ(w.I_w, 0.0);
+  Calc_Profilwerte(7, rohr, all, &w);
+  EXPECT_NEAR(w.W_pl_y, (1000.0 - 512.0) / 6, 1e-9);
+  const float kasten[4] = {200, 200, 10, 10};
+  Calc_Profilwerte(4, kasten, all, &w);
+  EXPECT_NEAR(w.I_w, 0.0, 1e-6);
+  // Without the requests nothing of them is given.
+  Calc_Profilwerte(1, i_profil, kStdProfilWerte, &w);
+  EXPECT_EQ(w.vorhanden, kStdProfilWerte);
+  EXPECT_EQ(w.W_pl_y, 0.0);
+
   EXPECT_EQ(Calc_Profilwerte(8, winkel, kStdProfilWerte, &w), 0);
   EXPECT_EQ(Calc_Profilwerte(1, nullptr, kStdProfilWerte, &w), 0);
 }

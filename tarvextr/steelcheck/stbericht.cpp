@@ -161,6 +161,23 @@ int Print_Stahl_Querschnitt(const Stahl_Nachweis_Optionen* options, const Quersc
       case 7:
         Stbericht_Print(f, "r╬\\a╬r = %.1f cm,  r╬\\i╬r = %.1f cm", d[0] / 2, d[0] / 2 - d[2]);
         break;
+      // The welded boxes: h, the thickness of each web (the slot holds both),
+      // the flanges with their overhangs.
+      case 8:
+        Stbericht_Print(f, "h = %.1f cm,  s = %.1f cm,  b = %.1f cm,  b╬\\ü╬r = %.1f cm,  t = %.1f cm", d[7], d[6] / 2,
+                        d[4], d[2], d[5]);
+        break;
+      case 9:
+      case 10:
+        Stbericht_Print(f,
+                        "h = %.1f cm,  s = %.1f cm,  b╬\\o╬r = %.1f cm,  b╬\\oü╬r = %.1f cm,  t╬\\o╬r = %.1f cm", d[7],
+                        d[6] / 2, d[4], d[2], d[5]);
+        if (a == 9)
+          Stbericht_Print(f, "\n %s    b╬\\u╬r = %.1f cm,  b╬\\uü╬r = %.1f cm,  t╬\\u╬r = %.1f cm", in, d[0], d[3],
+                          d[1]);
+        else
+          Stbericht_Print(f, "\n %s    t╬\\uü╬r = %.1f cm,  t╬\\u╬r = %.1f cm", in, d[3], d[1]);
+        break;
       case 11: Stbericht_Print(f, "h = %.1f cm,  b = %.1f cm", d[0], d[1]); break;
       case 12: Stbericht_Print(f, "d = %.1f cm", d[0]); break;
       case 13:

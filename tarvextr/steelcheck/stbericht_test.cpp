@@ -88,6 +88,40 @@ TEST_F(StberichtTest, ParametricRoundBarAndGeneralSection) {
             "   Allgemeiner Querschnitt:  A = 100.0 cm╬/2╬r,  W╬\\o╬r = 1000.0 cm╬/3╬r,  W╬\\u╬r = 2000.0 cm╬/3╬r\n");
 }
 
+// The welded boxes name their own dimensions from the slots the conversion
+// fills (the web slot holds both webs).
+TEST_F(StberichtTest, WeldedBoxesNameTheirDimensions) {
+  struct Case {
+    int shape;
+    float dim[8];
+    const char* geometry;
+  };
+  const Case cases[] = {
+      {8, {40, 2, 5, 0, 40, 2, 2.4f, 60},
+       "h = 60.0 cm,  s = 1.2 cm,  b = 40.0 cm,  b╬\\ü╬r = 5.0 cm,  t = 2.0 cm\n"},
+      {9, {12, 1.6f, 6, 4, 50, 2.2f, 2, 70},
+       "h = 70.0 cm,  s = 1.0 cm,  b╬\\o╬r = 50.0 cm,  b╬\\oü╬r = 6.0 cm,  t╬\\o╬r = 2.2 cm\n"
+       "       b╬\\u╬r = 12.0 cm,  b╬\\uü╬r = 4.0 cm,  t╬\\u╬r = 1.6 cm\n"},
+      {10, {45, 1.4f, 5.5f, 3, 45, 2.5f, 1.6f, 55},
+       "h = 55.0 cm,  s = 0.8 cm,  b╬\\o╬r = 45.0 cm,  b╬\\oü╬r = 5.5 cm,  t╬\\o╬r = 2.5 cm\n"
+       "       t╬\\uü╬r = 3.0 cm,  t╬\\u╬r = 1.4 cm\n"},
+  };
+  for (const Case& c : cases) {
+    Trio t;
+    t.kopf.shape_code = c.shape;
+    std::memcpy(t.werte.dim, c.dim, sizeof c.dim);
+    std::memset(t.name.text, ' ', 39);
+    std::rewind(out);
+    Print_Stahl_Querschnitt(nullptr, &t.kopf, &t.werte, &t.name, 0);
+    const std::string text = Text();
+    const std::string heading = "   Querschnittsgeometrie:  ";
+    const size_t at = text.find(heading);
+    ASSERT_NE(at, std::string::npos) << Cp850_To_Utf8(text);
+    EXPECT_EQ(text.compare(at + heading.size(), std::strlen(c.geometry), c.geometry), 0)
+        << c.shape << "\n" << Cp850_To_Utf8(text);
+  }
+}
+
 TEST_F(StberichtTest, MethodsOfAFireVerification) {
   g_trio.kopf.shape_code = 1;
   g_trio.kopf.material = 5;
@@ -109,6 +143,27 @@ TEST_F(StberichtTest, MethodsOfAFireVerification) {
             std::string::npos)
       << Cp850_To_Utf8(text);
   EXPECT_NE(text.find("   keine Grenzwerte grenz (c/t)\n"), std::string::npos);
+}
+
+// A tube to DIN 18800 whose plastic interaction cannot run falls back to the
+// elastic set, local plastification included; El. 750 is for rolled I
+// profiles only and is not named.
+TEST_F(StberichtTest, ElasticFallbackOfATubeNamesNoEl750) {
+  g_trio.kopf.shape_code = 7;
+  g_trio.kopf.material = 5;
+  g_trio.werte.dim[0] = 50.8f, g_trio.werte.dim[2] = 1.0f;
+  g_trio.werte.optionen[0] = static_cast<float>(1 + 65536.0 + 0.1);  // method 1, no interaction number
+  double values[1] = {1.1};
+  NachweisDaten block{};
+  block.kind = 12;
+  block.n = 1;
+  block.values = values;
+  Print_Stahl_Nachweisverfahren(0, &block, nullptr, nullptr, nullptr, 1);
+  const std::string text = Text();
+  EXPECT_NE(text.find("   Elastischer Nachweis (El. 747):  └╬\\M╬r = 1.10,  Ausnutzung aus ╠, Í, ╠╬\\v╬r\n"
+                      "   Örtlich begrenzte Plastizierung nach El. 747, El. 749\n"),
+            std::string::npos)
+      << Cp850_To_Utf8(text);
 }
 
 // The strain iteration names the tolerance of the record's plastic values

@@ -564,12 +564,14 @@ int32_t Get_Stahl_Nachweis_Mask(const Stahl_Nachweis_Optionen* options, const Qu
         mask = (mask & ~bit) | L;
       }
     }
-    // Local plastification as the options ask for it; the elastic set put
-    // in for a plastic method stands as it is.
-    if (w.extras & 0x7) {
+    // Local plastification as the mask now stands: asked for by the options
+    // or brought in by the elastic set of a plastic method that cannot run,
+    // and gone where a plastic check cleared the elastic bits. El. 750 holds
+    // for rolled I profiles only.
+    if (mask & (kMaskEl747 | kMaskEl749 | kMaskEl750)) {
       mask |= 0x31C;
-      if ((w.extras & 0x4) && B > 0 && Profile_Form_Of(name) == kFormI) mask |= 0x39C;
-      else if (w.extras & 0x4) mask &= ~kMaskEl750;
+      if ((mask & kMaskEl750) && B > 0 && Profile_Form_Of(name) == kFormI) mask |= 0x39C;
+      else mask &= ~kMaskEl750;
     }
     if (mask & kMaskGrenzCt) {
       const int form = B > 0 ? Profile_Form_Of(name) : a;

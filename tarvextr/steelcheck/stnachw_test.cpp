@@ -94,11 +94,20 @@ TEST_F(StnachwTest, CheckMask) {
   };
   const Case cases[] = {
       {"general, stresses 4", nullptr, -1, 0, 0, 0, 0, 0, 0, 4, 0, 0x4},
-      {"method 1 spatial, DIN", &din, 1, 0, 1, 0, 1, 1, 0, 0, 0, 0x3FC},
+      // The elastic set of DIN 18800 brings local plastification with it;
+      // El. 750 stays for a rolled I profile only.
+      {"method 1 spatial, DIN, table I", &din, 0, 1, 1, 0, 1, 1, 0, 0, 0, 0x3FC},
+      {"method 1 spatial, DIN, parametric", &din, 1, 0, 1, 0, 1, 1, 0, 0, 0, 0x37C},
+      {"method 1 spatial, DIN, tube", &din, 7, 0, 0, 0, 1, 1, 0, 0, 7, 0x37C},
+      {"method 1 without options, tube", nullptr, 7, 0, 0, 0, 0, 1, 0, 0, 0, 0x37C},
       {"method 1 spatial, EN", &en, 1, 0, 1, 0, 1, 1, 0, 0, 0, 0x10},
       {"method 1 plane keeps the interaction", &din, 1, 0, 1, 0, 0, 1, 0, 0, 0, 0x1},
+      // The plastic interaction clears local plastification with the
+      // elastic set.
+      {"method 1 plane, local plastification asked", &din, 1, 0, 1, 0, 0, 1, 0, 0, 7, 0x1},
       {"method 3, class 1, redistribution", &din, 1, 0, 0, 0x1000001, 0, 3, 0, 4, 0x1000, 0x300000},
-      {"method 3, class 4", &din, 1, 0, 0, 0x1000004, 0, 3, 0, 0, 0, 0x3FC},
+      {"method 3, class 4, table I", &din, 0, 1, 0, 0x1000004, 0, 3, 0, 0, 0, 0x3FC},
+      {"method 3, class 4, parametric", &din, 1, 0, 0, 0x1000004, 0, 3, 0, 0, 0, 0x37C},
       {"method 4 without admission", &en, 1, 0, 0, 0, 0, 4, 0, 0, 0, 0x10},
       {"El. 750 parametric", &din, 1, 0, 0, 0, 0, 0, 0, 0, 4, 0x31C},
       {"El. 750 table form 1", &din, 0, 1, 0, 0, 0, 0, 0, 0, 4, 0x39C},
