@@ -333,11 +333,14 @@ TEST(ForcesFromText, DialogOpensTheNamedFile) {
   EXPECT_TRUE(Box_Has("kann nicht geöffnet werden"));
 }
 
-// What the import dialog showed before each wait: the browse button (id 99)
-// and whether the chosen file's name stood on the screen.
+// What the import dialog showed before each wait: the browse button (id 99),
+// whether the field's label stood on the screen at the first wait, and
+// whether the chosen file's name did at any.
 struct Browse_Seen {
+  int waits = 0;
   bool button = false;
   PS_Control_Info info;
+  bool label_shown = false;
   std::string name;  // the file name looked for
   bool name_shown = false;
 };
@@ -346,6 +349,8 @@ void Note_Browse_Button() {
   if (PS_Sheet_Title(PS_Top_Sheet()) != "Lastfälle aus Textdatei importieren") return;
   for (const PS_Control_Info& c : PS_Sheet_Controls(PS_Top_Sheet()))
     if (c.id == 99) g_browse.button = true, g_browse.info = c;
+  if (g_browse.waits++ == 0)
+    g_browse.label_shown = !Find_Screen_Texts("Bitte geben Sie den Dateinamen mit dem gesamten Pfad ein:").empty();
   for (const Screen_Text& t : Screen_Texts())
     if (!g_browse.name.empty() && t.text.find(g_browse.name) != std::string::npos) g_browse.name_shown = true;
 }
@@ -365,6 +370,7 @@ TEST(ForcesFromText, BrowseButtonShowsItsPictureAndTheChosenName) {
   Set_CallSometimesFunc_to_PS(nullptr);
   EXPECT_EQ(sets, 1);
   EXPECT_EQ(Get_Forces_Import_File(), file);
+  EXPECT_TRUE(g_browse.label_shown) << "the field's label above it from the start";
   EXPECT_TRUE(g_browse.name_shown) << "the field shows the chosen name at once";
   // A picture button, its face the folder picture drawn inside its frame.
   ASSERT_TRUE(g_browse.button);
