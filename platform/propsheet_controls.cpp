@@ -121,7 +121,9 @@ void Add_Aligned_Connected_Text_to_Button_of_PS(int control, const char* text, i
   if (!c) return;
   c->connected = Propsheet_Show(text);
   c->connected_align = alignment;
-  if (Sheet* s = Find_Sheet(c->sheet); s && s->active) Redraw(*c);
+  // Shown at once like the control it belongs to, also before the sheet is
+  // activated (activating draws only the scrollable areas).
+  if (Find_Sheet(c->sheet)) Redraw(*c);
 }
 
 int Add_Help_to_PS(int x, int y, const char* help_key) {

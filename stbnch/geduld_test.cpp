@@ -36,7 +36,7 @@ TEST(GeduldFenster, BoxClockAndTextSitAroundTheScreenCentre) {
   auto frames = Px_Calls_Named("pxDrawPartialTransparentDIB");
   ASSERT_EQ(frames.size(), 1u) << "the first frame is drawn at once";
   EXPECT_EQ(frames[0].text, "animsandclock.bmp");
-  EXPECT_EQ(frames[0].args, (std::vector<double>{0, 0, 30, 60, 490, 467, 520, 527, 0, 0, 192, 192, 192}));
+  EXPECT_EQ(frames[0].args, (std::vector<double>{0, 0, 30, 60, 490, 467, 520, 527, 201, -1, 192, 192, 192}));
   // The shipped picture is read: the clock's top cap (brown) stands at the frame's top.
   EXPECT_EQ(Vuk_Screen_Pixel(490 + 15, 467 + 1), 0x785028);
 

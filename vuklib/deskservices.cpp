@@ -192,7 +192,7 @@ double Step_Sand_Clock() {
   pxRect(x, y, x + w - 1, y + h - 1);
   pxFgc(saved);
   pxDrawPartialTransparentDIB("animsandclock.bmp", w * k, 0, w * k + w - 1, h - 1, x, y, x + w - 1,
-                              y + h - 1, 0, 0, 192, 192, 192);
+                              y + h - 1, 201, -1, 192, 192, 192);
   pxFlsh();
   g_desk.sand_frame = (k + 1) % kSandClockFrames;
   return Set_Deadline(kSandClockInterval);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/canvas.h"
 #include "platform/vukstate.h"
 
@@ -106,6 +108,9 @@ TEST(DeskServices, SandClockFramesOnTheClock) {
   ASSERT_EQ(frames.size(), 13u);
   EXPECT_EQ(frames[11].args[0], 11 * kSandClockWidth);
   EXPECT_EQ(frames[12].args[0], 0) << "the thirteenth draw shows the first frame again";
+  // Drawn in the desktop's picture mode 201, grey 192 left transparent.
+  const std::vector<double> tail(frames[0].args.begin() + 8, frames[0].args.end());
+  EXPECT_EQ(tail, (std::vector<double>{201, -1, 192, 192, 192}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "itools/message.h"
+#include "platform/canvas.h"
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
@@ -330,6 +331,63 @@ TEST(ForcesFromText, DialogOpensTheNamedFile) {
   EXPECT_EQ(Import_Forces_From_Text_File(1, 3, 20), -1);
   Finish_Script();
   EXPECT_TRUE(Box_Has("kann nicht geöffnet werden"));
+}
+
+// What the import dialog showed before each wait: the browse button (id 99),
+// whether the field's label stood on the screen at the first wait, and
+// whether the chosen file's name did at any.
+struct Browse_Seen {
+  int waits = 0;
+  bool button = false;
+  PS_Control_Info info;
+  bool label_shown = false;
+  std::string name;  // the file name looked for
+  bool name_shown = false;
+};
+Browse_Seen g_browse;
+void Note_Browse_Button() {
+  if (PS_Sheet_Title(PS_Top_Sheet()) != "Lastfälle aus Textdatei importieren") return;
+  for (const PS_Control_Info& c : PS_Sheet_Controls(PS_Top_Sheet()))
+    if (c.id == 99) g_browse.button = true, g_browse.info = c;
+  if (g_browse.waits++ == 0)
+    g_browse.label_shown = !Find_Screen_Texts("Bitte geben Sie den Dateinamen mit dem gesamten Pfad ein:").empty();
+  for (const Screen_Text& t : Screen_Texts())
+    if (!g_browse.name.empty() && t.text.find(g_browse.name) != std::string::npos) g_browse.name_shown = true;
+}
+
+TEST(ForcesFromText, BrowseButtonShowsItsPictureAndTheChosenName) {
+  ScratchDir dir;
+  const std::string file = dir.File("wahl.txt");
+  ASSERT_TRUE(Write_All(file, "1 2 3 G\n"));
+  Set_Forces_Import_File("");
+  g_browse = Browse_Seen{};
+  g_browse.name = "wahl.txt";
+  Clear_Px_Calls();
+  Set_CallSometimesFunc_to_PS(Note_Browse_Button);
+  Start_Script("click #99\nfile \"" + file + "\"\nclick \"Import starten\"\n");
+  const int sets = Import_Forces_From_Text_File(0, 3, 20);
+  Finish_Script();
+  Set_CallSometimesFunc_to_PS(nullptr);
+  EXPECT_EQ(sets, 1);
+  EXPECT_EQ(Get_Forces_Import_File(), file);
+  EXPECT_TRUE(g_browse.label_shown) << "the field's label above it from the start";
+  EXPECT_TRUE(g_browse.name_shown) << "the field shows the chosen name at once";
+  // A picture button, its face the folder picture drawn inside its frame.
+  ASSERT_TRUE(g_browse.button);
+  const PS_Control_Info& b = g_browse.info;
+  EXPECT_EQ(b.kind, PS_BUTTON);
+  EXPECT_NE(b.label, "...");
+  std::vector<Px_Call> pictures;
+  for (const Px_Call& c : Px_Calls_Named("pxDrawTransparentDIB"))
+    if (c.text == "expl_but.bmp") pictures.push_back(c);
+  ASSERT_EQ(pictures.size(), 1u);
+  const std::vector<double>& a = pictures[0].args;
+  EXPECT_GT(a[0], b.x1);
+  EXPECT_GT(a[1], b.y1);
+  EXPECT_LT(a[2], b.x2);
+  EXPECT_LT(a[3], b.y2);
+  EXPECT_EQ(a[2] - a[0] + 1, 24) << "drawn at the picture's size";
+  EXPECT_EQ(a[3] - a[1] + 1, 24);
 }
 
 // --- The assignment ---------------------------------------------------------

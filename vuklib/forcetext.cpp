@@ -32,6 +32,7 @@ struct Forcetext_State {
   Wizard_Descriptor descriptor;
   Wizard_Page page;
   bool browse_ready = false;
+  int field = -1;  // the name's text field on the open dialog
   char start_dir[kImportTextLen + 1] = "C:\\";
 };
 Forcetext_State g_forcetext;
@@ -49,12 +50,27 @@ void Forcetext_Trim() {
   for (size_t n = std::strlen(name); n > 0 && name[n - 1] == ' ';) name[--n] = '\0';
 }
 
+// The browse button's face is the picture drawn over it; the face itself is
+// blank, of the picture's size.
+constexpr int kForcetextPictureSize = 24;
+const unsigned char kForcetextBlank[3 * kForcetextPictureSize] = {};
+const PS_Raster kForcetextBrowseFace = {kForcetextPictureSize, kForcetextPictureSize, 3, kForcetextBlank, nullptr};
+constexpr const char* kForcetextBrowsePicture = "expl_but.bmp";
+
 void Forcetext_Add_Controls(int x1, int y1, int, int) {
   char* name = Forces_Import_State().file_name;
   const int field = Add_Text_to_PS(x1 + 20, y1 + 55, kForcetextFieldId, 1, name, 60, kImportTextLen);
+  g_forcetext.field = field;
   Add_Aligned_Connected_Text_to_Button_of_PS(field, "Bitte geben Sie den Dateinamen mit dem gesamten Pfad ein:", 3);
   Set_Text_Button_to_ScrollMode(field, kImportTextLen);
-  Add_Single_Button_to_PS(x1 + 530, y1 + 50, kForcetextBrowseId, 1, 0, "...", 0);
+  const int bx = x1 + 530, by = y1 + 50;
+  const int browse = Add_Single_Button_to_PS(bx, by, kForcetextBrowseId, 1, 0, &kForcetextBrowseFace, 0);
+  Reset_Button_Frame(browse);
+  // Centred in the frame as a face would be (the frame adds 11 x 9 pixels).
+  const int px = bx + 6, py = by + 5;
+  pxDrawTransparentDIB(kForcetextBrowsePicture, px, py, px + kForcetextPictureSize - 1,
+                       py + kForcetextPictureSize - 1, 210, -1, 192, 192, 192);
+  Snap_Colored_Layout_of_Single_Button(browse);
   Add_Single_Button_to_PS(x1 + 580, y1 + 50, kForcetextStartId, 1, 0, "Import starten", 0);
 }
 
@@ -66,6 +82,7 @@ int Forcetext_Control(int id) {
   if (id == kForcetextBrowseId) {
     Browse_Forces_Import_File();
     Forcetext_Pad();
+    Change_Activity_PS(g_forcetext.field, 1);  // shows the chosen name
     return 1;
   }
   if (id == kForcetextStartId) {

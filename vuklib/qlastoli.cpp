@@ -95,7 +95,7 @@ void Print_QLast_Lastbilder(FILE* file, int level, const QLast* q, int biaxial, 
       }
       for (int k = 0; k < lf.lineLoadCount; ++k) {
         const QLinienlast& l = lf.lineLoads[k];
-        if ((l.qLower == 0.0 && l.qUpper == 0.0) || l.kind == 2) continue;
+        if ((!Lastbild_Nonzero(l.qLower) && !Lastbild_Nonzero(l.qUpper)) || l.kind == 2) continue;
         if (l.kind != 1 && !biaxial && l.direction == 1) continue;
         Lastbild_Row r;
         if (Round_Value(l.range1, 2) == 0.0 && Round_Value(l.range2, 2) == 0.0)

@@ -94,6 +94,20 @@ TEST(QLastOli, InactiveActionsAndZeroLoadCases) {
   EXPECT_FALSE(Has(t, "   1 "));
 }
 
+// A line load is zero as the table shows it, at two decimals: 0.004 kN/m
+// would print as a row of 0.00.
+TEST(QLastOli, LineLoadsZeroAtTwoDecimalsGiveNoRow) {
+  Loads l;
+  l.q.actions[0].active = 0;
+  QLastfall& tiny = l.Add_Case(8, "fast null");
+  QLinienlast& z = l.Add_Line(tiny);
+  z.direction = 2, z.qLower = 0.004, z.qUpper = -0.004;
+  const std::string t = Table(l.q, 1);
+  EXPECT_FALSE(Has(t, "Streckenlast")) << t;
+  z.qUpper = 0.006;  // 0.01 at two decimals
+  EXPECT_TRUE(Has(Table(l.q, 1), "Streckenlast"));
+}
+
 // The byte 0xFA of the sentence is printed as a raised 3.
 TEST(QLastOli, SelfWeightParagraph) {
   Loads l;
