@@ -111,6 +111,21 @@ TEST_F(Tri, NotAvailableWithoutTheExtendedAnalysis) {
   Free_DWQB_OUTLINE_TRIANGULATION(nullptr);
 }
 
+// Outlines exist only on the winged-edge path, so its option bit opens the
+// triangulation; given plastic moduli (0x10) say nothing about outlines.
+TEST_F(Tri, OpenedByTheWingedOptionNotByGivenModuli) {
+  Analyse();
+  dwqb_extended = 0;
+  const uint32_t kept = DWQB().options;
+  DWQB().options = kDwqbGivenWpl;
+  EXPECT_EQ(Triangulate(), nullptr);
+  DWQB().options = kDwqbWinged;
+  tri = Triangulate();
+  DWQB().options = kept;
+  ASSERT_NE(tri, nullptr);
+  EXPECT_EQ(tri->triangle_count, 4 * 12);
+}
+
 // A strip with one curve missing: the side is one node, three triangles
 // per segment.
 TEST_F(Tri, StripWithOneCurveMissing) {
