@@ -1,5 +1,6 @@
 #include "calcrun/stahltxt.h"
 
+#include <cerrno>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -152,11 +153,18 @@ int Create_Stp_Oli() {
   const char* name = Component_File_Name("_stp.oli");
   if (!name) return 0;
   const std::string path = name;
+  errno = 0;
   FILE* f = Vuk_Fopen(path.c_str(), "w");
-  if (!f) return 0;
+  if (!f) {
+    // The steel chapter would go without its description: said as for
+    // any list the disk refused.
+    Close_Written_File(nullptr, path, errno);
+    return 0;
+  }
   const int ok = Write_Stp_Oli(f);
-  const bool failed = std::fclose(f) != 0;
-  if (!ok || failed) {
+  // Nothing to describe is no failure; a write or close the disk refused is.
+  const bool written = !ok && !std::ferror(f) ? std::fclose(f) == 0 : Close_Written_File(f, path, 0);
+  if (!ok || !written) {
     std::remove(path.c_str());
     return 0;
   }

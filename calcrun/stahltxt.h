@@ -59,7 +59,9 @@ int Write_Stp_Text(FILE* file, const Stp_Daten* data);
 int Write_Stp_Oli(FILE* file);
 // Writes the list of this run: "<component>_stp.oli" made anew and
 // remembered for the include; a failed open or no steel verification
-// leaves no list to include. 1 when written.
+// leaves no list to include. A list the disk refuses (opened, written or
+// closed) is named in the box of a list not written and the end's status
+// says output was lost. 1 when written.
 int Create_Stp_Oli();
 // "\n#INCLUDE\n<name>\n" for the list this run wrote; nothing otherwise. 1
 // when written.

@@ -5,9 +5,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "calcrun/calcmsg.h"
 #include "itools/compfile.h"
+#include "platform/testing/test_files.h"
+#include "platform/vukmsg.h"
+#include "platform/vukpath.h"
 #include "platform/vukstate.h"
 #include "tarvextr/actions/loadnchw.h"
 #include "tarvextr/actions/tarvctx.h"
@@ -148,6 +152,44 @@ TEST(SteelSummary, PlasticCheckFailureMessage) {
   ASSERT_EQ(Calc_Messages().size(), 1u);
   EXPECT_EQ(Calc_Messages()[0].text,
             "Nachweis 3, Lastkollektiv 4, Abschnitt 2, x = 1.5000 m: Der plastische Nachweis kann nicht geführt werden.");
+}
+
+// The description refused by a full disk, at its first byte or at its
+// close: a box names it with the reason, the end's status says output was
+// lost, and no cut list stays to be included. Its failed close was silent,
+// the steel chapter printed without its description.
+TEST(SteelList, ADescriptionTheDiskRefusesIsNamed) {
+  Reset_All_State();
+  testing_files::ScratchDir dir;
+  Set_Component_Id((dir.path() + "/P1").c_str());
+  Get_Stp_Quelle().build = Build;
+  Nachweise* tree = Create_Nachweise(0, 0, 0, nullptr, 0, nullptr);
+  Nachweise* old = Set_Current_Nachweise(tree);
+  Create_Nachweis_In(tree, 0, 1, 1, "Stahl", 12, nullptr);
+  const std::string name = dir.path() + "/P1_stp.oli";
+  auto named = [&name] {
+    int n = 0;
+    for (const Shown_Message_Box& b : Shown_Message_Boxes())
+      if (b.lines == std::vector<std::string>{"Die Druckliste wurde nicht geschrieben:",
+                                              name + ": kein Platz mehr auf dem Datenträger"})
+        ++n;
+    return n;
+  };
+  int boxes = 0;
+  for (long bytes : {0L, 20L}) {
+    SCOPED_TRACE(bytes);
+    Vuk_Set_File_Fault({"P1_stp.oli", bytes});
+    EXPECT_EQ(Create_Stp_Oli(), 0);
+    Vuk_Set_File_Fault({});
+    EXPECT_EQ(named(), ++boxes);
+    EXPECT_TRUE(Vuk_Output_Lost());
+    EXPECT_FALSE(std::filesystem::exists(name));
+    FILE* out = std::tmpfile();
+    EXPECT_EQ(Include_Stp_Oli(out), 0);
+    std::fclose(out);
+  }
+  Set_Current_Nachweise(old);
+  Free_Nachweise(tree);
 }
 
 }  // namespace

@@ -252,10 +252,11 @@ int Remove_Stale_Temp_Files() {
   int removed = 0;
   // The files this program writes beside the document through a temporary
   // file of that name (Vuk_Write_File, Vuk_Copy_File, the change test,
-  // the pile's list, the result file and its desktop copy). The name is
-  // taken literally: "*" or "?" in it are no wildcards.
+  // the pile's list, the result file and its desktop copy, the detail
+  // points' lists). The name is taken literally: "*" or "?" in it are no
+  // wildcards.
   for (const char* suffix : {"-.INP", ".bak", "-inp.bak", "-pfh.bak", "-pfh.cmp", "-pfh.clcbak", "_pfh.oli",
-                             "_ERG.OLI", "5VUK.OLI"}) {
+                             "_ERG.OLI", "5VUK.OLI", "NWLS.OLI", "NWLP.OLI"}) {
     const std::string hidden = "." + id.substr(name_at) + suffix + ".";
     for (const std::string& name : Vuk_Find_Files(dir + ".*" + suffix + ".??????"))
       if (name.size() == hidden.size() + 6 && Vuk_Same_Name(name.substr(0, hidden.size()), hidden) &&

@@ -86,8 +86,8 @@ void Keep_Document_Lock(bool written);
 // With the lock held: removes the hidden temporary files that a save of the
 // component's files left beside them when its process was killed
 // (".<name><suffix>.XXXXXX" for the document, its copies and backups, the
-// pile's list and the result file); no other program writes them while the
-// lock is held. The count removed.
+// pile's list, the result file and the detail points' lists); no other
+// program writes them while the lock is held. The count removed.
 int Remove_Stale_Temp_Files();
 
 // Tests: flock answers `error` (ENOLCK: a file system whose locks fail)

@@ -141,7 +141,8 @@ TEST(ComponentLock, StaleTemporaryFilesOfTheComponentGoAtTheStart) {
   Component c;
   const std::set<std::string> stale = {".Pfahl-.INP.a1B2c3", ".Pfahl.bak.XyZ123", ".Pfahl-pfh.bak.000000",
                                        ".Pfahl-inp.bak.Qq9Zz0", ".PFAHL-pfh.cmp.abcdef", ".Pfahl_pfh.oli.k3J9aa",
-                                       ".Pfahl_ERG.OLI.Zz0000", ".Pfahl5VUK.OLI.abc123"};
+                                       ".Pfahl_ERG.OLI.Zz0000", ".Pfahl5VUK.OLI.abc123", ".PfahlNWLS.OLI.a0b1c2",
+                                       ".PfahlNWLP.OLI.ZZZZZZ"};
   const std::set<std::string> others = {"Pfahl-.INP", ".Pfahl2-.INP.abcdef", ".Pfahl-.INP.abc", ".Pfahl-.OLI.abcdef"};
   for (const auto* names : {&stale, &others})
     for (const std::string& name : *names) ASSERT_TRUE(testing_files::Write_All(c.dir.File(name), "x"));

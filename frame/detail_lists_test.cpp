@@ -338,4 +338,37 @@ TEST(DetailPointLists, TheGeneratedCollectivesRefusedByTheDiskFailTheRun) {
     EXPECT_FALSE(std::filesystem::exists(program.File(list))) << list;
 }
 
+// The other files the run writes and reads back, refused by a full disk
+// from their first byte, end the run the same way: the verifications' input
+// (its refusal was a calculation message only, the pile list printed
+// without its design chapters and status 0), the axis points' exchange file
+// (read back as damaged, the same) and the file through which the
+// collectives of the rule groups are generated (the design of those
+// collectives missing without a word).
+TEST(DetailPointLists, TheRunsWorkFilesRefusedByTheDiskFailTheRun) {
+  for (const char* file : {"NWIN.TMP", "sys2.xtr", "FLKA.TMP"}) {
+    SCOPED_TRACE(file);
+    Started_Program program;
+    ASSERT_TRUE(Write_Example(program, Detail_Points{}));
+    testing_files::ScratchDir box;
+    testing_files::EnvGuard outbox{"VUK_OUTBOX", box.path().c_str()};
+    static std::string faulted;
+    faulted = std::string("Bauteil") + file;
+    const int status =
+        frame_testing::Run_Program(program, std::string(kCalculate) + "answer yes\n" + kPrint + kEnd, nullptr,
+                                   [] { Vuk_Set_File_Fault({faulted, 0}); });
+    Vuk_Set_File_Fault({});
+    EXPECT_EQ(status, kVukOutputLostStatus);
+    int named = 0;
+    for (const Shown_Message_Box& b : Shown_Message_Boxes())
+      if (b.lines == std::vector<std::string>{"Eine Hilfsdatei wurde nicht geschrieben:",
+                                              program.File(file) + ": kein Platz mehr auf dem Datenträger"})
+        ++named;
+    EXPECT_EQ(named, 1);
+    EXPECT_TRUE(testing_files::Entries(box.path()).empty()) << "nothing printed";
+    for (const std::string list : {std::string("_pfh.oli"), std::string("_ERG.OLI"), std::string(file)})
+      EXPECT_FALSE(std::filesystem::exists(program.File(list))) << list;
+  }
+}
+
 }  // namespace detail_lists_test

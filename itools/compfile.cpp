@@ -286,8 +286,15 @@ bool Close_Component_List(FILE* f, const char* suffix) {
   std::erase(cut, suffix);
   if (!temp.empty()) {
     // On the disk before the rename: a crash after it leaves the whole list.
-    bool synced = true;
-    if (std::fflush(f) != 0 || (::fileno(f) >= 0 && ::fsync(::fileno(f)) != 0)) synced = false;
+    // A stream without a descriptor is not synced; asking for it must not
+    // replace the reason of a refused write.
+    const int stream_error = errno;
+    bool synced = std::fflush(f) == 0;
+    if (synced) {
+      const int fd = ::fileno(f);
+      synced = fd < 0 || ::fsync(fd) == 0;
+      if (synced) errno = stream_error;
+    }
     const int sync_error = errno;
     bool whole = Close_Written_File(synced ? f : nullptr, name, synced ? open_error : sync_error);
     if (!synced) std::fclose(f);

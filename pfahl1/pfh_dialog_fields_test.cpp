@@ -6,6 +6,7 @@
 #include <string>
 
 #include "geotech/boden.h"
+#include "itools/ombu.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_dialoge.h"
 #include "pfahl1/pfh_lfstr.h"
@@ -13,12 +14,13 @@
 #include "pfahl1/testing/pfh_dialog_testing.h"
 #include "platform/scripted_user.h"
 #include "tarvextr/actions/loadcase.h"
+#include "vank/itereinst.h"
 
 namespace pfh_dialog_fields_test {
 
 using pfh_testing::Add_Lastfall_Mit_Kopflast;
 
-enum class Dialog { kGeometrie, kBoden, kBelastung, kAllgemein };
+enum class Dialog { kGeometrie, kBoden, kBelastung, kAllgemein, kNachweise, kWiderstandslinie };
 
 // The number fields of the pile's dialogs as the user types into them: a
 // text that is no finite number, or a value outside a field's range, is
@@ -63,6 +65,11 @@ class DialogNumberFieldTest : public pfh_testing::PfhDialogTest {
       case Dialog::kAllgemein:
         return Run_Dialog("Allgemeine Einstellungen", "allgemein", [] { return Edit_Allgemeine_Einstellungen(); },
                           confirmed);
+      case Dialog::kNachweise:
+        return Run_Dialog("Nachweisoptionen", "nachweisoptionen", [] { return Edit_Nachweisoptionen(); }, confirmed);
+      case Dialog::kWiderstandslinie:
+        return Run_Dialog("Kraft-Setzungs-Beziehung  vorgeben", "widerstandslinie",
+                          [] { return Edit_Widerstandslinie(); }, confirmed);
     }
     return -1;
   }
@@ -196,7 +203,9 @@ TEST_F(DialogNumberFieldTest, AHugeValueIsClampedToTheFieldsBoundWithItsMessage)
 // the sleeve's levels and reduction factor, the springs at the head, the
 // fill, the water-level range, the free bedding course, the load dialog's
 // eccentricity and skin-friction limits, the general settings' drawing
-// range and layer colours. 1e200 in the foot's diameter ended the calculation with an empty result list, in a
+// range and layer colours, the verification options' reinforcement,
+// buckling and admissible displacements, and the given resistance line.
+// 1e200 in the foot's diameter ended the calculation with an empty result list, in a
 // spring it stood in the list as 99999999, as fill height it was printed
 // with 198 digits and the fill ignored.
 TEST_F(DialogNumberFieldTest, AHugeValueInAnOpenFieldIsClampedToItsBound) {
@@ -208,7 +217,8 @@ TEST_F(DialogNumberFieldTest, AHugeValueInAnOpenFieldIsClampedToItsBound) {
     double bound;
     const char* message;  // the bound as the message writes it, and the field's name
     std::function<void()> setup;
-    std::function<double()> stored;
+    std::function<double()> stored;  // none: the field keeps it in the pile's section, which
+                                     // the fixture has not; the field shows the bound
   } fields[] = {
       {"foot diameter", Dialog::kGeometrie, "", "Fußdurchmesser", 9.99, "Der Fußdurchmesser darf den Wert 9.99",
        [] {
@@ -295,11 +305,75 @@ TEST_F(DialogNumberFieldTest, AHugeValueInAnOpenFieldIsClampedToItsBound) {
          Pfahl_Farbe_Rgb(Current_PfhParam()->colours[0], &r, &g, &b);
          return static_cast<double>(r);
        }},
+      {"basic reinforcement", Dialog::kNachweise, "", "s0", 999.99, "Die Grundbewehrung darf den Wert 999.99",
+       [] { Pile().transverse_loading = 1; },
+       nullptr},
+      {"edge distance", Dialog::kNachweise, "", "Stahlrandabstand", 999.9,
+       "Der Stahlrandabstand darf den Wert 999.9", [] { Pile().transverse_loading = 1; },
+       nullptr},
+      // A ratio of the concrete's area.
+      {"maximum reinforcement ratio", Dialog::kNachweise, "", "l", 100.0,
+       "Der maximale Bewehrungsgrad darf den Wert 100.0", [] { Pile().transverse_loading = 1; },
+       [] { return Current_Iteration_Settings()->rho_max * 100.0; }},
+      {"given minimum reinforcement", Dialog::kNachweise, "", "sl,min", 9.99,
+       "Die Mindestlängsbewehrung darf den Wert 9.99",
+       [] {
+         Pile().transverse_loading = 1;
+         Pile().pile_kind = kBohrpfahl;
+         Pile().min_reinforcement = 2;
+       },
+       [] { return Pile().min_reinforcement_given; }},
+      {"buckling's reinforcement step", Dialog::kNachweise, "", "s", 999.99,
+       "Die maximale Erhöhung der Bewehrung darf den Wert 999.99",
+       [] {
+         Pile().transverse_loading = 1;
+         Current_PfhParam()->buckling_check = 1;
+       },
+       [] { return Current_PfhParam()->buckling_step_area * 10000.0; }},
+      {"effective-length factor", Dialog::kNachweise, "", "╗", 9.99, "Der Ersatzlängenbeiwert darf den Wert 9.99",
+       [] {
+         Pile().transverse_loading = 1;
+         Current_PfhParam()->buckling_check = 1;
+         Pile().imperfection_mode = 1;
+       },
+       [] { return Pile().effective_length_factor; }},
+      {"head deflection", Dialog::kNachweise, "", "a", 99.99, "Die Kopfauslenkung darf den Wert 99.99",
+       [] {
+         Pile().transverse_loading = 1;
+         Current_PfhParam()->buckling_check = 1;
+         Pile().imperfection_mode = 2;
+       },
+       [] { return Pile().head_deflection * 1000.0; }},
+      {"admissible settlement", Dialog::kNachweise, "tab \"Nachweis\"\n", "2, Druck", 999.9,
+       "Die aufnehmbare Pfahlkopfsetzung darf den Wert 999.9", [] {},
+       [] { return Pile().reserve_values[2] * 100.0; }},
+      {"admissible heave", Dialog::kNachweise, "tab \"Nachweis\"\n", "2, Zug", 999.9,
+       "Die aufnehmbare Pfahlkopfhebung darf den Wert 999.9", [] {},
+       [] { return Pile().reserve_values[3] * 100.0; }},
+      {"admissible transverse displacement", Dialog::kNachweise, "tab \"Nachweis\"\n", "2", 999.9,
+       "Die aufnehmbare Verschiebung quer zur Pfahlachse darf den Wert 999.9", [] { Pile().transverse_loading = 1; },
+       [] { return Pile().permissible_head_displacement * 100.0; }},
+      {"admissible rotation", Dialog::kNachweise, "tab \"Nachweis\"\n", "┌", 99.99,
+       "Die aufnehmbare Verdrehung darf den Wert 99.99", [] { Pile().torsion = 1; },
+       [] { return Pile().reserve_value; }},
+      {"line's settlement", Dialog::kWiderstandslinie, "click \"neue Zeile anfügen\"\n", "[cm] 1", 999.99,
+       "Die Setzung darf den Wert 999.99", [] {},
+       [] { return Pile().given_count == 1 ? Pile().given_b[0] * 100.0 : -1.0; }},
+      {"line's resistance", Dialog::kWiderstandslinie, "click \"neue Zeile anfügen\"\n", "[kN] 1", 99999.99,
+       "Der Widerstand darf den Wert 99999.99",
+       [] {
+         Tool_Free(&Pile().given_a);
+         Tool_Free(&Pile().given_b);
+         Pile().given_count = 0;
+       },
+       [] { return Pile().given_count == 1 ? Pile().given_a[0] : -1.0; }},
   };
   for (const auto& f : fields) {
     SCOPED_TRACE(f.name);
     Start_Values();
     f.setup();
+    // The hints on confirming the verification options have their own tests.
+    if (f.dialog == Dialog::kNachweise) Pfh_Hinweis_Flags()[1] = Pfh_Hinweis_Flags()[19] = 0;
     // The spring's field is found by the text before it, not read back by it.
     const std::string shown =
         f.dialog == Dialog::kGeometrie && std::string(f.label) == "c"
@@ -312,7 +386,7 @@ TEST_F(DialogNumberFieldTest, AHugeValueInAnOpenFieldIsClampedToItsBound) {
                                 "expect message \"HINWEIS: " + f.message + " nicht überschreiten.\"\n" + shown +
                                 close),
               1);
-    EXPECT_NEAR(f.stored(), f.bound, 1e-9 * f.bound);
+    if (f.stored) EXPECT_NEAR(f.stored(), f.bound, 1e-9 * f.bound);
   }
 }
 

@@ -243,21 +243,24 @@ void Paint_Stahlbeton(int area, int) {
     Form_Label(15, y, "Längsbewehrung", nullptr);
     Form_Set_Background(WHITE_CI);
     View_Area_Add_Bitmap(area, "pfh\\betonpfahl_ds.bmp", 660 - 197 - 10, 20, 660 - 10, 220, WHITE_CI);
-    // named: the field's name for a script, when its index is not enough
+    // named: the field's name for a script, when its index is not enough;
+    // what: the field's name in its limit's message
     auto row = [&](int ry, const char* label, const char* symbol, const char* index, double* v, int chars,
-                   int decimals, const char* unit, const char* named) {
+                   int decimals, double maximum, const char* what, const char* unit, const char* named) {
       Form_Set_Text_Colour(caption);
       Form_Label(20, ry, label, nullptr);
       Form_Set_Text_Colour(BLACK_CI);
       int x = 220 + Form_Symbol_Index(220, ry, symbol, index, nullptr);
-      x += Form_Number_Field_1(x + 3, ry, v, chars, decimals, nullptr);
+      x += Form_Number_Field_Limited(x + 3, ry, v, 1.0, chars, decimals, 0.0, maximum, what, nullptr);
       if (named) View_Area_Set_Label(area, named);
       Form_Label(x + 6, ry, unit, nullptr);
     };
-    row(y += 24, "Grundbewehrung", "A", "s0 =", &w.as0, 6, 2, "cm²", nullptr);
+    row(y += 24, "Grundbewehrung", "A", "s0 =", &w.as0, 6, 2, 999.99, "Die Grundbewehrung", "cm²", nullptr);
     // The increase of the buckling iteration has the index s as well.
-    row(y += 20, "Stahlrandabstand", "d", "s =", &w.ds, 5, 1, "cm", "Stahlrandabstand");
-    row(y += 20, "Maximaler Bewehrungsgrad", "╦", "l =", &w.rho, 5, 1, "%", nullptr);
+    row(y += 20, "Stahlrandabstand", "d", "s =", &w.ds, 5, 1, 999.9, "Der Stahlrandabstand", "cm",
+        "Stahlrandabstand");
+    row(y += 20, "Maximaler Bewehrungsgrad", "╦", "l =", &w.rho, 5, 1, 100.0, "Der maximale Bewehrungsgrad", "%",
+        nullptr);
     if (Is_Stahlbetonpfahl(&p)) {
       Form_Set_Text_Colour(caption);
       Form_Label(20, y += 26, "Mindestlängesbewehrung", nullptr);
@@ -276,7 +279,8 @@ void Paint_Stahlbeton(int area, int) {
       Form_Radio_Button(30, y += 18, "vorgeben", 2, &w.min_reinforcement, nullptr);
       if (w.min_reinforcement == 2) {
         int x = 130 + Form_Symbol_Index(130, y, "mit A", "sl,min =", nullptr);
-        x += Form_Number_Field_1(x, y, &p.min_reinforcement_given, 4, 2, nullptr);
+        x += Form_Number_Field_Limited(x, y, &p.min_reinforcement_given, 1.0, 4, 2, 0.0, 9.99,
+                                       "Die Mindestlängsbewehrung", nullptr);
         x += Form_Label(x + 3, y, "%", nullptr);
         Form_Symbol_Index(x + 6, y, "A", "c", nullptr);
       }
@@ -318,19 +322,22 @@ void Paint_Stahlbeton(int area, int) {
   Form_Integer_Field_Limited(x + 10, y, &q.buckling_steps, 2, 1, 20, &s.buckling_active);
   x = 40 + Form_Label(40, y += 18, "Maximale Erhöhung der Bewehrung", &s.buckling_active);
   x += Form_Symbol_Index(x + 10, y, "max úA", "s =", &s.buckling_active) + 10;
-  x += Form_Number_Field(x + 3, y, &q.buckling_step_area, 10000.0, 6, 2, &s.buckling_active);
+  x += Form_Number_Field_Limited(x + 3, y, &q.buckling_step_area, 10000.0, 6, 2, 0.0, 999.99,
+                                 "Die maximale Erhöhung der Bewehrung", &s.buckling_active);
   Form_Label(x + 6, y, "cm²", &s.buckling_active);
   Form_Label(20, y += 22, "Imperfektion", &s.buckling_active);
   Form_Radio_Button(40, y += 18, "keine Imperfektion ansetzen", 0, &p.imperfection_mode, &s.buckling_active);
   x = 40 + Form_Radio_Button(40, y += 18, "aus Ersatzlängenbeiwert", 1, &p.imperfection_mode, &s.buckling_active);
   if (p.imperfection_mode == 1) {
     x += Form_Label(x + 10, y, "╗ =", &s.buckling_active) + 10;
-    Form_Number_Field_1(x, y, &p.effective_length_factor, 4, 2, &s.buckling_active);
+    Form_Number_Field_Limited(x, y, &p.effective_length_factor, 1.0, 4, 2, 0.0, 9.99, "Der Ersatzlängenbeiwert",
+                              &s.buckling_active);
   }
   x = 40 + Form_Radio_Button(40, y += 18, "aus Kopfauslenkung", 2, &p.imperfection_mode, &s.buckling_active);
   if (p.imperfection_mode == 2) {
     x += Form_Symbol_Index(x + 10, y, "e", "a =", &s.buckling_active) + 10;
-    x += Form_Number_Field(x, y, &p.head_deflection, 1000.0, 5, 2, &s.buckling_active);
+    x += Form_Number_Field_Limited(x, y, &p.head_deflection, 1000.0, 5, 2, 0.0, 99.99, "Die Kopfauslenkung",
+                                   &s.buckling_active);
     Form_Label(x + 3, y, "mm", &s.buckling_active);
   }
 }
@@ -399,18 +406,22 @@ void Paint_Kopfverschiebung(int, int) {
                 edition == 1 ? " (GZ 2)" : edition == 2 ? " (SLS)" : "");
   Form_Label(20, 25, title, nullptr);
   Form_Set_Text_Colour(field);
+  // what: the field's name in its limit's message; 5 characters bound it
   auto row = [&](int y, const char* label, const char* symbol, const char* index, double* v, double factor,
-                 int decimals, const char* unit, int* state) {
+                 int decimals, const char* what, const char* unit, int* state) {
     Form_Label(30, y, label, state);
     int x = 200 + Form_Symbol_Index(200, y, symbol, index, state);
-    x += Form_Number_Field(x + 3, y, v, factor, 5, decimals, state);
+    x += Form_Number_Field_Limited(x + 3, y, v, factor, 5, decimals, 0.0, decimals == 1 ? 999.9 : 99.99, what,
+                                   state);
     Form_Label(x + 6, y, unit, state);
   };
   char index[40];
   std::snprintf(index, sizeof index, "%s, Druck =", sub);
-  row(50, "Pfahlkopfsetzung", "s", index, &p.reserve_values[2], 100.0, 1, "cm", nullptr);
+  row(50, "Pfahlkopfsetzung", "s", index, &p.reserve_values[2], 100.0, 1, "Die aufnehmbare Pfahlkopfsetzung", "cm",
+      nullptr);
   std::snprintf(index, sizeof index, "%s, Zug =", sub);
-  row(70, "Pfahlkopfhebung", "s", index, &p.reserve_values[3], 100.0, 1, "cm", nullptr);
+  row(70, "Pfahlkopfhebung", "s", index, &p.reserve_values[3], 100.0, 1, "Die aufnehmbare Pfahlkopfhebung", "cm",
+      nullptr);
   if (p.pile_kind == kRammpfahl && p.resistance_mode == 0 && p.resistance_options[1] == 0) {
     Form_Set_Background(Nearest_RGB_Color(240, 240, 240));
     Form_Filled_Rectangle(380, 38, 640, 110);
@@ -425,9 +436,10 @@ void Paint_Kopfverschiebung(int, int) {
   }
   s.transverse_active = p.transverse_loading ? 1 : 0;
   std::snprintf(index, sizeof index, "%s =", sub);
-  row(100, "quer zur Pfahlachse", "u", index, &p.permissible_head_displacement, 100.0, 1, "cm",
-      &s.transverse_active);
-  if (p.torsion) row(120, "Verdrehung", "┌", "", &p.reserve_value, 1.0, 2, "°", nullptr);
+  row(100, "quer zur Pfahlachse", "u", index, &p.permissible_head_displacement, 100.0, 1,
+      "Die aufnehmbare Verschiebung quer zur Pfahlachse", "cm", &s.transverse_active);
+  if (p.torsion) row(120, "Verdrehung", "┌", "", &p.reserve_value, 1.0, 2, "Die aufnehmbare Verdrehung", "°",
+                      nullptr);
   Form_Set_Text_Colour(BLACK_CI);
 }
 

@@ -48,8 +48,9 @@ int Row_Widerstandslinie(int mode, int, int x, int y, void* record) {
   if (mode != kTableRowDraw) return 0;
   auto* r = static_cast<Widerstandslinie_Row*>(record);
   static int editable = 1;
-  Form_Number_Field_1(x + 45, y + 10, &r->settlement, 6, 2, &editable);
-  Form_Number_Field_1(x + 120, y + 10, &r->resistance, 8, 2, &editable);
+  Form_Number_Field_Limited(x + 45, y + 10, &r->settlement, 1.0, 6, 2, 0.0, 999.99, "Die Setzung", &editable);
+  Form_Number_Field_Limited(x + 120, y + 10, &r->resistance, 1.0, 8, 2, 0.0, 99999.99, "Der Widerstand",
+                            &editable);
   return 1;
 }
 

@@ -1,9 +1,11 @@
 #include "tarvextr/exchange/einwedit.h"
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "calcrun/clcrun.h"
 #include "einwedit/einwmodel.h"
 #include "einwedit/einwset.h"
 #include "tarvextr/exchange/einwgraf.h"
@@ -57,7 +59,9 @@ class Flka_File {
   const char* Name() const { return name_; }
   FILE* Open(const char* mode) {
     Close();
+    errno = 0;
     file_ = named_ ? Vuk_Fopen(name_, mode) : nullptr;
+    open_error_ = file_ ? 0 : errno;
     return file_;
   }
   FILE* Get() const { return file_; }
@@ -72,11 +76,19 @@ class Flka_File {
     Close();
     if (named_) Vuk_Remove(name_);
   }
+  // After a failed step: the reason (an errno) when the disk refused the
+  // file (it could not be made, written or flushed), else 0.
+  int Refused() const {
+    if (!named_) return 0;
+    if (!file_) return open_error_ ? open_error_ : EIO;
+    return std::ferror(file_) ? (errno ? errno : EIO) : 0;
+  }
 
  private:
   char name_[kFlkaNameSize] = "";
   bool named_ = false;
   FILE* file_ = nullptr;
+  int open_error_ = 0;
 };
 
 // Frees the editor model when the round trip ends.
@@ -535,7 +547,20 @@ int Prepare_Generierte_Lastkollektive() {
       if (Lk_Generierungsregel* r = Get_Gruppe_Generierungsregel(Get_LastkollektivGruppe(v, j))) rules.push_back(r);
   }
   if (rules.empty() || Get_Gruppe_Lastkollektive_Writer()) return 1;
-  if (!Publish_Einwirkungen_Nachweise()) return 0;
+  {
+    Flka_File file;
+    Model_Guard model;
+    if (!Publish_Actions(file) || !Publish_Tree(file)) {
+      // The run's generated collectives would go missing without a word:
+      // a file the disk refused fails it (Close_Work_File). The pile's
+      // preparation before the run tries the same and stays quiet, so that
+      // the box comes once.
+      if (const int refused = file.Refused(); refused && Calc_Run_Active())
+        Close_Work_File(nullptr, file.Name(), refused);
+      Tell_Done(3);
+      return 0;
+    }
+  }
   for (Lk_Generierungsregel* r : rules) {
     Free_Lk_Gruppe_Liste(r->list);
     r->list = nullptr;

@@ -602,11 +602,16 @@ std::vector<std::string> Run_Pieces() {
   return pieces;
 }
 
+enum class Point_Sections_Added { kNotHeaded, kWritten, kCut };
+
 // A later run of the calculation leaves its points untitled: its text of
 // each point goes behind the point's text in the list, under the heading
-// the first run gave it. False (nothing written) when the list does not
-// hold one headed section for each of this run's points.
-bool Add_To_Point_Sections(const char* suffix) {
+// the first run gave it. kNotHeaded (nothing written) when the list does not
+// hold one headed section for each of this run's points. The list is
+// written beside the old one and put in its place when whole, so that an
+// interruption leaves the old one whole; cut short, the box names it and
+// neither stays (kCut).
+Point_Sections_Added Add_To_Point_Sections(const char* suffix) {
   std::string list;
   if (FILE* in = Open_Component_File(suffix, "rb")) {
     char buffer[4096];
@@ -617,17 +622,20 @@ bool Add_To_Point_Sections(const char* suffix) {
   std::vector<size_t> starts;
   for (size_t at = list.find(mark); at != std::string::npos; at = list.find(mark, at + 1)) starts.push_back(at);
   const std::vector<std::string> pieces = Run_Pieces();
-  if (starts.empty() || starts.size() != pieces.size()) return false;
+  if (starts.empty() || starts.size() != pieces.size()) return Point_Sections_Added::kNotHeaded;
   for (const std::string& piece : pieces)
-    if (piece.find(mark) != std::string::npos) return false;
+    if (piece.find(mark) != std::string::npos) return Point_Sections_Added::kNotHeaded;
   std::string text = list.substr(0, starts[0]);
   for (size_t i = 0; i < starts.size(); ++i) {
     const size_t end = i + 1 < starts.size() ? starts[i + 1] : list.size();
     text += list.substr(starts[i], end - starts[i]) + pieces[i];
   }
-  FILE* out = Open_Component_File(suffix, "wb");
+  FILE* out = Open_Component_List(suffix);
   const bool written = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
-  return Close_Component_List(out, suffix) && written;
+  if (Close_Component_List(out, suffix) && written) return Point_Sections_Added::kWritten;
+  // The earlier list lacks this run's text: it goes too, still counted cut.
+  Remove_Component_File(suffix);
+  return Point_Sections_Added::kCut;
 }
 
 }  // namespace
@@ -641,7 +649,10 @@ bool Write_NW_Document() {
   // now would stand as if it were the whole list.
   const std::vector<std::string>& cut = Cut_Component_Lists();
   if (Document_Appends(Run().nw_list_file) && std::find(cut.begin(), cut.end(), suffix) != cut.end()) return false;
-  if (Document_Appends(Run().nw_list_file) && Add_To_Point_Sections(suffix)) return true;
+  if (Document_Appends(Run().nw_list_file)) {
+    const Point_Sections_Added added = Add_To_Point_Sections(suffix);
+    if (added != Point_Sections_Added::kNotHeaded) return added == Point_Sections_Added::kWritten;
+  }
   FILE* list = Open_Document(Run().nw_list_file, "NWLB.OLI");
   bool ok = list && Copy_List(0, 0, kNwdpDetailPoint, Copy_NWDP_Block, list);
   ok = ok && Copy_List(1, 0, kNwdpDetailNode, Copy_NWDP_Block, list);

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -130,6 +137,71 @@ TEST(NachweisSections, AResultListCutShortStaysLostUntilBegunAgain) {
   ASSERT_EQ(f.d.Run(), 1);
   EXPECT_NE(f.d.File("NWLS.OLI").find("Detailnachweispunkt 3:"), std::string::npos);
   EXPECT_TRUE(Cut_Component_Lists().empty());
+}
+
+// A later run of the calculation adds its text under the points' headings
+// of the list, written beside the earlier list and put in its place when
+// whole. Killed while writing it (the file-size limit's signal), the run
+// leaves the earlier list whole; rewritten in place, it left a torn one. A
+// full disk during that writing is named in a box and leaves neither (the
+// earlier list lacks this run's text) and nothing beside it.
+TEST(NachweisSections, ALaterRunCutShortLeavesNoTornList) {
+  Run_Fixture f;
+  f.d.pairs = {{0, 3}, {1, 1}};
+  for (int run = 0; run < 2; ++run) {
+    Set_NW_List_File("NWLS.OLI");
+    ASSERT_EQ(f.d.Run(), 1);
+    // Later runs leave the points untitled, as the calculation's do.
+    Get_App_Hooks().Point_Title = [](char* text, int, int, int, int, const float*) {
+      text[0] = '\0';
+      return 1;
+    };
+  }
+  const std::string earlier = f.d.File("NWLS.OLI");
+  // The second run went under the headings of the first.
+  size_t headings = 0;
+  for (size_t at = earlier.find("#CONTENTS"); at != std::string::npos; at = earlier.find("#CONTENTS", at + 1))
+    ++headings;
+  ASSERT_EQ(headings, 2u);
+  auto Hidden_Files = [&f] {
+    std::vector<std::string> hidden;
+    for (const auto& entry : std::filesystem::directory_iterator(f.d.dir.path()))
+      if (entry.path().filename().string()[0] == '.') hidden.push_back(entry.path().filename().string());
+    return hidden;
+  };
+
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // No file of the run grows past the list's earlier size by much.
+    const rlimit limit{static_cast<rlim_t>(earlier.size() + 16), static_cast<rlim_t>(earlier.size() + 16)};
+    std::signal(SIGXFSZ, SIG_DFL);
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
+    Set_NW_List_File("NWLS.OLI");
+    f.d.Run();
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+  EXPECT_EQ(f.d.File("NWLS.OLI"), earlier);
+  for (const std::string& name : Hidden_Files()) std::remove((f.d.dir.path() + "/" + name).c_str());
+
+  Set_NW_List_File("NWLS.OLI");
+  Vuk_Set_File_Fault({"K1NWLS.OLI", 10});
+  ASSERT_EQ(f.d.Run(), 1);
+  Vuk_Set_File_Fault({});
+  const std::string name = Component_File_Name("NWLS.OLI");
+  int named = 0;
+  for (const Shown_Message_Box& b : Shown_Message_Boxes())
+    if (b.lines == std::vector<std::string>{"Die Druckliste wurde nicht geschrieben:",
+                                            name + ": kein Platz mehr auf dem Datenträger"})
+      ++named;
+  EXPECT_EQ(named, 1);
+  EXPECT_TRUE(Vuk_Output_Lost());
+  EXPECT_FALSE(Component_File_Exists("NWLS.OLI"));
+  EXPECT_EQ(Cut_Component_Lists(), std::vector<std::string>{"NWLS.OLI"});
+  EXPECT_EQ(Hidden_Files(), std::vector<std::string>{});
 }
 
 TEST(NachweisSections, MaxAusnutzung) {

@@ -1,10 +1,12 @@
 #include "tarvextr/results/xtrfile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "itools/compfile.h"
@@ -38,11 +40,26 @@ bool Get_I32(FILE* f, int32_t* v) {
   return true;
 }
 
-// Closes the file; 1 when everything was written.
-int Finish(FILE* f, bool ok) {
-  if (std::ferror(f)) ok = false;
-  if (std::fclose(f) != 0) ok = false;
+std::string Xtr_Work_File_Name(const char* suffix) {
+  const char* named = Component_File_Name(suffix);
+  return named ? named : suffix;
+}
+
+// Closes the file; 1 when everything was written. The run reads the file
+// back: one the disk refused (written or closed) fails the run
+// (Close_Work_File), its box naming the file.
+int Finish(FILE* f, bool ok, const char* suffix) {
+  std::fflush(f);  // a refused write shows in the stream's error
+  if (!Close_Work_File(f, Xtr_Work_File_Name(suffix), 0)) ok = false;
   return ok ? 1 : 0;
+}
+
+// The file's name in a box; NULL (no file opened) fails as Finish does.
+FILE* Open_Xtr_File(const char* suffix, const char* mode) {
+  errno = 0;
+  FILE* f = Open_Component_File(suffix, mode);
+  if (!f) Close_Work_File(nullptr, Xtr_Work_File_Name(suffix), errno);
+  return f;
 }
 
 bool Put_Point(FILE* f, int (*point)(void*, int, XtrPoint*), void* user, int index, int n_values,
@@ -84,19 +101,19 @@ bool Put_Header(FILE* f, const XtrBlockSource* s, int used) {
 
 int Write_Xtr_Points(const char* suffix, const XtrPointSource* s) {
   if (!suffix || !s || s->values_per_point < 0) return 0;
-  FILE* f = Open_Component_File(suffix, "wb");
+  FILE* f = Open_Xtr_File(suffix, "wb");
   if (!f) return 0;
   std::vector<double> values(static_cast<size_t>(s->values_per_point) + 1);
   bool ok = Put_I32(f, s->member_count) && Put_I32(f, s->point_count) && Put_I32(f, 0) && Put_I32(f, 0);
   for (int i = 0; ok && i < s->point_count; ++i) ok = Put_Point(f, s->point, s->user, i, s->values_per_point, values);
   ok = ok && Put_I32(f, s->pair_count) && Put_Pairs(f, s->pair, s->user, s->pair_count);
-  return Finish(f, ok);
+  return Finish(f, ok, suffix);
 }
 
 int Write_Xtr_Points_Text(const char* suffix, const XtrPointTextSource* s) {
   if (!suffix || !s || s->values_per_point < 0) return 0;
   if ((s->first_pair_count > 0 && !s->first_pair) || (s->second_pair_count > 0 && !s->second_pair)) return 0;
-  FILE* f = Open_Component_File(suffix, "wb");
+  FILE* f = Open_Xtr_File(suffix, "wb");
   if (!f) return 0;
   std::vector<double> values(static_cast<size_t>(s->values_per_point) + 1);
   bool ok = Put_I32(f, s->texts | 0x10000000) && Put_I32(f, s->member_count) && Put_I32(f, s->point_count) &&
@@ -113,29 +130,29 @@ int Write_Xtr_Points_Text(const char* suffix, const XtrPointTextSource* s) {
   ok = ok && Put_I32(f, s->first_pair_count + s->second_pair_count) &&
        Put_Pairs(f, s->first_pair, s->user, s->first_pair_count) &&
        Put_Pairs(f, s->second_pair, s->user, s->second_pair_count);
-  return Finish(f, ok);
+  return Finish(f, ok, suffix);
 }
 
 int Write_Xtr_Records(const char* suffix, const XtrRecordSource* s) {
   if (!suffix || !s || s->size < 0) return 0;
-  FILE* f = Open_Component_File(suffix, "wb");
+  FILE* f = Open_Xtr_File(suffix, "wb");
   if (!f) return 0;
   bool ok = true;
   for (int i = 0; ok && i < s->count; ++i) {
     const void* r = s->record ? s->record(s->user, i) : nullptr;
     ok = r && std::fwrite(r, 1, static_cast<size_t>(s->size), f) == static_cast<size_t>(s->size);
   }
-  return Finish(f, ok);
+  return Finish(f, ok, suffix);
 }
 
 int Write_Xtr_Blocks(const char* suffix, const XtrBlockSource* s) {
   if (!suffix || !Valid(s)) return 0;
-  FILE* f = Open_Component_File(suffix, "wb");
+  FILE* f = Open_Xtr_File(suffix, "wb");
   if (!f) return 0;
   bool ok = Put_Header(f, s, s->block_count);
   for (int b = 0; ok && b < s->block_count; ++b) ok = Put_I32(f, s->number ? s->number(s->user, b) : 0);
   for (int b = 0; ok && b < s->block_count; ++b) ok = Put_Block_Rows(f, s, b);
-  return Finish(f, ok);
+  return Finish(f, ok, suffix);
 }
 
 FILE* Create_Xtr_Block_File(const char* suffix, const XtrBlockSource* s) {

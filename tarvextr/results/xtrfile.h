@@ -77,7 +77,9 @@ struct XtrRecordSource {
 };
 
 // 1 written; 0 for a NULL argument, an unopenable file, a getter failure or
-// a write error (a file written up to a failure stays).
+// a write error (a file written up to a failure stays). A file the disk
+// refused (opened, written or closed) also fails the run (Close_Work_File):
+// the run reads it back.
 int Write_Xtr_Points(const char* suffix, const XtrPointSource* source);
 // A pair list with a count but without getter fails the write (its reader
 // would misread the file).

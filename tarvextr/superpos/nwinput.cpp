@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -384,11 +385,18 @@ int Write_Nachweis_Eingabe(const char* suffix, const Nw_Eingabe_Options* options
   Set_Saved_Nachweise(Set_Current_Nachweise(nullptr));
   Ctx().nwin_swapped = true;
   if (!suffix) return 1;
+  errno = 0;
   FILE* f = Open_Component_File(suffix, "w");
+  const int open_error = errno;
   bool ok = f != nullptr && Saved_Einwirkungen() && Saved_Nachweise() &&
             Write_Einwirk_Sections(f, Saved_Einwirkungen(), options) &&
             Write_Nachweise_Section(f, Saved_Nachweise(), options, flags) && (!further || further(f));
-  if (f && std::fclose(f) != 0) ok = false;
+  // The verifications read the file back: one the disk refused fails the
+  // run (Close_Work_File), its box naming the file; without it the
+  // verifications went missing from the lists without a word.
+  if (f) std::fflush(f);
+  const char* named = Component_File_Name(suffix);
+  if (!Close_Work_File(f, named ? named : suffix, open_error)) ok = false;
   if (ok) return 1;
   Add_Calc_Message(0, kCalcFehler, "Fehler beim Schreiben der Nachweis-Eingabedatei !!!");
   Restore_Nachweis_Eingabe(suffix);

@@ -68,8 +68,10 @@ struct Nw_Eingabe_Flags {
 // Writes the component file with the suffix and swaps the instances (a NULL
 // suffix only swaps). 1 on success; 0 after "Fehler beim Schreiben der
 // Nachweis-Eingabedatei !!!" with the instances restored and the file
-// removed. Rule groups of the current tree are generated first; one that
-// yields no collective is written empty with a calculation warning.
+// removed; a file the disk refused (opened, written or closed) also fails
+// the run (Close_Work_File). Rule groups of the current tree are generated
+// first; one that yields no collective is written empty with a calculation
+// warning.
 int Write_Nachweis_Eingabe(const char* suffix, const Nw_Eingabe_Options* options,
                            int (*further)(FILE* file), const Nw_Eingabe_Flags* flags);
 int Write_Nachweis_Eingabe(const char* suffix, const Nw_Eingabe_Options* options, int (*further)(FILE* file));
