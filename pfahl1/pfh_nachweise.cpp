@@ -22,6 +22,7 @@
 #include "tarvextr/actions/lfbeiw.h"
 #include "tarvextr/actions/nchwdata.h"
 #include "tarvextr/actions/nwwalk.h"
+#include "tarvextr/exchange/einwedit.h"
 #include "tarvextr/exchange/nwaux.h"
 #include "tarvextr/superpos/nwinput.h"
 #include "tarvextr/actions/tarvctx.h"
@@ -156,8 +157,6 @@ void Free_Tree(Nachweise* tree) {
   Free_Nachweise(tree);
 }
 
-constexpr int kGruppenIdAbstand = 1000000;
-
 // The groups of one verification; false when a group cannot be made.
 bool Add_Groups(Nachweis* verification, Pfh_Nachweis_Kontext* ctx, int m, int* group_number) {
   const Pfh_Nachweis_Zeile* row = ctx->row;
@@ -195,11 +194,7 @@ bool Add_Groups(Nachweis* verification, Pfh_Nachweis_Kontext* ctx, int m, int* g
     v.rule_rows = ctx->references;
     const int edition = Current_PfhParam()->din1054_edition;
     const char* name = !geo ? kStructNames[s] : edition == 2 ? kGeo2010[s] : kGeoOld[s];
-    // A generated collective takes its group's id plus its position, and
-    // the run finds a collective's result row by that id over the whole
-    // tree: the groups' ids lie far enough apart to keep those unique.
-    const int id = (*group_number)++ * kGruppenIdAbstand;
-    LastkollektivGruppe* g = Create_Generated_LastkollektivGruppe(1, s + 1, id, name, &v);
+    LastkollektivGruppe* g = Create_Generated_LastkollektivGruppe(1, s + 1, (*group_number)++, name, &v);
     if (!g) return false;
     if (!Add_LastkollektivGruppe(verification, g)) {
       Free_LastkollektivGruppe(g);
@@ -351,9 +346,9 @@ int Build_Pfahl_Nachweise() {
   if (param->external_stability && edition >= 0 && edition <= 2) {
     if (!Add_Rows(tree, Rows{kGeo[edition], 2}, 0, &k, &ctx, m, &group_number)) return 0;
   }
-  // The sets are not brought in line through the verification management
-  // yet: that renumbers the generated collectives, and the run's result
-  // nodes would no longer find them in the program's tree.
+  // The management renumbers the sets and generates their collectives
+  // from the current actions.
+  Sync_Einwirkungen_Nachweise();
   return 1;
 }
 

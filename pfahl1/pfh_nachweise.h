@@ -61,9 +61,11 @@ struct Pfh_Nachweis_Kontext {
   int needed;  // situations occurring among the load cases (Pfh_Situation_Sammlung)
 };
 
-// Replaces the current verification tree; 1, or 0 when a verification or a
-// group cannot be made or a load case cannot be entered (the tree keeps what
-// was added).
+// Replaces the current verification tree and brings it in line with the
+// actions through the verification management, which renumbers the sets
+// and generates their collectives; 1, or 0 when a verification or a group
+// cannot be made or a load case cannot be entered (the tree keeps what was
+// added).
 int Build_Pfahl_Nachweise();
 // Frees the current tree with its parameter data.
 void Free_Pfahl_Nachweise();

@@ -8,10 +8,14 @@
 
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_lastfaelle.h"
+#include "itools/compfile.h"
+#include "nachweise/nwverw.h"
+#include "nachweise/testing/nw_testing.h"
 #include "pfahl1/testing/pfh_chain_testing.h"
 #include "platform/testing/test_files.h"
 #include "tarvextr/actions/nchwdata.h"
 #include "tarvextr/exchange/nwaux.h"
+#include "tarvextr/results/xtrfile.h"
 #include "vank/nwoptionen.h"
 
 namespace pfh_nachweise_test {
@@ -171,10 +175,31 @@ TEST_F(PfhVerificationSets, GeotechnicalGroupsOnlyForOccurringSituations) {
   EXPECT_EQ(r->rules[0].value[1], 1);
   EXPECT_EQ(r->rules[1].number, 2);
   EXPECT_EQ(r->rules[1].value[1], 0);
-  // A generated collective takes its group's id plus its position: the
-  // groups' ids lie far apart, so the collectives of GZ 1B and GZ 2 never
-  // share one (the run finds a collective's row by its id).
-  EXPECT_GE(Group(472, "BS-P")->head.id - Group(452, "BS-P")->head.id, 1000000);
+}
+
+// The sets are brought in line through the verification management, which
+// numbers every verification's collectives from its own start: GZ 1B and
+// GZ 2 share their ids, and each collective still has a row of its own.
+TEST_F(PfhVerificationSets, SetsAreBroughtInLineAndEachCollectiveKeepsItsRow) {
+  testing_files::ScratchDir dir;
+  Set_Component_Id((dir.path() + "/K1").c_str());
+  nw_testing::Beispiel_Definitionen definitions;
+  Case_E_Loads();
+  Current_Pfahl()->eccentricity_mode = 0;
+  ASSERT_EQ(Build_Pfahl_Nachweise(), 1);
+  EXPECT_EQ(Count_Managed_Nachweise(), 2) << "the management holds both";
+  const Nachweise* tree = Current_Nachweise();
+  std::vector<const Lastkollektiv*> all;
+  for (int kind : {452, 472}) {
+    LastkollektivGruppe* g = Group(kind, "BS-P");
+    ASSERT_NE(g, nullptr) << kind;
+    const int n = Count_Gruppe_Lastkollektive(g);
+    ASSERT_GT(n, 0) << kind;
+    for (int j = 0; j < n; ++j) all.push_back(Get_Gruppe_Lastkollektiv(g, j));
+  }
+  EXPECT_EQ(all.front()->head.id, Get_Gruppe_Lastkollektiv(Group(472, "BS-P"), 0)->head.id) << "renumbered";
+  for (size_t i = 0; i < all.size(); ++i)
+    EXPECT_EQ(Index_Of_Lastkollektiv_Global(tree, nullptr, all[i]), static_cast<int>(i));
 }
 
 TEST_F(PfhVerificationSets, NegativeSkinFrictionByLimitState) {

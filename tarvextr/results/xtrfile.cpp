@@ -191,12 +191,14 @@ int Close_Xtr_File(FILE* f) { return f && std::fclose(f) == 0 ? 1 : 0; }
 namespace {
 
 // Calls fn for every collective in the global order until it answers false;
-// false when a lookup failed or fn stopped.
+// false when a lookup failed or fn stopped. The verification walked is kept
+// in *owner for fn, when given.
 template <typename Fn>
-bool Walk_Collectives(const Nachweise* tree, Nw_Type_Filter filter, Fn fn) {
+bool Walk_Collectives(const Nachweise* tree, Nw_Type_Filter filter, Fn fn, const Nachweis** owner = nullptr) {
   for (int i = 0; i < Count_Nachweise(tree); ++i) {
     Nachweis* v = Get_Nachweis(tree, i);
     if (!v || !Is_Nachweis_Active(v) || (filter && !filter(v->type_id))) continue;
+    if (owner) *owner = v;
     for (int j = 0; j < Count_Lastkollektive(v); ++j) {
       const Lastkollektiv* k = Get_Lastkollektiv(v, j);
       if (!k || !fn(k)) return false;
@@ -226,13 +228,22 @@ int Count_All_Lastkollektive(const Nachweise* tree, Nw_Type_Filter filter) {
 
 int Index_Of_Lastkollektiv_Global(const Nachweise* tree, Nw_Type_Filter filter, const Lastkollektiv* collective) {
   if (!collective) return -1;
+  // Ids name a collective within its verification: the management numbers
+  // every verification's collectives from 1. A collective that knows its
+  // verification is matched within the one of the same id.
+  const Nachweis* own = collective->verification;
+  const Nachweis* walked = nullptr;
   int index = 0;
   bool found = false;
-  Walk_Collectives(tree, filter, [&](const Lastkollektiv* k) {
-    if (k->head.id == collective->head.id) return !(found = true);
-    ++index;
-    return true;
-  });
+  Walk_Collectives(
+      tree, filter,
+      [&](const Lastkollektiv* k) {
+        if (k->head.id == collective->head.id && (!own || (walked && walked->head.id == own->head.id)))
+          return !(found = true);
+        ++index;
+        return true;
+      },
+      &walked);
   return found ? index : -1;
 }
 

@@ -99,7 +99,8 @@ int Close_Xtr_File(FILE* file);
 // collectives and then its groups' collectives in order.
 using Nw_Type_Filter = int (*)(int type_id);
 int Count_All_Lastkollektive(const Nachweise* tree, Nw_Type_Filter filter);
-// Position in the global order by id; -1 when absent.
+// Position in the global order by id, within the verification of the same
+// id when the collective has one; -1 when absent.
 int Index_Of_Lastkollektiv_Global(const Nachweise* tree, Nw_Type_Filter filter, const Lastkollektiv* collective);
 // The ids in the global order, up to a failed lookup (the positions
 // Index_Of_Lastkollektiv_Global finds: an id's first place).

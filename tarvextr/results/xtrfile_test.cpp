@@ -142,6 +142,27 @@ TEST_F(XtrFiles, GlobalOrderOfCollectivesSkipsInactiveVerifications) {
   Free_Nachweise(tree);
 }
 
+// The management numbers each verification's collectives from 1: the same
+// id in two verifications names two collectives, each at its own place. A
+// collective without verification is found at its id's first place.
+TEST_F(XtrFiles, SameIdsInTwoVerificationsKeepTheirOwnPlaces) {
+  Nw_Provider_Guard provider{nw_testing::Test_Provider()};
+  Nachweise* tree = New_Nachweise();
+  Nachweis* first = Create_Nachweis_In(tree, 0, 1, 1, nullptr, 0, nullptr);
+  Create_Lastkollektiv_In(first, 2, 1, 1, nullptr);
+  Create_Lastkollektiv_In(first, 2, 2, 2, nullptr);
+  Nachweis* second = Create_Nachweis_In(tree, 0, 2, 2, nullptr, 0, nullptr);
+  Lastkollektiv* one = Create_Lastkollektiv_In(second, 2, 1, 1, nullptr);
+  Lastkollektiv* two = Create_Lastkollektiv_In(second, 2, 2, 2, nullptr);
+  EXPECT_EQ(Index_Of_Lastkollektiv_Global(tree, nullptr, Get_Lastkollektiv(first, 1)), 1);
+  EXPECT_EQ(Index_Of_Lastkollektiv_Global(tree, nullptr, one), 2);
+  EXPECT_EQ(Index_Of_Lastkollektiv_Global(tree, nullptr, two), 3);
+  Lastkollektiv probe;
+  probe.head.id = 2;
+  EXPECT_EQ(Index_Of_Lastkollektiv_Global(tree, nullptr, &probe), 1);
+  Free_Nachweise(tree);
+}
+
 // Three blocks of R = 2 rows, V = 3 values: value (b, r, v) = 100 b + 10 r + v.
 struct Blocks {
   double rows[3][2][3];
