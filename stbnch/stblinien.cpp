@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "material/stbcalc.h"
+#include "stbnch/calc_21.h"
+#include "tarvextr/section/xsolmek_bau.h"
 
 namespace {
 
@@ -402,4 +404,108 @@ int Scale_Bewehrungsgruppen(double* areas, Querschnitt* q, const double forces[6
   if (r->sicherheit < 0.995) return 7;
   for (int i = 0; i < k; ++i) areas[i] *= r->faktor;
   return 0;
+}
+
+namespace {
+
+// Below this a state's resultants and strains count as zero (2^-23).
+constexpr double kStbLinienKlein = 1.1920928955078125e-07;
+
+bool StbLinien_Ohne_Kraefte(const Querschnitt_Zustand& z) {
+  return std::fabs(z.kraefte[0]) < kStbLinienKlein && std::fabs(z.kraefte[1]) < kStbLinienKlein &&
+         std::fabs(z.kraefte[2]) < kStbLinienKlein;
+}
+
+// The rectangle with its corner bars; null when a law or element cannot be
+// made (the half-built section is gone then).
+Querschnitt* StbLinien_Rechteck(const Calc21_Daten* d, const double* flaechen, int n_staebe) {
+  double h = 0.0, b2 = 0.0;
+  switch (d->form) {
+    case kC21Rechteck:
+    case kC21I:
+      h = d->h * 0.01, b2 = d->bw * 0.005;
+      break;
+    case kC21T:
+      h = d->h * 0.01, b2 = std::min(d->bw, d->b_o) * 0.005;
+      break;
+    case kC21Polygon:
+      h = d->schub_h * 0.01, b2 = d->schub_b * 0.005;
+      break;
+    default:
+      break;
+  }
+  const Stbmat& m = d->mat;
+  if (m.n_beton < 1 || !m.beton) return nullptr;
+  Qs_Bau bau;
+  bau.q = New_Querschnitt(1, 0);
+  const Stbmat_Beton& c = m.beton[0];
+  Spannungsdehnungslinie* beton = bau.Linie(New_Beton_Spannungsdehnungslinie(
+      m.neue_norm, c.guete, c.fcd, c.eps_c2, c.eps_cu2, 0.0, c.n_exponent, c.wert_j, c.wert_k, 0));
+  Querschnittsgruppe* flaeche = beton ? bau.Gruppe(New_Flaechengruppe(1, beton)) : nullptr;
+  if (!flaeche) return nullptr;
+  Querschnittsknoten* k[4] = {bau.Knoten(b2, h), bau.Knoten(-b2, h), bau.Knoten(-b2, 0.0),
+                              bau.Knoten(b2, 0.0)};
+  for (int i = 0; i < 4; ++i) {
+    Querschnittskante* e = bau.Kante(k[i], k[(i + 1) % 4]);
+    if (!e) return nullptr;
+    if (!Add_Kante_to_Flaechengruppe(flaeche, e)) {
+      bau.Fehler();
+      return nullptr;
+    }
+  }
+  const double o = d->d_o * 0.01, u = d->d_u * 0.01, r = d->d_r * 0.01, l = d->d_l * 0.01;
+  const double y[4] = {b2 - r, l - b2, l - b2, b2 - r};
+  const double z[4] = {h - u, h - u, o, o};
+  for (int i = 0; i < n_staebe; ++i) {
+    if (m.n_bewehrung < 1 || !m.bewehrung) {
+      bau.Fehler();
+      return nullptr;
+    }
+    const Stbmat_Bewehrung& s = m.bewehrung[std::min(i, m.n_bewehrung - 1)];
+    Spannungsdehnungslinie* stahl = bau.Linie(
+        New_Betonstahl_Spannungsdehnungslinie(m.neue_norm, s.art, s.fyk, s.ftk, s.eps_su, 0.0, s.es, 0));
+    Querschnittsgruppe* g = stahl ? bau.Gruppe(New_Punktgruppe(i + 2, stahl)) : nullptr;
+    Querschnittsknoten* kn = g ? bau.Knoten(y[i], z[i]) : nullptr;
+    if (!kn) return nullptr;
+    if (!Add_Punkt_to_Punktgruppe(g, kn, flaechen[i] * 0.0001)) {
+      bau.Fehler();
+      return nullptr;
+    }
+  }
+  return bau.q;
+}
+
+}  // namespace
+
+int Calc21_Rechteck_Dehnungen(double N, double My, double Mz, const double* stab_flaechen,
+                              const Calc21_Daten* d, Querschnitt* vorher, int vorher_modus,
+                              const char* vorher_name, int n_staebe, double* stab_dehnungen,
+                              double* eck_dehnungen) {
+  // Only the four corners have positions.
+  const int n = std::clamp(n_staebe, 0, 4);
+  Querschnitt* q = d && (stab_flaechen || n == 0) ? StbLinien_Rechteck(d, stab_flaechen, n) : nullptr;
+  bool ok = false;
+  Querschnitt_Zustand z{};
+  if (q && Select_Querschnitt_Berechnung(" ", " ", nullptr, q, 1, 1)) {
+    const double E[6] = {N, My, Mz, 0.0, 0.0, 0.0};
+    Calc_Querschnitt_Zustand(2, E, &z);
+    ok = !StbLinien_Ohne_Kraefte(z);
+    if (!ok) {
+      ok = Calc_Querschnitt_Zustand(3, E, &z) && z.sicherheit >= kStbLinienKlein &&
+           !StbLinien_Ohne_Kraefte(z);
+    }
+  }
+  if (ok) {
+    auto wert = [](double e) { return std::fabs(e) < kStbLinienKlein ? 0.0 : e; };
+    if (eck_dehnungen)
+      for (int i = 0; i < 4; ++i) eck_dehnungen[i] = wert(z.dehnungen[i]);
+    if (stab_dehnungen)
+      for (int i = 0; i < n; ++i) stab_dehnungen[i] = wert(z.dehnungen[4 + i]);
+  }
+  Delete_Querschnitt(q);
+  // The caller's section again; without one the deleted section must not
+  // stay selected.
+  if (!Select_Querschnitt_Berechnung("SOLMEK-Test", " ", vorher_name, vorher, vorher_modus, 0))
+    Reset_Querschnitt_Berechnung();
+  return ok ? 1 : 0;
 }

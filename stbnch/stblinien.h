@@ -21,11 +21,14 @@
 //   Add_Verdraengungsgruppen, Remove_Verdraengungsgruppen
 //   Link_Stahl_Beton_Linien, Unlink_Stahl_Linien
 //   Scale_Bewehrungsgruppen
+//   Calc21_Rechteck_Dehnungen
 #pragma once
 
 #include "material/stbmat.h"
 #include "tarvextr/section/xsolmek.h"
 #include "tarvextr/section/xsolmek_zustand.h"
+
+struct Calc21_Daten;
 
 // First user grade of the laws: concrete 20, steel 11 (5 and 6 are user
 // steels too).
@@ -104,3 +107,18 @@ int Unlink_Stahl_Linien(Querschnitt* q);
 // analysis failed; 3 safety factor below 1e-8; 7 below 0.995.
 int Scale_Bewehrungsgruppen(double* areas, Querschnitt* q, const double forces[6],
                             Querschnitt_Zustand* result);
+
+// Strains of the biaxial record's section taken as a rectangle with n_staebe
+// (at most 4) corner bars (areas in cm², positions from the four axis distances: bottom
+// right, bottom left, top left, top right) under N, My, Mz (moments about the
+// concrete centroid): a strain state, or the ultimate state when no
+// equilibrium is found. The four corners (bottom right, bottom left, top
+// left, top right) into eck_dehnungen, one strain per bar into
+// stab_dehnungen [per mille]. The section is built and deleted here; the
+// caller's section (vorher, with its reference mode and label) is selected
+// again afterwards. 1, or 0 when the section cannot be built or no state is
+// found.
+int Calc21_Rechteck_Dehnungen(double N, double My, double Mz, const double* stab_flaechen,
+                              const Calc21_Daten* d, Querschnitt* vorher, int vorher_modus,
+                              const char* vorher_name, int n_staebe, double* stab_dehnungen,
+                              double* eck_dehnungen);

@@ -8,6 +8,7 @@
 #include "material/stbmat.h"
 #include "stbnch/calc_15.h"
 #include "stbnch/testing/calc15_fixtures.h"
+#include "stbnch/testing/calc21_fixtures.h"
 #include "tarvextr/section/xsolmek_zustand.h"
 
 namespace stblinien_test {
@@ -169,6 +170,54 @@ TEST(StbLinien, ScalingTheSteelGroupsByHand) {
   EXPECT_EQ(as[0], 1.0);
   Reset_Querschnitt_Berechnung();
   Delete_Querschnitt(q);
+}
+
+// The strains of the record's rectangle (30 × 50, four corner bars of 5 cm²,
+// C30/37 fcd 0.85·30/1.5 = 17, B500 Es 200000) as a test section of its
+// own; the engine's current section is selected again afterwards.
+TEST(StbLinien, RectangleTestSectionStrains) {
+  stbnch_testing::Calc21_Schnitt f;
+  ASSERT_NEAR(f.d->mat.beton[0].fcd, 17.0, 1e-9);
+  const double A[4] = {5, 5, 5, 5};
+
+  // Uniform −1 ‰: concrete 17·(1 − (1 − 0.5)²) = 12.75 MN/m² over 0.15 m²
+  // = 1912.5 kN, steel 200 MN/m² over 20 cm² = 400 kN.
+  double stab[4] = {}, ecke[4] = {};
+  ASSERT_EQ(Calc21_Rechteck_Dehnungen(-2312.5, 0, 0, A, f.d.get(), f.q, 1, nullptr, 4, stab, ecke), 1);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(ecke[i], -1.0, 1e-3) << i;
+    EXPECT_NEAR(stab[i], -1.0, 1e-3) << i;
+  }
+  EXPECT_EQ(Get_Querschnitt_Berechnung(), f.q);
+
+  // My 100 kNm stretches the bottom: the corners pair off, and the bars lie
+  // on the plane through them (bottom bars at 0.9 h, top bars at 0.1 h).
+  ASSERT_EQ(Calc21_Rechteck_Dehnungen(0, 100, 0, A, f.d.get(), f.q, 1, nullptr, 4, stab, ecke), 1);
+  EXPECT_GT(ecke[0], 0.1);
+  EXPECT_LT(ecke[2], -0.1);
+  EXPECT_NEAR(ecke[0], ecke[1], 1e-6);
+  EXPECT_NEAR(ecke[2], ecke[3], 1e-6);
+  const double oben = ecke[2], unten = ecke[0];
+  EXPECT_NEAR(stab[0], oben + 0.9 * (unten - oben), 1e-6);
+  EXPECT_NEAR(stab[1], stab[0], 1e-6);
+  EXPECT_NEAR(stab[2], oben + 0.1 * (unten - oben), 1e-6);
+  EXPECT_NEAR(stab[3], stab[2], 1e-6);
+  EXPECT_EQ(Get_Querschnitt_Berechnung(), f.q);
+
+  // Without a caller's section nothing stays selected.
+  ASSERT_EQ(Calc21_Rechteck_Dehnungen(0, 100, 0, A, f.d.get(), nullptr, 1, nullptr, 4, stab, ecke), 1);
+  EXPECT_EQ(Get_Querschnitt_Berechnung(), nullptr);
+  Select_Querschnitt_Berechnung("SOLMEK-Test", " ", nullptr, f.q, 1, 1);
+
+  // No concrete layer: 0, the outputs untouched, the caller's section back.
+  const int n_beton = f.d->mat.n_beton;
+  f.d->mat.n_beton = 0;
+  stab[0] = ecke[0] = 7;
+  EXPECT_EQ(Calc21_Rechteck_Dehnungen(-100, 0, 0, A, f.d.get(), f.q, 1, nullptr, 4, stab, ecke), 0);
+  EXPECT_EQ(stab[0], 7);
+  EXPECT_EQ(ecke[0], 7);
+  EXPECT_EQ(Get_Querschnitt_Berechnung(), f.q);
+  f.d->mat.n_beton = n_beton;
 }
 
 }  // namespace stblinien_test

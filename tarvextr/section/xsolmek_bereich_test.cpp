@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "tarvextr/testing/solmek_fixtures.h"
 #include "tarvextr/section/xsolmek_huelle.h"
@@ -62,6 +63,53 @@ TEST(SolmekHuelle, RectangleWithBars) {
   const Huellen_Cache* before = q->huelle;
   Convex_Hull(q);
   EXPECT_EQ(q->huelle, before);
+  Delete_Querschnitt(q);
+}
+
+// The area group's edges in one go give the same points as the construction
+// inserting each edge's two nodes: the four corners once, each with its node.
+TEST(SolmekHuelle, AreaGroupInOneGo) {
+  Querschnitt* q = Section_B25();
+  Update_Querschnitt(q, nullptr);
+  ASSERT_EQ(Convex_Hull(q), 1);
+  Huellen_Cache* h = q->huelle;
+  const Querschnittsgruppe* flaeche = nullptr;
+  for (int i = 0; i < Count_Querschnittsgruppen(q) && !flaeche; ++i) {
+    const Querschnittsgruppe* g = Get_Querschnittsgruppe(q, i);
+    if (g->art == kFlaechengruppe) flaeche = g;
+  }
+  ASSERT_NE(flaeche, nullptr);
+  auto arbeit = [&] {
+    Huellen_Arbeit w{};
+    w.gruppe = flaeche, w.seiten = 1, w.s_c = -3.5, w.s_t = 3.4028234663852886e38;
+    w.x_min = 3.4028234663852886e38, w.x_max = -3.4028234663852886e38;
+    h->n_druck = h->n_zug = 0;
+    return w;
+  };
+  Huellen_Arbeit w = arbeit();
+  ASSERT_EQ(Add_Gruppe_to_Huelle(h, &w), 1);
+  ASSERT_EQ(h->n_druck, 4);
+  EXPECT_EQ(h->n_zug, 0);
+  std::vector<Huellen_Punkt> einzeln(h->druck, h->druck + 4);
+  Huellen_Arbeit v = arbeit();
+  for (int m = 0; m < PtrArr_Count(flaeche->elemente); ++m) {
+    auto* e = static_cast<const Querschnittskante*>(flaeche->elemente->items[m]);
+    ASSERT_EQ(Add_Knoten_to_Huelle(h, &v, e->anf), 1);
+    ASSERT_EQ(Add_Knoten_to_Huelle(h, &v, e->end), 1);
+  }
+  ASSERT_EQ(h->n_druck, 4);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NE(einzeln[i].knoten, nullptr);
+    EXPECT_EQ(einzeln[i].knoten, h->druck[i].knoten) << i;
+    EXPECT_EQ(einzeln[i].x, h->druck[i].x) << i;
+    EXPECT_EQ(einzeln[i].grenze, -3.5) << i;
+  }
+  EXPECT_EQ(w.x_min, v.x_min);
+  EXPECT_EQ(w.x_max, v.x_max);
+  // Only an area group's edges are taken.
+  Huellen_Arbeit p = arbeit();
+  p.gruppe = nullptr;
+  EXPECT_EQ(Add_Gruppe_to_Huelle(h, &p), 0);
   Delete_Querschnitt(q);
 }
 

@@ -128,6 +128,25 @@ int Add_Punkt_to_Huelle(Huellen_Cache* h, Huellen_Arbeit* w, double y, double z)
   return 6;
 }
 
+int Add_Gruppe_to_Huelle(Huellen_Cache* h, Huellen_Arbeit* w) {
+  if (!h || !w || !w->gruppe || w->gruppe->art != kFlaechengruppe) return 0;
+  const Querschnittsgruppe* g = w->gruppe;
+  for (int m = 0; m < PtrArr_Count(g->elemente); ++m) {
+    auto* e = static_cast<const Querschnittskante*>(g->elemente->items[m]);
+    if (!e || !e->anf || !e->end) continue;
+    bool da = false;
+    for (int i = w->ab_druck; i < h->n_druck && !da; ++i) da = h->druck[i].knoten == e->anf;
+    if (!da) {
+      const int n_druck = h->n_druck, n_zug = h->n_zug;
+      if (!Add_Punkt_to_Huelle(h, w, e->anf->yt, e->anf->zt)) return 0;
+      h->druck[n_druck].knoten = e->anf;
+      if (h->n_zug > n_zug) h->zug[n_zug].knoten = e->anf;
+    }
+    if (!Add_Knoten_to_Huelle(h, w, e->end)) return 0;
+  }
+  return 1;
+}
+
 int Convex_Hull(Querschnitt* q) {
   if (!q) return 0;
   int kap = 1;

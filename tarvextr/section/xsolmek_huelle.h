@@ -11,7 +11,7 @@
 // "Convex_Hull: Keine Diagonale gefunden !!!" on the console and goes on.
 //
 //   Convex_Hull, Convex_Hull_Safe, Check_Convex_Hull, Get_Huellen_Tangente,
-//   Add_Knoten_to_Huelle, Add_Punkt_to_Huelle
+//   Add_Knoten_to_Huelle, Add_Punkt_to_Huelle, Add_Gruppe_to_Huelle
 #pragma once
 
 #include "tarvextr/section/xsolmek.h"
@@ -66,3 +66,8 @@ int Add_Knoten_to_Huelle(Huellen_Cache* h, Huellen_Arbeit* w, const Querschnitts
 // The same for a bare point: 2 when only the compression list grew, 6 when
 // both did, 0 when full.
 int Add_Punkt_to_Huelle(Huellen_Cache* h, Huellen_Arbeit* w, double y, double z);
+// The bounding edges of the work state's area group in one go: each edge's
+// start node by its coordinates (the node stored with the new points), its
+// end node as a node; every node once. 1, 0 when a list is full or the group
+// is no area group.
+int Add_Gruppe_to_Huelle(Huellen_Cache* h, Huellen_Arbeit* w);

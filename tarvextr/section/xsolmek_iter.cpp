@@ -427,7 +427,7 @@ void Fcn_Grenzzustand_Richtung(int* n, double* x, double* fvec, double* fjac, in
 
 // ---- Solve over the ultimate planes ----
 
-bool Winkel_Residuen(double p, double theta, double* f) {
+bool Calc_Richtungsresiduum(double p, double theta, double* f) {
   Count_Res();
   const Grenzdehnungsebene g{theta, p};
   Schnittgroessen s{};
@@ -447,30 +447,79 @@ bool Winkel_Residuen(double p, double theta, double* f) {
   return true;
 }
 
+// The weights of the two angles of the angle residual.
+constexpr double kWinkelGewicht[2] = {1.0, 1.0};
+
+bool Calc_Winkelresiduum(double p, double theta, double* f) {
+  Count_Res();
+  const Grenzdehnungsebene g{theta, p};
+  Schnittgroessen s{};
+  if (!Calc_Grenzdehnungsebene_Schnittgroessen(g_it.q, &g, g_it.faktor, &s)) {
+    f[0] = f[1] = 0.0;
+    return false;
+  }
+  double r[4];
+  Referiert(s, g_it.yr, g_it.zr, r);
+  const double* t = g_it.ziel;
+  const double wN = g_it.w[0], wM = g_it.w[1];
+  const double mr = std::hypot(r[1], r[2]), mt = std::hypot(t[1], t[2]);
+  // In the N-|M| plane, then between the moment vectors (none without a
+  // moment on either side).
+  f[0] = kWinkelGewicht[0] * (std::atan2(wM * mr, wN * r[0]) - std::atan2(wM * mt, wN * t[0]));
+  f[1] = mr > 0.0 && mt > 0.0
+             ? kWinkelGewicht[1] * std::atan2(r[1] * t[2] - r[2] * t[1], r[1] * t[1] + r[2] * t[2])
+             : 0.0;
+  return true;
+}
+
+// Keeps a step (dp, dθ) of the solves over the ultimate planes inside an
+// ellipse: p by L, θ by 0.35 rad.
+void Grenzdehnung_Schrittgrenze(double p, double* schritt) {
+  double L = p <= 3.0 ? std::fabs(p) / 2.0 : (p < 30.0 ? 2.0 : std::fabs(33.0 - p) / 2.0);
+  L = std::clamp(L, 0.5, 2.0);
+  const double s = (schritt[0] / L) * (schritt[0] / L) + (schritt[1] / 0.35) * (schritt[1] / 0.35);
+  if (s > 1.0) {
+    const double r = std::sqrt(s);
+    schritt[0] /= r;
+    schritt[1] /= r;
+  }
+}
+
 void Fcn_Grenzdehnung_Richtung(int*, double* x, double* fvec, double* fjac, int* ld, int* iflag) {
   if (*iflag == 1) {
-    if (Winkel_Residuen(x[0], x[1], fvec) && Norm2(fvec, 2) <= g_it.tol2) *iflag = -1;
+    if (Calc_Richtungsresiduum(x[0], x[1], fvec) && Norm2(fvec, 2) <= g_it.tol2) *iflag = -1;
   } else if (*iflag == 2) {
     Count_Jac();
     double f0[2], fa[2], fb[2];
     fjac[0] = fjac[1] = fjac[*ld] = fjac[*ld + 1] = 0.0;
-    if (!Winkel_Residuen(x[0], x[1], f0) || !Winkel_Residuen(x[0] - 0.001, x[1], fa)) return;
+    if (!Calc_Richtungsresiduum(x[0], x[1], f0) || !Calc_Richtungsresiduum(x[0] - 0.001, x[1], fa)) return;
     fjac[0] = (f0[0] - fa[0]) * 1000.0;
     fjac[1] = (f0[1] - fa[1]) * 1000.0;
-    if (!Winkel_Residuen(x[0], x[1] + 0.001, fa) || !Winkel_Residuen(x[0], x[1] - 0.001, fb)) return;
+    if (!Calc_Richtungsresiduum(x[0], x[1] + 0.001, fa) || !Calc_Richtungsresiduum(x[0], x[1] - 0.001, fb)) return;
     fjac[*ld] = (fa[0] - fb[0]) * 500.0;
     fjac[*ld + 1] = (fa[1] - fb[1]) * 500.0;
   } else if (*iflag == 3) {
-    // Keep the step inside an ellipse: p by L, θ by 0.35 rad.
-    const double p = x[0];
-    double L = p <= 3.0 ? std::fabs(p) / 2.0 : (p < 30.0 ? 2.0 : std::fabs(33.0 - p) / 2.0);
-    L = std::clamp(L, 0.5, 2.0);
-    const double s = (fvec[0] / L) * (fvec[0] / L) + (fvec[1] / 0.35) * (fvec[1] / 0.35);
-    if (s > 1.0) {
-      const double r = std::sqrt(s);
-      fvec[0] /= r;
-      fvec[1] /= r;
+    Grenzdehnung_Schrittgrenze(x[0], fvec);
+  }
+}
+
+void Fcn_Grenzdehnung_Winkel(int*, double* x, double* fvec, double* fjac, int* ld, int* iflag) {
+  if (*iflag == 1) {
+    if (Calc_Winkelresiduum(x[0], x[1], fvec) && Norm2(fvec, 2) <= g_it.tol2) *iflag = -1;
+  } else if (*iflag == 2) {
+    Count_Jac();
+    double f0[2], fa[2];
+    fjac[0] = fjac[1] = fjac[*ld] = fjac[*ld + 1] = 0.0;
+    if (!Calc_Winkelresiduum(x[0], x[1], f0)) return;
+    for (int j = 0; j < 2; ++j) {
+      double xs[2] = {x[0], x[1]};
+      xs[j] += 1e-4;
+      if (!Calc_Winkelresiduum(xs[0], xs[1], fa)) return;
+      fjac[j * *ld] = (fa[0] - f0[0]) * 10000.0;
+      fjac[j * *ld + 1] = (fa[1] - f0[1]) * 10000.0;
     }
+  } else if (*iflag == 3) {
+    Grenzdehnung_Schrittgrenze(x[0], fvec);
   }
 }
 

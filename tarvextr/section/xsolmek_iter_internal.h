@@ -122,6 +122,24 @@ double Ausnutzung_Von(Querschnitt* q, const Dehnungsebene& p, bool* ok);
 double Stahldehnung(Querschnitt* q, const Dehnungsebene& p);
 void Curvature_Mix(const Dehnungsebene& a, const Dehnungsebene& b, double t, Dehnungsebene* out);
 
+// Target of a solve along a force direction: the resultants about (yr, zr).
+void Ziel_Um_Punkt(Querschnitt* q, const Schnittgroessen& F, const Iterationsparameter& par,
+                   double faktor, double yr, double zr);
+
+// Residuals of the solve over the ultimate planes (θ, p) against the target
+// of Ziel_Um_Punkt; false when the plane's resultants cannot be had (the
+// residuals are then 0). The projection residual (e3·R̂, e2·R̂ with the
+// basis of the target) is the one the solve uses; the angle residual
+// compares the weighted resultant (w_N·N, w_M·|M|) with the target by their
+// angle in the N-|M| plane and the angle between the moment vectors.
+bool Calc_Richtungsresiduum(double p, double theta, double* f);
+bool Calc_Winkelresiduum(double p, double theta, double* f);
+// Solver callbacks over x = (p, θ): residuals, differences (projection:
+// backward in p and central in θ with the step 0.001; angle: forward with
+// 1e-4) and the step limit.
+void Fcn_Grenzdehnung_Richtung(int* n, double* x, double* fvec, double* fjac, int* ld, int* iflag);
+void Fcn_Grenzdehnung_Winkel(int* n, double* x, double* fvec, double* fjac, int* ld, int* iflag);
+
 // Runs the solver on n unknowns; returns the termination code.
 int Solve(Gleichungssystem_Fcn fcn, int n, double* x, double* fvec, double tol, int max_iter,
           int* iterationen);

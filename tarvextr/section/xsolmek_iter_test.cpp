@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "tarvextr/section/xsolmek_iter_internal.h"
 #include "tarvextr/testing/solmek_fixtures.h"
 
 namespace xsolmek_iter_test {
@@ -779,6 +780,45 @@ TEST(SolmekDehnungszustand, NoPlaneGivesForcesTheConeTestCallsUnreachable) {
   // ones with other laws.
   EXPECT_GT(gehalten_genau, 5);
   EXPECT_GT(gehalten_regelmaessig, 5);
+}
+
+// The angle residual over the ultimate planes vanishes where the projection
+// solve ends (its resultant is parallel to F), grows off it, and solves the
+// same problem from a start beside it.
+TEST(SolmekGrenzdehnung, AngleResidualAgreesWithTheProjection) {
+  namespace in = xsolmek_iter_internal;
+  Querschnitt* q = Make_Section_R();
+  const Schnittgroessen F{-300, 80, 20, 0};
+  const Iterationsparameter par{1e-6, 100};
+  Grenzdehnungsergebnis r{};
+  ASSERT_EQ(Calc_Grenzdehnung_Richtung(q, &F, &par, 1.0, 0.0, 0.25, &r, 0), 1);
+  ASSERT_GT(r.lambda, 0.0);
+
+  in::Solve_Guard guard;
+  in::Ziel_Um_Punkt(q, F, par, 1.0, 0.0, 0.25);
+  double f[2];
+  ASSERT_TRUE(in::Calc_Winkelresiduum(r.p, r.theta, f));
+  EXPECT_NEAR(f[0], 0.0, 1e-4);
+  EXPECT_NEAR(f[1], 0.0, 1e-4);
+  // Turning the plane turns the moment vector; another domain changes the
+  // ratio of N to M.
+  ASSERT_TRUE(in::Calc_Winkelresiduum(r.p, r.theta + 0.3, f));
+  EXPECT_GT(std::fabs(f[1]), 0.05);
+  ASSERT_TRUE(in::Calc_Winkelresiduum(r.p + 3.0, r.theta, f));
+  EXPECT_GT(std::fabs(f[0]), 0.01);
+
+  double x[2] = {r.p + 1.5, r.theta - 0.2}, fvec[2];
+  int its = 0;
+  EXPECT_EQ(in::Solve(in::Fcn_Grenzdehnung_Winkel, 2, x, fvec, par.tol, par.max_iter, &its), -1);
+  EXPECT_NEAR(x[0], r.p, 1e-3);
+  EXPECT_NEAR(std::remainder(x[1] - r.theta, 2 * kPi), 0.0, 1e-3);
+
+  // The step limit: near p 0 the half-axis in p is 0.5 (|p|/2 clamped).
+  double p0[2] = {0.2, 0.0}, schritt[2] = {2.0, 0.0};
+  int flag = 3;
+  in::Fcn_Grenzdehnung_Winkel(nullptr, p0, schritt, nullptr, nullptr, &flag);
+  EXPECT_NEAR(schritt[0], 0.5, 1e-12);
+  Delete_Querschnitt(q);
 }
 
 }  // namespace xsolmek_iter_test
