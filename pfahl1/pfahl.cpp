@@ -677,7 +677,30 @@ int Write_Pfahl_Fields(const PfahlDaten* p) {
   return ok ? 0 : 1;
 }
 
-int Read_Pfahl_Fields(PfahlDaten* p) {
+namespace {
+
+// The kind of loading as the general settings set it: an inclined driven
+// pile is loaded along its axis, and a pile loaded so is seen in the plane
+// without torsion; the calculation takes them so. 1 where the dialog's
+// setting would change the design: a pile loaded along its axis without the
+// check of its external stability (the dialog switches it on, and the
+// section's design off), or a steel profile with torsion (the dialog
+// offers it none, the calculation checks it).
+int Pfahl_Read_Belastungsart(PfahlDaten* p, PfhParam* param) {
+  if (p->pile_kind == kRammpfahl && p->inclined) p->transverse_loading = 0;
+  if (!p->transverse_loading) {
+    if (!param->external_stability) return 1;
+    param->spatial = 0;
+    p->torsion = 0;
+  } else if (!param->spatial) {
+    p->torsion = 0;
+  }
+  return p->torsion && p->steel_profile ? 1 : 0;
+}
+
+}  // namespace
+
+int Read_Pfahl_Fields(PfahlDaten* p, PfhParam* param) {
   const double v = Get_Read_Version();
   bool ok = true;
   if (Above(v, kNameSince)) ok = Rt(p->name, sizeof p->name, kAlways);
@@ -707,16 +730,17 @@ int Read_Pfahl_Fields(PfahlDaten* p) {
     return Refuse_Read_Value();
   // Only a driven pile may be inclined: a bored pile and a micropile stand
   // vertical, as their dialog sets them; data older than 1.8 hold no
-  // inclination and read the default 1 (which a save then wrote).
-  if (ok && p->pile_kind != kRammpfahl) {
-    p->inclined = 0;
-    p->head[0] = p->head[1] = p->foot[0] = p->foot[1] = 0.0;
-  }
+  // inclination and read the default 1 (which a save then wrote). A pile
+  // standing vertical has its axis through the origin, as its dialog and
+  // the calculation set it.
+  if (ok && p->pile_kind != kRammpfahl) p->inclined = 0;
+  if (ok && !p->inclined) p->head[0] = p->head[1] = p->foot[0] = p->foot[1] = 0.0;
   // 4, 5
   ok = ok && Ri(&p->transverse_loading, 1.34, 1) && Ri(&p->torsion, 5.0, 0);
   // A micropile is loaded axially only, as its dialog sets it; read so, it
   // would lose the bedding it was designed with.
   if (ok && p->pile_kind == kMikropfahl && p->transverse_loading != 0) return Refuse_Read_Value();
+  if (ok && Pfahl_Read_Belastungsart(p, param) != 0) return Refuse_Read_Value();
   ok = ok && Ri(&p->eccentricity_mode, 3.3, 0) && Rd(&p->eccentricity, 3.3, 0);
   // 6
   int count = 0;
@@ -812,10 +836,10 @@ int Write_Pfahl_Block(const PfahlDaten* p) {
   return ok && Write_Pfahl_Fields(p) == 0 ? 0 : 1;
 }
 
-int Read_Pfahl_Block(PfahlDaten* p) {
+int Read_Pfahl_Block(PfahlDaten* p, PfhParam* param) {
   if (Above(Get_Read_Version(), kStructureLinesSince) && Begin_Read_Structure(kPfahlDatenVersion) != 0) return 1;
   if (!Ri(&p->number, kAlways, 0)) return 1;
-  return Read_Pfahl_Fields(p);
+  return Read_Pfahl_Fields(p, param);
 }
 
 // --- Chapter "globale Daten" ------------------------------------------------
@@ -838,8 +862,12 @@ int Read_Pfahl_Globaldaten(FILE* file) {
   if (Begin_Read_Data(file, kPfahlDatenVersion) != 0) return 1;
   const double data_version = Get_Read_Version();
   if (Read_PfhParam(&g_pfahl_state.param) != 0) return 1;
-  if (Read_Pfahl_Block(&g_pfahl_state.pile) != 0) return 1;
+  if (Read_Pfahl_Block(&g_pfahl_state.pile, &g_pfahl_state.param) != 0) return 1;
   if (Read_BodenProfil(1, Current_BodenProfil()) != 0) return 1;
+  // A constant water level has no lowest one apart from it: the soil dialog
+  // writes it so, and nothing reads another.
+  BodenProfil& soil = *Current_BodenProfil();
+  if (!soil.Grundwasser_Variabel) soil.Grundwasser_Tiefe_Unten = soil.Grundwasser_Tiefe;
   Pfh_Situation_Optionen& s = g_pfahl_state.situation;
   if (!Ri(&s.situation_auto, 1.5, 0) || !Ri(&s.situation_default, 1.5, 0) || !Ri(&s.situation_option, 1.5, 2))
     return 1;
