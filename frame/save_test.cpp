@@ -798,6 +798,10 @@ TEST(EndTest, AnInputDialogChangesTheDocumentOnlyWithTheInput) {
       {"Pfahlgeometrie, 12 m long", kExample, 94, "Pfahlgeometrie", "set \"l\" 12\n", "bestätigen", "1 0 120"},
       {"Nachweiseparameter, the edge distance 6 cm", kExample, 202, "Nachweisoptionen",
        "set \"Stahlrandabstand\" 6\n", "bestätigen", " 6.000000e-002  2.000000e-002 "},
+      // Chosen before their heights, the fill and the fluctuation are kept.
+      {"Boden, a fill and a fluctuation without heights", kExample, 58, "Boden",
+       "click \"mit Aufschüttung\"\nclick \"Schwankung\"\n", "bestätigen",
+       " 1  0.000000e+000  1.900000e+001  1  1.000000e+002  1.000000e+002  1 "},
   };
   // The documents as saved without a dialog.
   std::map<std::string, std::string> saved;
