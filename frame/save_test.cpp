@@ -724,6 +724,11 @@ TEST(EndTest, AnInputDialogChangesTheDocumentOnlyWithTheInput) {
   constexpr const char* kOffOrigin = "off the origin";
   constexpr const char* kPlaneTorsion = "torsion in the plane";
   constexpr const char* kAxialSpatial = "axial, spatial";
+  // A bored pile whose sleeve's distance and length along the axis (1 m
+  // and 2 m from its levels) are written 5 m; a micropile with a widened
+  // foot narrower than its shaft and a sleeve.
+  constexpr const char* kSleeve = "sleeve";
+  constexpr const char* kMicropile = "micropile";
   std::map<std::string, std::string> texts = {{kExample, testing_files::Source_File(kExample)},
                                               {kSteel, testing_files::Source_File(kSteel)},
                                               {kNewPile, ""}};
@@ -749,6 +754,13 @@ TEST(EndTest, AnInputDialogChangesTheDocumentOnlyWithTheInput) {
   texts[kPlaneTorsion] = derived({{bored, " 2.100000e+001  0  0  2  0 \n 1  1 \n"},
                                   {" 0  1.000000e+002  1.000000e+002  1 \n", " 0  1.000000e+002  1.050000e+002  1 \n"}});
   texts[kAxialSpatial] = derived({{plane, spatial}, {bored, " 2.100000e+001  0  0  2  0 \n 0  1 \n"}});
+  const std::string shaft = " 0  8.800000e-001  0  0  1.000000e+000  1.400000e+000  0  1.000000e+000  2.000000e+000  "
+                            "1.000000e+000  1.000000e+000 ";
+  texts[kSleeve] = derived({{shaft, " 0  8.800000e-001  0  0  1.000000e+000  1.400000e+000  1  1.000000e+000  "
+                                    "3.000000e+000  5.000000e+000  5.000000e+000 "}});
+  texts[kMicropile] = derived({{bored, " 2.100000e+001  2  0  2  0 \n 0  0 \n"},
+                               {shaft, " 0  3.000000e-001  0  1  1.000000e+000  2.000000e-001  1  1.000000e+000  "
+                                       "2.000000e+000  1.000000e+000  1.000000e+000 "}});
   struct Case {
     const char* name;
     const char* document;
@@ -793,6 +805,9 @@ TEST(EndTest, AnInputDialogChangesTheDocumentOnlyWithTheInput) {
       {"Boden of a constant water level with a lowest level", kPlaneTorsion, 58, "Boden", "", "bestätigen", nullptr},
       {"allgemeine Einstellungen of a spatial pile loaded along its axis", kAxialSpatial, 22,
        "Allgemeine Einstellungen", "", "bestätigen", nullptr},
+      {"Pfahlgeometrie of a bored pile with a sleeve", kSleeve, 94, "Pfahlgeometrie", "", "bestätigen", nullptr},
+      {"Pfahlgeometrie of a micropile with a widened foot", kMicropile, 94, "Pfahlgeometrie", "", "bestätigen",
+       nullptr},
       // 12 m bedded in pieces of min(0.1 L, 0.2 m) = 0.2 m against x and y:
       // 2 x 60 items.
       {"Pfahlgeometrie, 12 m long", kExample, 94, "Pfahlgeometrie", "set \"l\" 12\n", "bestätigen", "1 0 120"},
@@ -805,7 +820,8 @@ TEST(EndTest, AnInputDialogChangesTheDocumentOnlyWithTheInput) {
   };
   // The documents as saved without a dialog.
   std::map<std::string, std::string> saved;
-  for (const char* document : {kExample, kSteel, kNewPile, kInclined, kOffOrigin, kPlaneTorsion, kAxialSpatial}) {
+  for (const char* document : {kExample, kSteel, kNewPile, kInclined, kOffOrigin, kPlaneTorsion, kAxialSpatial,
+                               kSleeve, kMicropile}) {
     const std::string& text = texts[document];
     Started_Program program;
     if (!text.empty()) ASSERT_TRUE(Write_All(program.File("-.INP"), text));

@@ -779,9 +779,21 @@ int Read_Pfahl_Fields(PfahlDaten* p, PfhParam* param) {
     return Refuse_Read_Value();
   if (ok && p->pile_kind == kBohrpfahl && Round_Value(p->shaft_diameter - 0.3, 4) < 0.0)
     return Refuse_Read_Value();
-  // A driven pile has neither widened foot nor sleeve, as its dialog and the
-  // calculation set it.
-  if (ok && p->pile_kind == kRammpfahl) p->enlarged_base = p->casing = 0;
+  // A driven pile and a micropile have neither widened foot nor sleeve, as
+  // their dialog and the calculation set it.
+  if (ok && p->pile_kind != kBohrpfahl) p->enlarged_base = p->casing = 0;
+  // A bored pile's widened foot narrower than its shaft would be dropped
+  // by the geometry dialog's first confirm, and the base resistance with it.
+  if (ok && p->enlarged_base && p->shaft_diameter > p->base_diameter) return Refuse_Read_Value();
+  // The sleeve's distance from the head and its length along the axis
+  // follow its levels, as the geometry dialog derives them (the
+  // calculation takes the levels).
+  if (ok && p->casing && Round_Value(p->foot[2] - p->head[2], 2) > 0.0) {
+    const double dx = p->foot[0] - p->head[0], dy = p->foot[1] - p->head[1], dz = p->foot[2] - p->head[2];
+    const double l = std::sqrt(dx * dx + dy * dy + dz * dz);
+    p->angle_x = (p->casing_top_z - p->head[2]) / dz * l;
+    p->angle_y = (p->casing_bottom_z - p->casing_top_z) / dz * l;
+  }
   // 9, 10
   ok = ok && Ri(&p->min_reinforcement, 6.3, 1) && Rd(&p->min_reinforcement_given, 6.3, 0.5);
   ok = ok && Ri(&p->imperfection_mode, 2.0, 1) && Rd(&p->effective_length_factor, 2.0, 2.0) &&

@@ -698,6 +698,43 @@ TEST_F(PfahlChapter, StatesNoDialogWritesAreReadAsTheDialogSetsThemOrRefused) {
          Current_PfhParam()->internal_stability = 1;
        },
        1, nullptr},
+      {"a bored pile's widened foot narrower than its shaft",
+       [](PfahlDaten& p, BodenProfil&) {
+         p.shaft_diameter = 0.88;
+         p.enlarged_base = 1;
+         p.base_diameter = 0.8;
+       },
+       1, nullptr},
+      {"a micropile with a widened foot and a sleeve",
+       [](PfahlDaten& p, BodenProfil&) {
+         p.pile_kind = kMikropfahl;
+         p.transverse_loading = 0;
+         p.shaft_diameter = 0.3;
+         p.enlarged_base = p.casing = 1;
+         p.base_diameter = 0.2;
+       },
+       0,
+       [](const PfahlDaten& p) {
+         EXPECT_EQ(p.enlarged_base, 0);
+         EXPECT_EQ(p.casing, 0);
+         EXPECT_EQ(p.base_diameter, 0.2);
+       }},
+      // Head at 0, foot at 11: along the vertical axis the sleeve from 1.5 m
+      // to 4 m starts 1.5 m below the head and is 2.5 m long.
+      {"a sleeve's distance and length along the axis",
+       [](PfahlDaten& p, BodenProfil&) {
+         p.head[2] = 0.0;
+         p.foot[2] = 11.0;
+         p.casing = 1;
+         p.casing_top_z = 1.5;
+         p.casing_bottom_z = 4.0;
+         p.angle_x = p.angle_y = 9.0;
+       },
+       0,
+       [](const PfahlDaten& p) {
+         EXPECT_EQ(p.angle_x, 1.5);
+         EXPECT_EQ(p.angle_y, 2.5);
+       }},
       {"a pile loaded transversely without its external stability",
        [](PfahlDaten& p, BodenProfil&) {
          p.transverse_loading = 1;
