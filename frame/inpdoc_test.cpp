@@ -406,6 +406,8 @@ TEST(InputDocumentTest, AReadErrorNamesLineAndField) {
     const char* to;
     bool cut;
     std::vector<std::string> box;
+    const char* also_from = nullptr;  // a second place replaced once
+    const char* also_to = nullptr;
   } cases[] = {
       {"decimal comma in the global data", " 0  3.000000e+001  6.666667e-001", " 0  3.000000e+001  6,666667e-001",
        false, {"Lesefehler [globale Daten, PFH_PARAM] !!!", "Zeile 10"}},
@@ -424,6 +426,14 @@ TEST(InputDocumentTest, AReadErrorNamesLineAndField) {
        {"Lesefehler [globale Daten, PFH_STAHL_PROFIL] !!!", "Zeile 62"}},
       {"ground water above the ground", " 0  1.000000e+002  1.000000e+002  1 \n",
        " 0  -2.000000e+000  -2.000000e+000  1 \n", false, {"Lesefehler [globale Daten, BODEN_PROFIL] !!!", "Zeile 74"}},
+      {"lowest ground water above the highest", " 0  1.000000e+002  1.000000e+002  1 \n",
+       " 1  1.000000e+002  5.000000e+001  1 \n", false, {"Lesefehler [globale Daten, BODEN_PROFIL] !!!", "Zeile 74"}},
+      {"pile loaded along its axis without its external stability", "\n 1  0 \n 0  0.000000e+000 \n",
+       "\n 0  0 \n 0  0.000000e+000 \n", false, {"Lesefehler [globale Daten, PFAHL] !!!", "Zeile 53"},
+       "\n 1  1  1  0  2  1  8  3.000000e+007  0  0 \n", "\n 1  0  1  0  2  1  8  3.000000e+007  0  0 \n"},
+      {"torsion on a steel pile", " 2.100000e+001  0  0  2  0 \n 1  0 \n", " 2.100000e+001  1  1  3  0 \n 1  1 \n",
+       false, {"Lesefehler [globale Daten, PFAHL] !!!", "Zeile 53"}, "\n 1  1  1  0  2  1  8  3.000000e+007  0  0 \n",
+       "\n 1  1  1  0  2  1  8  3.000000e+007  1  0 \n"},
       {"letter in a detail point's distance", "#SPECIALPOINTS 2\n0 0\n",
        "#SPECIALPOINTS 2\n0 1\n    1     0.5O0 0 2    1 1 0 1 1 1 0 1 1 2 1 0 1 2 1 0 0 0\n", false,
        {"Lesefehler [Nachweise] !!!", "Zeile 336, Feld «Abstand»"}},
@@ -443,6 +453,11 @@ TEST(InputDocumentTest, AReadErrorNamesLineAndField) {
     ASSERT_NE(at, std::string::npos) << c.name;
     text.replace(at, std::strlen(c.from), c.to);
     if (c.cut) text.resize(at + std::strlen(c.to));
+    if (c.also_from) {
+      const size_t also = text.find(c.also_from);
+      ASSERT_NE(also, std::string::npos) << c.name;
+      text.replace(also, std::strlen(c.also_from), c.also_to);
+    }
     const size_t shown = Shown_Message_Boxes().size();
     Stream in(text);
     EXPECT_EQ(Read_Input_Document(in.f), kReadError) << c.name;

@@ -715,6 +715,52 @@ TEST(EndTest, AnInputDialogChangesTheDocumentOnlyWithTheInput) {
   constexpr const char* kExample = "examples/Pfahl2-.INP";
   constexpr const char* kSteel = "examples/Stahl1-.INP";
   constexpr const char* kNewPile = "";
+  // The example with states no dialog writes, each read as its dialog sets
+  // it: an inclined driven pile loaded transversely, spatial, with torsion;
+  // a vertical driven pile off the origin; a bored pile with torsion in the
+  // plane and a constant water level with a lowest level 5 m below it; a
+  // spatial bored pile loaded along its axis, with torsion.
+  constexpr const char* kInclined = "inclined";
+  constexpr const char* kOffOrigin = "off the origin";
+  constexpr const char* kPlaneTorsion = "torsion in the plane";
+  constexpr const char* kAxialSpatial = "axial, spatial";
+  // A bored pile whose sleeve's distance and length along the axis (1 m
+  // and 2 m from its levels) are written 5 m; a micropile with a widened
+  // foot narrower than its shaft and a sleeve.
+  constexpr const char* kSleeve = "sleeve";
+  constexpr const char* kMicropile = "micropile";
+  std::map<std::string, std::string> texts = {{kExample, testing_files::Source_File(kExample)},
+                                              {kSteel, testing_files::Source_File(kSteel)},
+                                              {kNewPile, ""}};
+  const auto derived = [&](std::vector<std::pair<std::string, std::string>> edits) {
+    std::string text = texts[kExample];
+    for (const auto& [from, to] : edits) {
+      const size_t at = text.find(from);
+      EXPECT_NE(at, std::string::npos) << from;
+      if (at != std::string::npos) text.replace(at, from.size(), to);
+    }
+    return text;
+  };
+  const std::string plane = "\n 1  1  1  0  2  1  8  3.000000e+007  0  0 \n";
+  const std::string spatial = "\n 1  1  1  0  2  1  8  3.000000e+007  1  0 \n";
+  const std::string vertical = "\n 0  0.000000e+000  0.000000e+000  0.000000e+000  0.000000e+000  0.000000e+000 ";
+  const std::string bored = " 2.100000e+001  0  0  2  0 \n 1  0 \n";
+  texts[kInclined] = derived({{plane, spatial},
+                              {vertical, "\n 1  0.000000e+000  0.000000e+000  0.000000e+000  2.000000e+000  0.000000e+000 "},
+                              {bored, " 2.100000e+001  1  0  2  0 \n 1  1 \n"}});
+  texts[kOffOrigin] =
+      derived({{vertical, "\n 0  1.500000e+000  -5.000000e-001  0.000000e+000  1.500000e+000  -5.000000e-001 "},
+               {bored, " 2.100000e+001  1  0  2  0 \n 1  0 \n"}});
+  texts[kPlaneTorsion] = derived({{bored, " 2.100000e+001  0  0  2  0 \n 1  1 \n"},
+                                  {" 0  1.000000e+002  1.000000e+002  1 \n", " 0  1.000000e+002  1.050000e+002  1 \n"}});
+  texts[kAxialSpatial] = derived({{plane, spatial}, {bored, " 2.100000e+001  0  0  2  0 \n 0  1 \n"}});
+  const std::string shaft = " 0  8.800000e-001  0  0  1.000000e+000  1.400000e+000  0  1.000000e+000  2.000000e+000  "
+                            "1.000000e+000  1.000000e+000 ";
+  texts[kSleeve] = derived({{shaft, " 0  8.800000e-001  0  0  1.000000e+000  1.400000e+000  1  1.000000e+000  "
+                                    "3.000000e+000  5.000000e+000  5.000000e+000 "}});
+  texts[kMicropile] = derived({{bored, " 2.100000e+001  2  0  2  0 \n 0  0 \n"},
+                               {shaft, " 0  3.000000e-001  0  1  1.000000e+000  2.000000e-001  1  1.000000e+000  "
+                                       "2.000000e+000  1.000000e+000  1.000000e+000 "}});
   struct Case {
     const char* name;
     const char* document;
@@ -750,17 +796,35 @@ TEST(EndTest, AnInputDialogChangesTheDocumentOnlyWithTheInput) {
       {"Boden of a new pile", kNewPile, 58, "Boden", "", "bestätigen", nullptr},
       {"Pfahlgeometrie of a new pile", kNewPile, 94, "Pfahlgeometrie", "", "bestätigen", nullptr},
       {"Nachweiseparameter of a new pile", kNewPile, 202, "Nachweisoptionen", "", "bestätigen", nullptr},
+      {"allgemeine Einstellungen of an inclined pile loaded transversely", kInclined, 22, "Allgemeine Einstellungen",
+       "", "bestätigen", nullptr},
+      {"allgemeine Einstellungen of a vertical driven pile off the origin", kOffOrigin, 22,
+       "Allgemeine Einstellungen", "", "bestätigen", nullptr},
+      {"allgemeine Einstellungen of a pile with torsion in the plane", kPlaneTorsion, 22, "Allgemeine Einstellungen",
+       "", "bestätigen", nullptr},
+      {"Boden of a constant water level with a lowest level", kPlaneTorsion, 58, "Boden", "", "bestätigen", nullptr},
+      {"allgemeine Einstellungen of a spatial pile loaded along its axis", kAxialSpatial, 22,
+       "Allgemeine Einstellungen", "", "bestätigen", nullptr},
+      {"Pfahlgeometrie of a bored pile with a sleeve", kSleeve, 94, "Pfahlgeometrie", "", "bestätigen", nullptr},
+      {"Pfahlgeometrie of a micropile with a widened foot", kMicropile, 94, "Pfahlgeometrie", "", "bestätigen",
+       nullptr},
       // 12 m bedded in pieces of min(0.1 L, 0.2 m) = 0.2 m against x and y:
       // 2 x 60 items.
       {"Pfahlgeometrie, 12 m long", kExample, 94, "Pfahlgeometrie", "set \"l\" 12\n", "bestätigen", "1 0 120"},
       {"Nachweiseparameter, the edge distance 6 cm", kExample, 202, "Nachweisoptionen",
        "set \"Stahlrandabstand\" 6\n", "bestätigen", " 6.000000e-002  2.000000e-002 "},
+      // Chosen before their heights, the fill and the fluctuation are kept.
+      {"Boden, a fill and a fluctuation without heights", kExample, 58, "Boden",
+       "click \"mit Aufschüttung\"\nclick \"Schwankung\"\n", "bestätigen",
+       " 1  0.000000e+000  1.900000e+001  1  1.000000e+002  1.000000e+002  1 "},
   };
   // The documents as saved without a dialog.
   std::map<std::string, std::string> saved;
-  for (const char* document : {kExample, kSteel, kNewPile}) {
+  for (const char* document : {kExample, kSteel, kNewPile, kInclined, kOffOrigin, kPlaneTorsion, kAxialSpatial,
+                               kSleeve, kMicropile}) {
+    const std::string& text = texts[document];
     Started_Program program;
-    if (*document) ASSERT_TRUE(Write_All(program.File("-.INP"), testing_files::Source_File(document)));
+    if (!text.empty()) ASSERT_TRUE(Write_All(program.File("-.INP"), text));
     ASSERT_EQ(frame_testing::Run_Program(program, at_end), 0) << document;
     saved[document] = Read_All(program.File("-.INP"));
     ASSERT_FALSE(saved[document].empty());
@@ -768,7 +832,7 @@ TEST(EndTest, AnInputDialogChangesTheDocumentOnlyWithTheInput) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Started_Program program;
-    if (*c.document) ASSERT_TRUE(Write_All(program.File("-.INP"), testing_files::Source_File(c.document)));
+    if (!texts[c.document].empty()) ASSERT_TRUE(Write_All(program.File("-.INP"), texts[c.document]));
     // The verification options of a concrete pile confirmed show the hint
     // on the minimum reinforcement, which the engineer confirms; the steel
     // tube's 2 cm head displacement is more than 0.03 D = 1.5 cm, which the

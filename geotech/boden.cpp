@@ -348,6 +348,11 @@ int Read_BodenProfil(int n, BodenProfil* profiles) {
     // The soil dialog puts the ground water at the top of the ground at the
     // highest; a level above it would be lowered by its first confirm.
     if (Round_Value(p.Grundwasser_Tiefe - p.z0, 2) < 0.0) return Refuse_Read_Value();
+    // A varying level's lowest lies at the highest or below; one above it,
+    // which the dialog would move to the highest, would change the limit
+    // depth.
+    if (p.Grundwasser_Variabel && Round_Value(p.Grundwasser_Tiefe_Unten - p.Grundwasser_Tiefe, 2) < 0.0)
+      return Refuse_Read_Value();
   }
   End_Read_Structure();
   return 0;

@@ -677,7 +677,30 @@ int Write_Pfahl_Fields(const PfahlDaten* p) {
   return ok ? 0 : 1;
 }
 
-int Read_Pfahl_Fields(PfahlDaten* p) {
+namespace {
+
+// The kind of loading as the general settings set it: an inclined driven
+// pile is loaded along its axis, and a pile loaded so is seen in the plane
+// without torsion; the calculation takes them so. 1 where the dialog's
+// setting would change the design: a pile loaded along its axis without the
+// check of its external stability (the dialog switches it on, and the
+// section's design off), or a steel profile with torsion (the dialog
+// offers it none, the calculation checks it).
+int Pfahl_Read_Belastungsart(PfahlDaten* p, PfhParam* param) {
+  if (p->pile_kind == kRammpfahl && p->inclined) p->transverse_loading = 0;
+  if (!p->transverse_loading) {
+    if (!param->external_stability) return 1;
+    param->spatial = 0;
+    p->torsion = 0;
+  } else if (!param->spatial) {
+    p->torsion = 0;
+  }
+  return p->torsion && p->steel_profile ? 1 : 0;
+}
+
+}  // namespace
+
+int Read_Pfahl_Fields(PfahlDaten* p, PfhParam* param) {
   const double v = Get_Read_Version();
   bool ok = true;
   if (Above(v, kNameSince)) ok = Rt(p->name, sizeof p->name, kAlways);
@@ -707,16 +730,17 @@ int Read_Pfahl_Fields(PfahlDaten* p) {
     return Refuse_Read_Value();
   // Only a driven pile may be inclined: a bored pile and a micropile stand
   // vertical, as their dialog sets them; data older than 1.8 hold no
-  // inclination and read the default 1 (which a save then wrote).
-  if (ok && p->pile_kind != kRammpfahl) {
-    p->inclined = 0;
-    p->head[0] = p->head[1] = p->foot[0] = p->foot[1] = 0.0;
-  }
+  // inclination and read the default 1 (which a save then wrote). A pile
+  // standing vertical has its axis through the origin, as its dialog and
+  // the calculation set it.
+  if (ok && p->pile_kind != kRammpfahl) p->inclined = 0;
+  if (ok && !p->inclined) p->head[0] = p->head[1] = p->foot[0] = p->foot[1] = 0.0;
   // 4, 5
   ok = ok && Ri(&p->transverse_loading, 1.34, 1) && Ri(&p->torsion, 5.0, 0);
   // A micropile is loaded axially only, as its dialog sets it; read so, it
   // would lose the bedding it was designed with.
   if (ok && p->pile_kind == kMikropfahl && p->transverse_loading != 0) return Refuse_Read_Value();
+  if (ok && Pfahl_Read_Belastungsart(p, param) != 0) return Refuse_Read_Value();
   ok = ok && Ri(&p->eccentricity_mode, 3.3, 0) && Rd(&p->eccentricity, 3.3, 0);
   // 6
   int count = 0;
@@ -755,9 +779,21 @@ int Read_Pfahl_Fields(PfahlDaten* p) {
     return Refuse_Read_Value();
   if (ok && p->pile_kind == kBohrpfahl && Round_Value(p->shaft_diameter - 0.3, 4) < 0.0)
     return Refuse_Read_Value();
-  // A driven pile has neither widened foot nor sleeve, as its dialog and the
-  // calculation set it.
-  if (ok && p->pile_kind == kRammpfahl) p->enlarged_base = p->casing = 0;
+  // A driven pile and a micropile have neither widened foot nor sleeve, as
+  // their dialog and the calculation set it.
+  if (ok && p->pile_kind != kBohrpfahl) p->enlarged_base = p->casing = 0;
+  // A bored pile's widened foot narrower than its shaft would be dropped
+  // by the geometry dialog's first confirm, and the base resistance with it.
+  if (ok && p->enlarged_base && p->shaft_diameter > p->base_diameter) return Refuse_Read_Value();
+  // The sleeve's distance from the head and its length along the axis
+  // follow its levels, as the geometry dialog derives them (the
+  // calculation takes the levels).
+  if (ok && p->casing && Round_Value(p->foot[2] - p->head[2], 2) > 0.0) {
+    const double dx = p->foot[0] - p->head[0], dy = p->foot[1] - p->head[1], dz = p->foot[2] - p->head[2];
+    const double l = std::sqrt(dx * dx + dy * dy + dz * dz);
+    p->angle_x = (p->casing_top_z - p->head[2]) / dz * l;
+    p->angle_y = (p->casing_bottom_z - p->casing_top_z) / dz * l;
+  }
   // 9, 10
   ok = ok && Ri(&p->min_reinforcement, 6.3, 1) && Rd(&p->min_reinforcement_given, 6.3, 0.5);
   ok = ok && Ri(&p->imperfection_mode, 2.0, 1) && Rd(&p->effective_length_factor, 2.0, 2.0) &&
@@ -812,10 +848,10 @@ int Write_Pfahl_Block(const PfahlDaten* p) {
   return ok && Write_Pfahl_Fields(p) == 0 ? 0 : 1;
 }
 
-int Read_Pfahl_Block(PfahlDaten* p) {
+int Read_Pfahl_Block(PfahlDaten* p, PfhParam* param) {
   if (Above(Get_Read_Version(), kStructureLinesSince) && Begin_Read_Structure(kPfahlDatenVersion) != 0) return 1;
   if (!Ri(&p->number, kAlways, 0)) return 1;
-  return Read_Pfahl_Fields(p);
+  return Read_Pfahl_Fields(p, param);
 }
 
 // --- Chapter "globale Daten" ------------------------------------------------
@@ -838,8 +874,12 @@ int Read_Pfahl_Globaldaten(FILE* file) {
   if (Begin_Read_Data(file, kPfahlDatenVersion) != 0) return 1;
   const double data_version = Get_Read_Version();
   if (Read_PfhParam(&g_pfahl_state.param) != 0) return 1;
-  if (Read_Pfahl_Block(&g_pfahl_state.pile) != 0) return 1;
+  if (Read_Pfahl_Block(&g_pfahl_state.pile, &g_pfahl_state.param) != 0) return 1;
   if (Read_BodenProfil(1, Current_BodenProfil()) != 0) return 1;
+  // A constant water level has no lowest one apart from it: the soil dialog
+  // writes it so, and nothing reads another.
+  BodenProfil& soil = *Current_BodenProfil();
+  if (!soil.Grundwasser_Variabel) soil.Grundwasser_Tiefe_Unten = soil.Grundwasser_Tiefe;
   Pfh_Situation_Optionen& s = g_pfahl_state.situation;
   if (!Ri(&s.situation_auto, 1.5, 0) || !Ri(&s.situation_default, 1.5, 0) || !Ri(&s.situation_option, 1.5, 2))
     return 1;

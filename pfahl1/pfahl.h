@@ -325,11 +325,12 @@ int Write_Pfahl_Globaldaten(FILE* file);
 int Read_PfhParam(PfhParam* param);
 int Write_PfhParam(const PfhParam* param);
 // The body of "PFAHL" after number (reader) or after inclined (writer),
-// nested blocks included; 0 or 1.
-int Read_Pfahl_Fields(PfahlDaten* pile);
+// nested blocks included; 0 or 1. The reader takes the parameters read
+// before it, whose view and checks follow the pile's kind of loading.
+int Read_Pfahl_Fields(PfahlDaten* pile, PfhParam* param);
 int Write_Pfahl_Fields(const PfahlDaten* pile);
 // The whole block "PFAHL"; 0 or 1.
-int Read_Pfahl_Block(PfahlDaten* pile);
+int Read_Pfahl_Block(PfahlDaten* pile, PfhParam* param);
 int Write_Pfahl_Block(const PfahlDaten* pile);
 // The nested blocks; 0 or 1.
 int Read_Pfh_Stahlprofil(PfhStahlProfil* section);

@@ -55,6 +55,7 @@ void Fill_Current_Records() {
   p->name[0] = '\0';
   p->aux_number = 12;
   p->inclined = 1;
+  p->transverse_loading = 0;  // an inclined pile is loaded along its axis
   p->head[0] = 0.5;
   p->foot[2] = 14.25;
   p->specific_weight_steel = 77.0;
@@ -66,7 +67,6 @@ void Fill_Current_Records() {
   p->steel_profile = 1;
   p->pile_subtype = 3;
   p->enlarged_base = 0;  // a driven pile has none
-  p->torsion = 1;
   p->bedding_count = 2;
   p->bedding_values = static_cast<double*>(std::malloc(2 * sizeof(double)));
   p->bedding_depths = static_cast<double*>(std::malloc(2 * sizeof(double)));
@@ -96,7 +96,6 @@ void Fill_Current_Records() {
   PfhParam* q = Current_PfhParam();
   q->din1054_edition = 2;
   q->e_modulus = 30000000.0;
-  q->spatial = 1;
   q->wall_friction_ratio = 1.0 / 3.0;
   q->buckling_check = 1;
   q->rc_factors.values[3] = 1.25;
@@ -608,6 +607,141 @@ TEST_F(PfahlChapter, StatesNoDialogWritesAreReadAsTheDialogSetsThemOrRefused) {
          b.Grundwasser_Tiefe = b.Grundwasser_Tiefe_Unten = 1.0;
        },
        0, nullptr},
+      {"a constant water level with a lowest level below it",
+       [](PfahlDaten&, BodenProfil& b) {
+         b.Grundwasser_Variabel = 0;
+         b.Grundwasser_Tiefe = 3.0;
+         b.Grundwasser_Tiefe_Unten = 5.0;
+       },
+       0, [](const PfahlDaten&) { EXPECT_EQ(Current_Pfahl_Boden()->Grundwasser_Tiefe_Unten, 3.0); }},
+      {"a varying water level keeps its lowest level",
+       [](PfahlDaten&, BodenProfil& b) {
+         b.Grundwasser_Variabel = 1;
+         b.Grundwasser_Tiefe = 3.0;
+         b.Grundwasser_Tiefe_Unten = 5.0;
+       },
+       0, [](const PfahlDaten&) { EXPECT_EQ(Current_Pfahl_Boden()->Grundwasser_Tiefe_Unten, 5.0); }},
+      {"a varying water level whose lowest lies above the highest",
+       [](PfahlDaten&, BodenProfil& b) {
+         b.Grundwasser_Variabel = 1;
+         b.Grundwasser_Tiefe = 5.0;
+         b.Grundwasser_Tiefe_Unten = 3.0;
+       },
+       1, nullptr},
+      {"a vertical driven pile off the origin",
+       [](PfahlDaten& p, BodenProfil&) {
+         p.pile_kind = kRammpfahl;
+         p.inclined = 0;
+         p.head[0] = p.foot[0] = 1.5;
+         p.head[1] = p.foot[1] = -0.5;
+       },
+       0,
+       [](const PfahlDaten& p) {
+         for (int i = 0; i < 2; ++i) {
+           EXPECT_EQ(p.head[i], 0.0);
+           EXPECT_EQ(p.foot[i], 0.0);
+         }
+       }},
+      {"an inclined driven pile loaded transversely, spatial, with torsion",
+       [](PfahlDaten& p, BodenProfil&) {
+         p.pile_kind = kRammpfahl;
+         p.inclined = 1;
+         p.foot[0] = 2.0;
+         p.transverse_loading = p.torsion = Current_PfhParam()->spatial = 1;
+       },
+       0,
+       [](const PfahlDaten& p) {
+         EXPECT_EQ(p.transverse_loading, 0) << "along its axis only";
+         EXPECT_EQ(p.torsion, 0);
+         EXPECT_EQ(Current_PfhParam()->spatial, 0);
+         EXPECT_EQ(p.foot[0], 2.0) << "its axis stays";
+       }},
+      {"a vertical driven pile keeps transverse load, spatial view and torsion",
+       [](PfahlDaten& p, BodenProfil&) {
+         p.pile_kind = kRammpfahl;
+         p.transverse_loading = p.torsion = Current_PfhParam()->spatial = 1;
+       },
+       0,
+       [](const PfahlDaten& p) {
+         EXPECT_EQ(p.transverse_loading, 1);
+         EXPECT_EQ(p.torsion, 1);
+         EXPECT_EQ(Current_PfhParam()->spatial, 1);
+       }},
+      {"torsion without transverse load, spatial",
+       [](PfahlDaten& p, BodenProfil&) {
+         p.transverse_loading = 0;
+         p.torsion = Current_PfhParam()->spatial = 1;
+       },
+       0,
+       [](const PfahlDaten& p) {
+         EXPECT_EQ(p.torsion, 0);
+         EXPECT_EQ(Current_PfhParam()->spatial, 0) << "an axially loaded pile is seen in the plane";
+       }},
+      {"torsion in the plane",
+       [](PfahlDaten& p, BodenProfil&) {
+         p.transverse_loading = p.torsion = 1;
+         Current_PfhParam()->spatial = 0;
+       },
+       0, [](const PfahlDaten& p) { EXPECT_EQ(p.torsion, 0); }},
+      {"torsion on a steel profile",
+       [](PfahlDaten& p, BodenProfil&) {
+         p.pile_kind = kRammpfahl;
+         p.pile_subtype = 3;
+         p.steel_profile = 1;
+         p.transverse_loading = p.torsion = Current_PfhParam()->spatial = 1;
+       },
+       1, nullptr},
+      {"a pile loaded along its axis without its external stability",
+       [](PfahlDaten& p, BodenProfil&) {
+         p.transverse_loading = 0;
+         Current_PfhParam()->external_stability = 0;
+         Current_PfhParam()->internal_stability = 1;
+       },
+       1, nullptr},
+      {"a bored pile's widened foot narrower than its shaft",
+       [](PfahlDaten& p, BodenProfil&) {
+         p.shaft_diameter = 0.88;
+         p.enlarged_base = 1;
+         p.base_diameter = 0.8;
+       },
+       1, nullptr},
+      {"a micropile with a widened foot and a sleeve",
+       [](PfahlDaten& p, BodenProfil&) {
+         p.pile_kind = kMikropfahl;
+         p.transverse_loading = 0;
+         p.shaft_diameter = 0.3;
+         p.enlarged_base = p.casing = 1;
+         p.base_diameter = 0.2;
+       },
+       0,
+       [](const PfahlDaten& p) {
+         EXPECT_EQ(p.enlarged_base, 0);
+         EXPECT_EQ(p.casing, 0);
+         EXPECT_EQ(p.base_diameter, 0.2);
+       }},
+      // Head at 0, foot at 11: along the vertical axis the sleeve from 1.5 m
+      // to 4 m starts 1.5 m below the head and is 2.5 m long.
+      {"a sleeve's distance and length along the axis",
+       [](PfahlDaten& p, BodenProfil&) {
+         p.head[2] = 0.0;
+         p.foot[2] = 11.0;
+         p.casing = 1;
+         p.casing_top_z = 1.5;
+         p.casing_bottom_z = 4.0;
+         p.angle_x = p.angle_y = 9.0;
+       },
+       0,
+       [](const PfahlDaten& p) {
+         EXPECT_EQ(p.angle_x, 1.5);
+         EXPECT_EQ(p.angle_y, 2.5);
+       }},
+      {"a pile loaded transversely without its external stability",
+       [](PfahlDaten& p, BodenProfil&) {
+         p.transverse_loading = 1;
+         Current_PfhParam()->external_stability = 0;
+         Current_PfhParam()->internal_stability = 1;
+       },
+       0, [](const PfahlDaten&) { EXPECT_EQ(Current_PfhParam()->external_stability, 0); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -30,18 +30,27 @@ class BodenDialogTest : public pfh_testing::PfhDialogTest {
   }
 };
 
-TEST_F(BodenDialogTest, NoRangeMeansAConstantLevelAndNoHeightNoFill) {
+// "mit Aufschüttung" and "Schwankung" chosen before their heights are
+// input: confirmed, both are kept, and the page opens with them again, the
+// heights 0 in their fields. The calculation takes them as no fill and a
+// constant level (PileCheck.AFillAndAVaryingLevelWithoutHeightAreCalculatedAsNone).
+TEST_F(BodenDialogTest, AFillAndAVaryingLevelChosenWithoutHeightAreKept) {
   Soil().z0 = 1.0;
-  Soil().Grundwasser_Variabel = 1;
-  Soil().Grundwasser_Schwankung = 1;
+  Soil().Grundwasser_Variabel = 0;
   Soil().Grundwasser_Tiefe = 4.0;
   Soil().Grundwasser_Tiefe_Unten = 4.0;
-  Soil().Aufschuettung = 1;
+  Soil().Aufschuettung = 0;
   Soil().Aufschuettung_Hoehe = 0.0;
-  EXPECT_EQ(Run("expect text \"mit Aufschüttung\"\nclick \"bestätigen\"\n"), 1);
-  EXPECT_EQ(Soil().Grundwasser_Variabel, 0);
+  EXPECT_EQ(Run("click \"mit Aufschüttung\"\nclick \"Schwankung\"\nclick \"bestätigen\"\n"), 1);
+  EXPECT_EQ(Soil().Aufschuettung, 1);
+  EXPECT_EQ(Soil().Aufschuettung_Hoehe, 0.0);
+  EXPECT_EQ(Soil().Grundwasser_Variabel, 1);
+  EXPECT_EQ(Soil().Grundwasser_Schwankung, 1);
   EXPECT_DOUBLE_EQ(Soil().Grundwasser_Tiefe, 4.0);
-  EXPECT_EQ(Soil().Aufschuettung, 0);
+  EXPECT_DOUBLE_EQ(Soil().Grundwasser_Tiefe_Unten, 4.0);
+  EXPECT_EQ(Run("expect value \"Höhe der Aufschüttung\" 0\nexpect value \"h\" 0\nclick \"bestätigen\"\n"), 1);
+  EXPECT_EQ(Soil().Aufschuettung, 1);
+  EXPECT_EQ(Soil().Grundwasser_Variabel, 1);
 }
 
 TEST_F(BodenDialogTest, GroundWaterLevelsFollowDepthAndRange) {

@@ -227,6 +227,15 @@ void Consistent_Pile(PfahlDaten& pile, PfhParam& param) {
   }
 }
 
+// A fill without height and a varying water level without range, which the
+// soil dialog keeps as chosen, are calculated as no fill and a constant
+// level.
+void Nwclc_Consistent_Soil(BodenProfil& soil) {
+  if (Round_Value(soil.Aufschuettung_Hoehe, 2) <= 0.0) soil.Aufschuettung = 0;
+  if (soil.Grundwasser_Variabel && Round_Value(soil.Grundwasser_Tiefe_Unten - soil.Grundwasser_Tiefe, 2) <= 0.0)
+    soil.Grundwasser_Variabel = 0;
+}
+
 double Round4(double v) { return Round_Value(v, 4); }
 
 // The soil below the foot: a profile too short for the settlement is
@@ -385,6 +394,7 @@ int Prepare_Pile_Calculation() {
   Copy_BodenProfil(&s.soil, &soil);
   s.snapshots = true;
   Consistent_Pile(pile, param);
+  Nwclc_Consistent_Soil(soil);
   // The generated loads take the section's length: the pile as calculated.
   Set_Pfahl_Laenge(&pile);
   Extend_Soil(soil, param, pile);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -182,6 +183,32 @@ TEST(PileCheck, ListShowsTheSoilAsEntered) {
   ASSERT_NE(table, std::string::npos) << list;
   EXPECT_NE(list.find(" 99.00 ", table), std::string::npos) << list.substr(table, 1500);
   EXPECT_EQ(list.find("1000.00"), std::string::npos);
+}
+
+// A fill chosen without its height and a fluctuating water level without
+// its range, which the soil dialog keeps as chosen, are calculated as no
+// fill and a constant level: the input list is the one of a pile without
+// them, and the input is back after the run.
+TEST(PileCheck, AFillAndAVaryingLevelWithoutHeightAreCalculatedAsNone) {
+  const auto input_list = [](int chosen) {
+    Program program;
+    BodenProfil& soil = *Current_Pfahl_Boden();
+    soil.Aufschuettung = chosen;
+    soil.Aufschuettung_Hoehe = 0.0;
+    soil.Grundwasser_Variabel = soil.Grundwasser_Schwankung = chosen;
+    soil.Grundwasser_Tiefe = soil.Grundwasser_Tiefe_Unten = 4.0;
+    EXPECT_EQ(Prepare_Pile_Calculation(), 1);
+    const std::string list = testing_files::Written([](FILE* f) { Pfh_Write_Eingabeprotokoll(f); });
+    Offer_Detail_Point();
+    EXPECT_EQ(soil.Aufschuettung, chosen) << "the input is back";
+    EXPECT_EQ(soil.Grundwasser_Variabel, chosen);
+    return list;
+  };
+  const std::string chosen = input_list(1), none = input_list(0);
+  EXPECT_NE(chosen.find("liegt konstant"), std::string::npos);
+  const size_t differs = static_cast<size_t>(std::mismatch(chosen.begin(), chosen.end(), none.begin(), none.end()).first -
+                                             chosen.begin());
+  EXPECT_TRUE(chosen == none) << "from: " << chosen.substr(differs, 120);
 }
 
 // A square driven pile's bedding: a = 0.40 m in a layer of E_s = 20 MN/m²

@@ -174,7 +174,7 @@ void Get_Pfahl_Grafik_Bereich(const Pfh_Projektion& r, double L, double* xmin, d
   *xmin = std::min(r.x[0], r.x[1]) - L / 4;
   *xmax = std::max(r.x[0], r.x[1]) + L / 4;
   double top = std::min(r.z[0], r.z[1]);
-  if (soil->Aufschuettung) top = std::min(top, soil->z0 - soil->Aufschuettung_Hoehe);
+  if (soil->Aufschuettung && soil->Aufschuettung_Hoehe > 0) top = std::min(top, soil->z0 - soil->Aufschuettung_Hoehe);
   *ztop = top - L / 4;
   const double D = std::max(Get_Pfahl_Breite(p, 'x'), Get_Pfahl_Durchmesser(nullptr, 0, p));
   *zbottom = std::max(r.z[0], r.z[1]) + std::max(0.2 * L, (p->pile_kind != 0 ? 5.2 : 3.5) * D);
