@@ -13,6 +13,8 @@
 #include "nachweise/testing/nw_testing.h"
 #include "nachweise/nwtab.h"
 #include "nachweise/nwdef.h"
+#include "nachweise/nwextr.h"
+#include "nachweise/nwgenvor.h"
 #include "nachweise/nwpanel.h"
 #include "nachweise/nwtree.h"
 #include "nachweise/nwverwaltung.h"
@@ -277,6 +279,66 @@ TEST_F(NwSheetTest, TheGenerationStartedInTheSheetShowsItsBarThere) {
   ASSERT_GE(ende.size(), 2u) << "filled step by step";
   EXPECT_EQ(ende.back()[0], x + 477);
   EXPECT_EQ(Xnchw_Tree().aktiv, 0) << "the sheet is closed";
+}
+
+// A verification with a standard and a user's extreme rule, a collective
+// and a generation rule, the sheet confirmed without a change: the block
+// written afterwards is the one written before, byte for byte.
+TEST_F(NwSheetTest, ConfirmedWithoutAChangeTheBlockStaysAsItWas) {
+  Begin_Nw_Einwirkungen(2);
+  Add_Nw_Einwirkung(1, nullptr, "Eigengewicht", 1, 0, 0, 0, 1);
+  Add_Nw_Einwirkung(2, nullptr, "Verkehr", 2, 0, 0, 2, 1);
+  Begin_Nw_Ordner(0);
+  Begin_Nw_Lastfaelle(2);
+  Add_Nw_Lastfall(1, nullptr, "g", 0, 0);
+  Add_Nw_Lastfall(2, nullptr, "q", 1, 0);
+  Begin_Nw_Imperfektionen(0);
+  End_Nw_Einwirk_Tables();
+  Xnchw_Nachweis* v = Nachweis(3);
+  Xnchw_Extremierung* standard = Xnchw_New_Extremierung(v);
+  std::snprintf(standard->name, sizeof standard->name, "%-30s", "Standardkombination");
+  standard->nummer = 1;
+  standard->art = 1;
+  int count = 0;
+  standard->eintraege = Build_Standard_Extremierung(v, &count, &standard->regel, &standard->basis, &standard->klasse,
+                                                    &standard->kombination);
+  standard->n_eintraege = count;
+  standard->regel_std = standard->regel;
+  standard->basis_std = standard->basis;
+  standard->klasse_std = standard->klasse;
+  standard->kombination_std = standard->kombination;
+  Xnchw_Extremierung* eigen = Xnchw_New_Extremierung(v);
+  std::snprintf(eigen->name, sizeof eigen->name, "%-30s", "eigene");
+  eigen->nummer = 2;
+  eigen->art = 2;
+  eigen->regel = eigen->regel_std = 1;
+  eigen->klasse = eigen->klasse_std = 1;
+  eigen->kombination = eigen->kombination_std = 1;
+  eigen->eintraege = new Xnchw_Extr_Eintrag[1]{{2, {0.7, 0.5, 1.4, 0.1}}};
+  eigen->n_eintraege = 1;
+  v->n_extremierungen = 2;
+  Xnchw_Lastkollektiv* lk = Xnchw_New_Lastkollektiv(v);
+  std::snprintf(lk->name, sizeof lk->name, "%-30s", "LK 1");
+  lk->nummer = 1;
+  lk->regel = lk->regel_std = 1;
+  lk->klasse = lk->klasse_std = 1;
+  lk->eintraege = new Xnchw_Lkom_Eintrag[2]{{1, 0, 1.0, 1.35, 1.35}, {2, 0, 1.0, 1.5, 1.5}};
+  lk->n_eintraege = 2;
+  v->n_lastkollektive = 1;
+  Xnchw_Generierungsvorschrift* g = Create_Standard_Generierungsvorschrift(v);
+  ASSERT_NE(g, nullptr);
+  ++v->n_generierungen;
+  Expand_Generierungsvorschrift(g);
+  Save_Generierungsvorschrift(v, g);
+  Select_Generation_Nachweis();
+  ASSERT_GT(g->n_gefunden, 0);
+  const std::string before = Written([](FILE* f) { Write_Nachweise_2003(f); });
+  Nw_Editor_Request request = Default_Nw_Request();
+  request.ids[0] = 3;
+  Start_Script("sheet \"Verwaltung der Nachweise\"\nclick #11\n", "confirm");
+  EXPECT_EQ(Edit_Nachweise_Verwaltung(&request), 1);
+  Finish_Script();
+  EXPECT_EQ(Written([](FILE* f) { Write_Nachweise_2003(f); }), before);
 }
 
 TEST_F(NwSheetTest, AtMostFourExtraButtonsCallTheirActions) {

@@ -184,6 +184,18 @@ TEST_F(RoundTrip, TheAnnexButtonOpensTheParameterSheet) {
   Set_NAD_Available_Hook(nullptr);
 }
 
+// Confirming the verification sheet without a change gives back the tree
+// as it was, byte for byte, and the actions with it.
+TEST_F(RoundTrip, TheVerificationSheetConfirmedUnchangedChangesNothing) {
+  const std::string actions = Actions(), verifications = Tree();
+  Start_Script("sheet \"Verwaltung der Nachweise\"\nclick #11\n", "confirm");
+  Run_Nachweise_Editor();
+  Finish_Script();
+  EXPECT_EQ(Tree(), verifications);
+  EXPECT_EQ(Actions(), actions);
+  EXPECT_FALSE(Flka_Left());
+}
+
 TEST_F(RoundTrip, SyncKeepsTheTreeAndPublishesTheActions) {
   const std::string verifications = Tree();
   ASSERT_EQ(Sync_Einwirkungen_Nachweise(), 1);
