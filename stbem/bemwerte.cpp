@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "itools/compfile.h"
 #include "platform/vukstate.h"
@@ -216,6 +217,26 @@ int Set_Bemessungswerte(float* row, const Stbemop* options, int norm) {
     row[124] = Bemwerte_Int(o.ec2_schubbewehrung_mindest);
   else
     row[39] = -1.1f;
+  return 0;
+}
+
+int Set_Bemessungswerte_Split(int* integers, float* reals, const Stbemop* options, int norm) {
+  if (!integers || !reals || !options) return 1;
+  std::vector<float> row(kBemessungswerteZeile, 0.0f);
+  Set_Bemessungswerte(row.data(), options, norm);
+  // The encoded options (n + 0.1, 1.1 for a set gate) become their integer.
+  const auto as_int = [&](int code) { return static_cast<int>(Get_Bemessungswert(row.data(), norm, code)); };
+  const auto as_real = [&](int code) { return static_cast<float>(Get_Bemessungswert(row.data(), norm, code)); };
+  for (int code : kIntKeys) {
+    if (code < 0) continue;
+    const int slot = norm == 1 || norm == 2 ? code : Bemwerte_Split_Slot(kIntKeys, kIntDin1045, kIntEc2, norm, code);
+    if (slot >= 0 && slot < kBemessungswerteZeile) integers[slot] = as_int(code);
+  }
+  for (int code : kRealKeys) {
+    const int slot =
+        norm == 1 || norm == 2 ? code : Bemwerte_Split_Slot(kRealKeys, kRealDin1045, kRealEc2, norm, code);
+    if (slot >= 0 && slot < kBemessungswerteZeile) reals[slot] = as_real(code);
+  }
   return 0;
 }
 

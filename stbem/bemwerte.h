@@ -11,6 +11,7 @@
 //   Get_Bemessungswert      the value of a code under a norm index
 //   Set_Bemessungswerte     the block of a norm index from the options
 //   Get_Bemessungswert_Int, Get_Bemessungswert_Real2   the same for rows
+//   Set_Bemessungswerte_Split                          and their transfer
 //                           of integers and of reals apart
 //   Open_Bemessung_Fehlerdatei   the error file of a numbered design
 #pragma once
@@ -32,6 +33,12 @@ double Get_Bemessungswert(const float* row, int norm, int code);
 // DIN 1045-1 set, 4 and 21 from the EC 2 set. 0, or 1 without row or
 // options.
 int Set_Bemessungswerte(float* row, const Stbemop* options, int norm);
+
+// The same block in the split representation: the integer options into the
+// integer row, the real ones into the float row (each kBemessungswerteZeile
+// slots), at the slots the two lookups below read. 0, or 1 when a row or the
+// options are missing.
+int Set_Bemessungswerte_Split(int* integers, float* reals, const Stbemop* options, int norm);
 
 // The lookups of a split row (integers apart from reals): norm 1 and 2 read
 // row[code]; the others their own tables (0 where a code has no slot). The

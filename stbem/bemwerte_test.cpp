@@ -82,6 +82,48 @@ TEST(Bemessungswerte, TransferEncodings) {
   EXPECT_EQ(Set_Bemessungswerte(d88.data(), nullptr, 4), 1);
 }
 
+// The split transfer puts every option where the split lookups read it,
+// with the value the full row gives (integers without their encoding).
+TEST(Bemessungswerte, SplitTransferMatchesTheFullRow) {
+  Options a;
+  a.o->ec2_schubbemessung = 1;
+  a.o->ec2_betonguete = 10;
+  a.o->d88_betonguete = 4;
+  a.o->ec2_rohdichte = 2400.0;
+  for (int norm : {0, 1, 4, 21}) {
+    std::vector<float> row(kBemessungswerteZeile, 0.0f);
+    ASSERT_EQ(Set_Bemessungswerte(row.data(), a.o, norm), 0);
+    std::vector<int> ints(kBemessungswerteZeile, -7);
+    std::vector<float> reals(kBemessungswerteZeile, -7.0f);
+    ASSERT_EQ(Set_Bemessungswerte_Split(ints.data(), reals.data(), a.o, norm), 0);
+    int compared = 0;
+    for (int code = 0; code < 120; ++code) {
+      const double full = Get_Bemessungswert(row.data(), norm, code);
+      const int i = Get_Bemessungswert_Int(ints.data(), norm, code);
+      if (i != 0 && i != -7 && !(code == 35 && norm != 0 && norm != 1)) {
+        EXPECT_EQ(i, static_cast<int>(full)) << "norm " << norm << " code " << code;
+        ++compared;
+      }
+      const double r = Get_Bemessungswert_Real2(reals.data(), norm, code);
+      if (r != 0.0 && r != -7.0) {
+        EXPECT_FLOAT_EQ(r, full) << "norm " << norm << " code " << code;
+        ++compared;
+      }
+    }
+    EXPECT_GT(compared, 3) << norm;
+  }
+  // The concrete grade (code 35) is an integer option: 10 + 0.1 reads 10.
+  std::vector<int> ints(kBemessungswerteZeile, -7);
+  std::vector<float> reals(kBemessungswerteZeile, -7.0f);
+  Set_Bemessungswerte_Split(ints.data(), reals.data(), a.o, 0);
+  EXPECT_EQ(Get_Bemessungswert_Int(ints.data(), 0, 35), 4);
+  Set_Bemessungswerte_Split(ints.data(), reals.data(), a.o, 1);
+  EXPECT_EQ(Get_Bemessungswert_Int(ints.data(), 1, 35), static_cast<int>(a.o->din_betonguete));
+  EXPECT_EQ(Set_Bemessungswerte_Split(nullptr, reals.data(), a.o, 4), 1);
+  EXPECT_EQ(Set_Bemessungswerte_Split(ints.data(), nullptr, a.o, 4), 1);
+  EXPECT_EQ(Set_Bemessungswerte_Split(ints.data(), reals.data(), nullptr, 4), 1);
+}
+
 TEST(Bemessungswerte, SplitRowsAndErrorFile) {
   std::vector<int> ints(kBemessungswerteZeile);
   std::vector<float> reals(kBemessungswerteZeile);

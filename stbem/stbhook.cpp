@@ -3,17 +3,23 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "platform/vukstate.h"
 #include "stbem/stbfr_15.h"
 #include "stbnch/qwerte.h"
+#include "tarvextr/superpos/nwtables.h"
 #include "tarvextr/section/xsolmek_bereich.h"
 #include "tarvextr/section/xsolmek_integral.h"
 
 namespace {
 
+constexpr int kStbhookDimensionen = 64;
+
 struct Stbhook_Modul {
   Stb_Meldungsausgabe out = nullptr;
+  Stb_Ausgabemodus modus[kStbhookDimensionen] = {};
 };
 
 // The compression-reinforcement warning of the second set: once per process.
@@ -75,9 +81,118 @@ void Stbhook_Grad(FILE* f, const char* p, double ratio) {
 
 }  // namespace
 
+int Refresh_Ergebnis_Ausgabemodus(int dimension, int tabelle, unsigned spalten) {
+  if (dimension < 0 || dimension >= kStbhookDimensionen) return 0;
+  Stbhook_State().modus[dimension] = Stb_Ausgabemodus{tabelle ? 1 : 0, spalten};
+  return 1;
+}
+
+Stb_Ausgabemodus Get_Ergebnis_Ausgabemodus(int dimension) {
+  if (dimension < 0 || dimension >= kStbhookDimensionen) return Stb_Ausgabemodus{};
+  return Stbhook_State().modus[dimension];
+}
+
+namespace {
+
+constexpr const char* kStbhookAs[4] = {"A╬\\s1╬r = %.2f cm╬/2╬r", "A╬\\s2╬r = %.2f cm╬/2╬r",
+                                       "A╬\\s3╬r = %.2f cm╬/2╬r", "A╬\\s4╬r = %.2f cm╬/2╬r"};
+
+// The columns of a table: source (5 the point's row, 1 the summary record),
+// slot and format, written through the library's extreme-value table.
+struct Stbhook_Tabelle {
+  std::vector<Extremal_Table_Column> columns;
+  std::vector<const char*> formats;
+  void Add(int source, int slot, const char* format) {
+    columns.push_back({source, slot});
+    formats.push_back(format);
+  }
+  int Write(FILE* f, const char* p, int point, const double* row, int stride, ExtrInfo* origins) const {
+    if (columns.empty()) return 1;
+    Extremal_Table t{};
+    t.flags = 2;
+    if (columns.front().source == 1)
+      t.plain = row;
+    else
+      t.max = row;
+    t.stride = stride;
+    t.origins = origins;
+    t.columns = columns.data();
+    t.formats = formats.data();
+    t.column_count = static_cast<int>(columns.size());
+    t.indent = static_cast<int>(std::strlen(p));
+    return Write_Extremal_Table(f, point, &t);
+  }
+};
+
+bool Stbhook_Spalten(unsigned spalten, unsigned which) { return spalten == 0 || (spalten & which); }
+
+}  // namespace
+
+int Print_Stb_Ergebnis_Tabelle(FILE* f, const char* prefix, int point, const SectionHeader* h, uint32_t bits,
+                               const double* values, int stride, ExtrInfo* origins, unsigned spalten) {
+  if (!f || !values || stride <= 0 || !origins) return 0;
+  const char* p = prefix ? prefix : "";
+  const auto v = [&](int k) { return values[static_cast<size_t>(k) * static_cast<size_t>(stride)]; };
+  if (v(0) <= -0.1 || v(1) <= -0.1 || v(2) <= -0.1 || v(3) <= -0.1) {
+    std::fprintf(f, "%sGesamtbewehrung nicht ermittelbar%s", p,
+                 ((bits >> 24) & 0x1) ? " (max. Bewehrungsgrad erreicht) !\n" : " !\n");
+    return 1;
+  }
+  Stbhook_Tabelle t;
+  if (Stbhook_Spalten(spalten, kStbSpaltenBewehrung)) {
+    if (h && h->shape == 4) {
+      t.Add(5, 0, "A╬\\sa╬r = %.2f cm╬/2╬r");
+      t.Add(5, 1, "A╬\\si╬r = %.2f cm╬/2╬r");
+    } else {
+      for (int k = 0; k < 4; ++k) t.Add(5, k, kStbhookAs[k]);
+    }
+  }
+  bool schub_fehlt = false;
+  if ((bits & 0x3u) == 0x3u && Stbhook_Spalten(spalten, kStbSpaltenSchub)) {
+    schub_fehlt = v(16) <= -0.1 || v(17) <= -0.1 || v(15) <= -0.1;
+    if (!schub_fehlt) {
+      t.Add(5, 16, "a╬\\sbQ╬r = %.2f cm╬/2╬r/m");
+      t.Add(5, 17, "a╬\\sbT╬r = %.2f cm╬/2╬r/m");
+      t.Add(5, 15, "A╬\\sT╬r = %.2f cm╬/2╬r");
+      if (bits & 0x200u) t.Add(5, 30, "╩ = %.1f°");
+    }
+  }
+  if (!t.Write(f, p, point, values, stride, origins)) return 0;
+  if (schub_fehlt) std::fprintf(f, "%sSchubbewehrung nicht ermittelbar !\n", p);
+  return 1;
+}
+
+int Print_Stb_Ergebnis_Tabelle_2(FILE* f, const char* prefix, int point, uint32_t bits, const double r[8],
+                                 ExtrInfo* origins, unsigned spalten) {
+  if (!f || !r || !origins) return 0;
+  const char* p = prefix ? prefix : "";
+  if (r[0] <= -0.1 || r[1] <= -0.1 || r[2] <= -0.1 || r[3] <= -0.1) {
+    std::fprintf(f, "%sGesamtbewehrung nicht ermittelbar !\n", p);
+    return 1;
+  }
+  Stbhook_Tabelle t;
+  if (Stbhook_Spalten(spalten, kStbSpaltenBewehrung))
+    for (int k = 0; k < 4; ++k) t.Add(1, k, kStbhookAs[k]);
+  bool schub_fehlt = false;
+  if ((bits & 0x3u) == 0x3u && Stbhook_Spalten(spalten, kStbSpaltenSchub)) {
+    schub_fehlt = r[6] <= -0.1 || r[7] <= -0.1 || r[5] <= -0.1;
+    if (!schub_fehlt) {
+      t.Add(1, 6, "a╬\\sbQ╬r = %.2f cm╬/2╬r/m");
+      t.Add(1, 7, "a╬\\sbT╬r = %.2f cm╬/2╬r/m");
+      t.Add(1, 5, "A╬\\sT╬r = %.2f cm╬/2╬r");
+    }
+  }
+  if (!t.Write(f, p, point, r, 1, origins)) return 0;
+  if (schub_fehlt) std::fprintf(f, "%sSchubbewehrung nicht ermittelbar !\n", p);
+  return 1;
+}
+
 int Print_Stb_Punktergebnis_2(FILE* f, const char* prefix, const SectionHeader* h, uint32_t bits,
-                              const double* values, int stride) {
+                              const double* values, int stride, int dimension, int point, ExtrInfo* origins) {
   if (!f || !values || stride <= 0) return 0;
+  const Stb_Ausgabemodus modus = Get_Ergebnis_Ausgabemodus(dimension);
+  if (modus.tabelle && origins)
+    return Print_Stb_Ergebnis_Tabelle(f, prefix, point, h, bits, values, stride, origins, modus.spalten);
   const char* p = prefix ? prefix : "";
   const auto v = [&](int k) { return values[static_cast<size_t>(k) * static_cast<size_t>(stride)]; };
   if (v(0) <= -0.1 || v(1) <= -0.1 || v(2) <= -0.1 || v(3) <= -0.1) {
@@ -107,8 +222,11 @@ int Print_Stb_Punktergebnis_2(FILE* f, const char* prefix, const SectionHeader* 
   return 1;
 }
 
-int Print_Stb_Gesamtergebnis_2(FILE* f, const char* prefix, uint32_t bits, const double r[8]) {
+int Print_Stb_Gesamtergebnis_2(FILE* f, const char* prefix, uint32_t bits, const double r[8], int dimension,
+                               int point, ExtrInfo* origins) {
   if (!f || !r) return 0;
+  const Stb_Ausgabemodus modus = Get_Ergebnis_Ausgabemodus(dimension);
+  if (modus.tabelle && origins) return Print_Stb_Ergebnis_Tabelle_2(f, prefix, point, bits, r, origins, modus.spalten);
   const char* p = prefix ? prefix : "";
   if (r[0] <= -0.1 || r[1] <= -0.1 || r[2] <= -0.1 || r[3] <= -0.1) {
     std::fprintf(f, "%sGesamtbewehrung nicht ermittelbar !\n", p);

@@ -8,6 +8,8 @@
 //   Report_Stb_Fehler          the warnings of a failed state
 //   Set_Stb_Meldungsausgabe    where the warnings go (the calculation run's list)
 //   Print_Stb_Punktergebnis_2, Print_Stb_Gesamtergebnis_2,
+//   Print_Stb_Ergebnis_Tabelle, Print_Stb_Ergebnis_Tabelle_2,
+//   Refresh_Ergebnis_Ausgabemodus, Get_Ergebnis_Ausgabemodus,
 //   Eval_Stb_Zustandsflags_2, Finish_Stb_Extremwerte_2,
 //   Calc_Eckspannungen_2       the second set
 #pragma once
@@ -17,6 +19,7 @@
 
 struct SectionHeader;
 struct Querschnitt;
+struct ExtrInfo;
 
 // A warning: its number and its text.
 using Stb_Meldungsausgabe = int (*)(int number, const char* text);
@@ -33,16 +36,47 @@ int Report_Stb_Fehler(int point, double value, int reason, int number, const cha
 // stands at k × stride + j.
 inline constexpr int kStbExtremZeilen = 36;
 
+// How a result dimension's results are written: as lines or as a table of
+// the extreme values with their origins, and which columns (0 all).
+inline constexpr unsigned kStbSpaltenBewehrung = 0x1;  // As1..As4
+inline constexpr unsigned kStbSpaltenSchub = 0x2;      // a_sbQ, a_sbT, A_sT, strut angle
+struct Stb_Ausgabemodus {
+  int tabelle;
+  unsigned spalten;
+};
+// Caches the mode of the dimension (ids 0 to 63; others are written as
+// lines). 1 cached, 0 for an id out of range.
+int Refresh_Ergebnis_Ausgabemodus(int dimension, int tabelle, unsigned spalten);
+// The cached mode; lines for a dimension never refreshed.
+Stb_Ausgabemodus Get_Ergebnis_Ausgabemodus(int dimension);
+
+// A point's values (value k at k × stride) as a table of the extreme values
+// with their origin labels: the columns As1..As4 (outer and inner face for
+// a circle), with bits 0x3 a_sbQ, a_sbT, A_sT and, with bit 0x200, the strut
+// angle; a shear value not determinable gives "Schubbewehrung nicht
+// ermittelbar" after the table instead of the shear columns, a total not
+// determinable the line of Print_Stb_Punktergebnis_2 instead of the table.
+// 1 written, 0 without file, values or origins.
+int Print_Stb_Ergebnis_Tabelle(FILE* file, const char* prefix, int point, const SectionHeader* header, uint32_t bits,
+                               const double* values, int stride, ExtrInfo* origins, unsigned spalten);
+// The same for the summary record As1..As4, ratio, A_sT, a_sbQ, a_sbT (the
+// record's extra slots hold the origins).
+int Print_Stb_Ergebnis_Tabelle_2(FILE* file, const char* prefix, int point, uint32_t bits, const double summary[8],
+                                 ExtrInfo* origins, unsigned spalten);
+
 // The text lines of a point's values (value k at k × stride): total
 // reinforcement (As1..As4; top and bottom sums for the column-like member
 // types 0, 1, 3 and 7; outer and inner face for a circle), with bits 0x3 the
 // shear line (a_sbQ, a_sbT, A_sT, strut angle, shear zone), the ratio; a
 // value not determinable gives "Gesamtbewehrung nicht ermittelbar" (with the
-// maximum ratio named for reason bit 1). 1 when written.
+// maximum ratio named for reason bit 1). A dimension whose mode asks for
+// tables gets the table (with the point and its origins). 1 when written.
 int Print_Stb_Punktergebnis_2(FILE* file, const char* prefix, const SectionHeader* header, uint32_t bits,
-                              const double* values, int stride);
+                              const double* values, int stride, int dimension = -1, int point = 0,
+                              ExtrInfo* origins = nullptr);
 // The same for the summary record As1..As4, ratio, A_sT, a_sbQ, a_sbT.
-int Print_Stb_Gesamtergebnis_2(FILE* file, const char* prefix, uint32_t bits, const double summary[8]);
+int Print_Stb_Gesamtergebnis_2(FILE* file, const char* prefix, uint32_t bits, const double summary[8],
+                               int dimension = -1, int point = 0, ExtrInfo* origins = nullptr);
 // A failed state (0x80): -1.0 into the values its reason makes invalid
 // (bending for reason 0 and bit 1, shear for bit 2, serviceability for bit
 // 4). Bit 0x40: the compression-reinforcement warning 6123 (codes up to 30)

@@ -12,6 +12,7 @@
 #include "platform/vukstate.h"
 #include "stbem/stbfr_15.h"
 #include "stbnch/stblinien.h"
+#include "tarvextr/actions/extrinfo.h"
 #include "tarvextr/section/xsolmek.h"
 
 namespace stbhook_test {
@@ -97,6 +98,69 @@ TEST(StbErgebnis2, PointLinesBySectionKind) {
   const double summary[8] = {1.0, -1.0, 3.0, 4.0, 0.5, 0.0, 0.0, 0.0};
   EXPECT_EQ(Text([&](FILE* f) { Print_Stb_Gesamtergebnis_2(f, "", 0x3, summary); }),
             "Gesamtbewehrung nicht ermittelbar !\n");
+}
+
+// A dimension whose results are written as tables: the point's values as
+// the extreme-value table with their origin labels, the columns by section
+// kind, result bits and the dimension's column choice.
+TEST(StbErgebnis2, TableFormWhenTheDimensionAsksForTables) {
+  Reset_All_State();
+  std::vector<double> v(40 * kStbExtremZeilen, 0.0);
+  auto put = [&](int k, double x) { v[static_cast<size_t>(k) * kStbExtremZeilen] = x; };
+  put(0, 1.0), put(1, 2.0), put(2, 3.0), put(3, 4.0), put(4, 0.63);
+  put(15, 0.5), put(16, 6.25), put(17, 1.5), put(18, 2.0), put(30, 40.0);
+  const SectionHeader beam{3, 4, 1}, circle{3, 6, 4};
+  ExtrInfo* origins = Create_ExtrInfo(1, 40, 8);
+  ASSERT_NE(origins, nullptr);
+  // As1 comes from a collective (a header without its record is numbered 0).
+  const ExtrOrigin lk{kOrigin_Lk_Header, 0.0f, -1.0f, nullptr, -1};
+  ASSERT_EQ(Add_ExtrInfo_Origin(&lk, Get_ExtrInfo_Slot(origins, 0, 0, 1)), 1);
+  ASSERT_EQ(Add_ExtrInfo_Origin(&lk, Get_ExtrInfo_Extra_Slot(origins, 0, 0)), 1);
+  const auto point = [&](const SectionHeader& h, uint32_t bits, int dimension) {
+    return Text([&](FILE* f) { Print_Stb_Punktergebnis_2(f, "  ", &h, bits, v.data(), kStbExtremZeilen, dimension, 0, origins); });
+  };
+  const auto has = [](const std::string& t, const char* part) { return t.find(part) != std::string::npos; };
+  // Not refreshed, or refreshed as lines: the lines.
+  EXPECT_EQ(point(beam, 0x3, 2).rfind("  Gesamtbewehrung:  A╬\\s1╬r", 0), 0u);
+  ASSERT_EQ(Refresh_Ergebnis_Ausgabemodus(2, 1, 0), 1);
+  ASSERT_EQ(Refresh_Ergebnis_Ausgabemodus(3, 0, 0), 1);
+  EXPECT_EQ(Refresh_Ergebnis_Ausgabemodus(64, 1, 0), 0);
+  EXPECT_EQ(point(beam, 0x3, 3).rfind("  Gesamtbewehrung:", 0), 0u);
+  const std::string table = point(beam, 0x203, 2);
+  EXPECT_EQ(table.rfind("\n#SHOWTABLE\n", 0), 0u) << table;
+  for (const char* column : {"  A╬\\s1╬r = 1.00 cm╬/2╬r", "A╬\\s4╬r = 4.00 cm╬/2╬r", "a╬\\sbQ╬r = 6.25 cm╬/2╬r/m",
+                             "a╬\\sbT╬r = 1.50 cm╬/2╬r/m", "A╬\\sT╬r = 0.50 cm╬/2╬r", "╩ = 40.0°"})
+    EXPECT_TRUE(has(table, column)) << column << "\n" << table;
+  EXPECT_TRUE(has(table, "Lk0")) << "the origin of As1\n" << table;
+  EXPECT_FALSE(has(table, "Gesamtbewehrung")) << table;
+  EXPECT_EQ(table.substr(table.size() - 13), "#END_OF_TEXT\n");
+  // The strut angle only with bit 0x200; no shear columns without bits 0x3.
+  EXPECT_FALSE(has(point(beam, 0x3, 2), "╩"));
+  EXPECT_FALSE(has(point(beam, 0x1, 2), "sbQ"));
+  // A circle: outer and inner face.
+  const std::string ring = point(circle, 0, 2);
+  EXPECT_TRUE(has(ring, "A╬\\sa╬r = 1.00") && has(ring, "A╬\\si╬r = 2.00") && !has(ring, "s3╬r")) << ring;
+  // The dimension's columns: only the shear.
+  ASSERT_EQ(Refresh_Ergebnis_Ausgabemodus(2, 1, kStbSpaltenSchub), 1);
+  const std::string shear = point(beam, 0x3, 2);
+  EXPECT_TRUE(has(shear, "sbQ") && !has(shear, "s1╬r")) << shear;
+  // A shear value not determinable: the message after the table.
+  ASSERT_EQ(Refresh_Ergebnis_Ausgabemodus(2, 1, 0), 1);
+  put(17, -1.0);
+  const std::string missing = point(beam, 0x3, 2);
+  EXPECT_TRUE(has(missing, "#END_OF_TEXT\n  Schubbewehrung nicht ermittelbar !\n") && !has(missing, "sbQ")) << missing;
+  // The summary record: the origins in its extra slots.
+  const double summary[8] = {1.0, 2.0, 3.0, 4.0, 0.5, 0.5, 6.25, 1.5};
+  const std::string total =
+      Text([&](FILE* f) { Print_Stb_Gesamtergebnis_2(f, "  ", 0x3, summary, 2, 0, origins); });
+  for (const char* column : {"A╬\\s1╬r = 1.00 cm╬/2╬r", "a╬\\sbQ╬r = 6.25 cm╬/2╬r/m", "A╬\\sT╬r = 0.50", "Lk0"})
+    EXPECT_TRUE(has(total, column)) << column << "\n" << total;
+  const double failed[8] = {1.0, -1.0, 3.0, 4.0, 0.5, 0.5, 6.25, 1.5};
+  EXPECT_EQ(Text([&](FILE* f) { Print_Stb_Ergebnis_Tabelle_2(f, "", 0, 0x3, failed, origins, 0); }),
+            "Gesamtbewehrung nicht ermittelbar !\n");
+  Free_ExtrInfo(origins);
+  Reset_All_State();
+  EXPECT_EQ(Get_Ergebnis_Ausgabemodus(2).tabelle, 0) << "the cache starts empty again";
 }
 
 TEST(StbErgebnis2, FailedStatesAndTheCompressionWarning) {

@@ -13,6 +13,7 @@
 #include "platform/vukstate.h"
 #include "stbem/bemwerte.h"
 #include "stbem/nachweistyp.h"
+#include "stbem/stbhook.h"
 #include "vank/querschnitt.h"
 #include "vank/vankbeam.h"
 
@@ -222,6 +223,17 @@ NwGruppentabelle* Nw_Gruppentabelle() {
 void Reset_Nw_Gruppentabelle() {
   g_nw_gruppentabelle = NwGruppentabelle{};
   for (NwGruppenEintrag& e : g_nw_gruppentabelle.entries) e = {-1, -1, -1, 0.0};
+}
+
+void Copy_VerificationOutline(VerificationOutline* target, const VerificationOutline* source) {
+  if (target && source && target != source) *target = *source;
+}
+
+int Calc_Eckspannungen(double N, double My, double Mz, int shape, const float* dimensions, Querschnitt* section,
+                       double sigma[4]) {
+  // The design unit's corner stresses take the shape from a point header.
+  const SectionHeader header{3, 0, shape};
+  return Calc_Eckspannungen_2(&header, dimensions, section, N, My, Mz, sigma);
 }
 
 void Reset_VerificationOutline(VerificationOutline* o) {

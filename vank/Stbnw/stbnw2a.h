@@ -5,7 +5,8 @@
 // member's reinforcement groups.
 //
 //   VerificationOutline, VerificationReinforcement   the two records
-//   Reset_VerificationOutline, Reset_VerificationReinforcement
+//   Reset_VerificationOutline, Reset_VerificationReinforcement,
+//   Copy_VerificationOutline
 //   Convert_Nachweisquerschnitt      member section at x -> the records
 //   Nw_Gruppentabelle, Reset_Nw_Gruppentabelle       the group table
 //
@@ -20,6 +21,7 @@
 //   Clear_DesignSection, Set_DesignSection_Material, Build_DesignSection
 //   Publish_DesignSection             header words and value row of a point
 //   Get_Stb_Normtyp                   normalised kind of a type code
+//   Calc_Eckspannungen                corner stresses of the gross section
 //   Stbnw_Setup                       the run's factor and entry counter,
 //                                     the message and SOLMEK hooks
 //
@@ -119,6 +121,16 @@ struct NwGruppentabelle {
 void Reset_VerificationOutline(VerificationOutline* outline);
 // No groups (their diameters 0.02 m), edge distances 0.05 m.
 void Reset_VerificationReinforcement(VerificationReinforcement* reinforcement);
+// The target becomes a copy of the source (nothing without both).
+void Copy_VerificationOutline(VerificationOutline* target, const VerificationOutline* source);
+
+// The stresses [MN/m²] for N [kN], My, Mz [kNm] at the four corners of the
+// bounding box of the uncracked gross section: shape 1 rectangle, 2 T, 3 I
+// and 4 circle or ring by their dimensions (cm, the order of the point's
+// value row), 5 the SOLMEK section. 1, or 0 when a section value is
+// degenerate.
+int Calc_Eckspannungen(double N, double My, double Mz, int shape, const float* dimensions, Querschnitt* section,
+                       double sigma[4]);
 
 // The process-wide group table of the last conversion.
 NwGruppentabelle* Nw_Gruppentabelle();

@@ -491,3 +491,35 @@ TEST(DesignSection, SectionMessageBeyondTheEntriesIsSkipped) {
 }
 
 }  // namespace stbnw2a_test
+
+namespace stbnw2a_test {
+
+// Corner stresses of the gross section, top left first (z downwards).
+TEST(DesignSection, CornerStressesOfAnISection) {
+  // Flanges 40 × 10 over and under a web 10 × 40 (cm): A 0.12 m², Iy = 2 (40 · 10³/12 + 400 · 25²) +
+  // 10 · 40³/12 = 560 000 cm⁴, Iz = 2 · 10 · 40³/12 + 40 · 10³/12 = 110 000 cm⁴. N 120 kN, My 28 kNm,
+  // Mz 11 kNm: 0.12/0.12 ∓ 0.028 · 0.3/0.0056 ∓ 0.011 · 0.2/0.0011 = 1 ∓ 1.5 ∓ 2.
+  const float i_section[8] = {10, 40, 40, 10, 10, 40, 0, 0};
+  double sigma[4];
+  ASSERT_EQ(Calc_Eckspannungen(120, 28, 11, 3, i_section, nullptr, sigma), 1);
+  const double expected[4] = {1.5, -2.5, 0.5, 4.5};
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(sigma[i], expected[i], 1e-9) << i;
+  const float nothing[8] = {};
+  EXPECT_EQ(Calc_Eckspannungen(120, 28, 11, 1, nothing, nullptr, sigma), 0);
+}
+
+TEST(Nachweisquerschnitt, CopyOfAnOutline) {
+  auto source = std::make_unique<VerificationOutline>();
+  auto target = std::make_unique<VerificationOutline>();
+  Reset_VerificationOutline(source.get());
+  Reset_VerificationOutline(target.get());
+  source->kind = kNwKreisring;
+  source->side1 = 0.3, source->side2 = 0.6;
+  source->opening_count = 1, source->opening_points[0] = 4, source->opening_z[3] = 0.25;
+  Copy_VerificationOutline(target.get(), source.get());
+  EXPECT_EQ(std::memcmp(target.get(), source.get(), sizeof *source), 0);
+  Copy_VerificationOutline(target.get(), nullptr);
+  EXPECT_EQ(target->kind, kNwKreisring);
+}
+
+}  // namespace stbnw2a_test
