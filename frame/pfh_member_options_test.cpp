@@ -10,6 +10,7 @@
 #include "bexalib/system0.h"
 #include "btnfelka2/edbemop.h"
 #include "btnfelka2/stbemop.h"
+#include "btnfelka2/testing/stbemop_testing.h"
 #include "itools/compfile.h"
 #include "itools/ombu.h"
 #include "pfahl1/pfh_liste.h"
@@ -179,6 +180,37 @@ TEST_F(MemberOptionsTest, CrackWidthOfTheEc2Page) {
   EXPECT_DOUBLE_EQ(m.data->bemop->ec2_wk_1, 0.25);
   Set_Pfahl_Abschnitt(nullptr);
   Free_BeamMember(&m);
+}
+
+// One option changed on the design-options page of each code changes that
+// option of the member and nothing else, but for what follows it: the pile
+// keeps the DIN 1045-1 and EC 2 sets alike, and the second crack width
+// follows the first.
+TEST_F(MemberOptionsTest, OneChangedOptionChangesOnlyItself) {
+  struct Case {
+    int code;
+    const char* edit;
+    const char* changed;
+  } cases[] = {
+      {0, "set \"wk\" 0.3\n", "d88_rissbreite "},
+      {0, "check \"Schubbemessung\" off\n", "d88_schubbemessung "},
+      {1, "set \"wk\" 0.25\n", "din_wk_1 ec2_wk_1 din_wk_2 ec2_wk_2 "},
+      {1, "check \"Rissnachweis\" off\n", "din_rissnachweis ec2_rissnachweis "},
+      {4, "set \"wk\" 0.25\n", "din_wk_1 ec2_wk_1 din_wk_2 ec2_wk_2 "},
+      {4, "check \"Rissnachweis\" off\n", "din_rissnachweis ec2_rissnachweis "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edit + std::to_string(c.code));
+    Param().internal_stability = 1;
+    Param().concrete_code = c.code;
+    Pile().transverse_loading = 1;
+    Member_Section section;
+    const Stbemop before = *section.m.data->bemop;
+    EXPECT_EQ(Run(std::string("tab \"Nachweise\"\nmouse sheet 300 300 move\nwheel 10\n") + c.edit +
+                  "click \"bestätigen\"\n"),
+              1);
+    EXPECT_EQ(stbemop_testing::Differences(before, *section.m.data->bemop), c.changed);
+  }
 }
 
 // The result list shows the member's design options under "Nachweisparameter"
