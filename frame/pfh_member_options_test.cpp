@@ -108,9 +108,17 @@ TEST_F(MemberOptionsTest, AConfirmWithoutAChangeKeepsMemberModulusAndOptions) {
   const char* const scripts[] = {
       "click \"bestätigen\"\n",
       "tab \"Nachweise\"\ntab \"Nachweis\"\ntab \"Bemessungssituation\"\ntab \"Allgemein\"\nclick \"bestätigen\"\n",
+      "tab \"Nachweise\"\nmouse sheet 300 300 move\nwheel 10\ntab \"Allgemein\"\nclick \"bestätigen\"\n",
   };
-  for (const char* script : scripts) {
-    SCOPED_TRACE(script);
+  // The design-options page scrolled through for every code: DIN 1045
+  // (7.88), DIN 1045-1, DIN-Fb 102, EC 2.
+  const struct {
+    int code;
+    const char* script;
+  } runs[] = {{1, scripts[0]}, {1, scripts[1]}, {0, scripts[2]}, {1, scripts[2]}, {2, scripts[2]}, {4, scripts[2]}};
+  for (const auto& [code, script] : runs) {
+    SCOPED_TRACE(script + std::to_string(code));
+    Param().concrete_code = code;
     Member_Section section;
     const std::string before = section.Block();
     const double rho = Current_Iteration_Settings()->rho_max;
