@@ -4,11 +4,13 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "btnfelka2/bemopseiten.h"
 #include "btnfelka2/kennlinie.h"
 #include "btnfelka2/stbemop.h"
 #include "btnfelka2/testing/stbemop_testing.h"
+#include "platform/canvas.h"
 #include "platform/events.h"
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
@@ -93,6 +95,37 @@ TEST_F(Sheets, SelectiveConfirmationWithEveryBox) {
   r->auswahlmaske = 1 | (1 << 5);
   EXPECT_EQ(Run("click \"selektiv\"\nsheet \"Auswahl\"\nexpect value \"Schwingnachweis\" on\nclick \"OK\"\n"), 1);
   EXPECT_EQ(r->auswahlmaske, 0x3E1);
+}
+
+// The beam and column programs offer the way on to the material properties:
+// a button on its picture that confirms the sheet like OK and asks for the
+// material sheet. The other programs have neither.
+TEST_F(Sheets, MaterialButtonOnItsPicture) {
+  struct Case {
+    int app;
+    bool offered;
+  } cases[] = {{105, true}, {115, true}, {220, true}, {0, false}, {80, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.app);
+    AppGuard app(c.app);
+    Set_Stbemop_Normwerte(r.r);
+    const size_t drawn = Px_Calls_Named("pxDrawTransparentDIB").size();
+    const auto picture = [&] {
+      const std::vector<Px_Call> calls = Px_Calls_Named("pxDrawTransparentDIB");
+      for (size_t i = drawn; i < calls.size(); ++i)
+        if (calls[i].text == "gtoamatr2.bmp") return true;
+      return false;
+    };
+    if (!c.offered) {
+      EXPECT_EQ(Run("click \"abbrechen\"\n"), 0);
+      EXPECT_FALSE(picture());
+      continue;
+    }
+    r->auswahlmaske = 0x8;
+    EXPECT_EQ(Run("click \"Material\"\n"), 2);
+    EXPECT_TRUE(picture());
+    EXPECT_EQ(r->auswahlmaske, 0) << "confirmed like OK";
+  }
 }
 
 TEST_F(Sheets, CancelLeavesTheRecordAsItWas) {

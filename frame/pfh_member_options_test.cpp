@@ -10,6 +10,7 @@
 #include "bexalib/system0.h"
 #include "btnfelka2/edbemop.h"
 #include "btnfelka2/stbemop.h"
+#include "btnfelka2/testing/stbemop_testing.h"
 #include "itools/compfile.h"
 #include "itools/ombu.h"
 #include "pfahl1/pfh_liste.h"
@@ -107,9 +108,17 @@ TEST_F(MemberOptionsTest, AConfirmWithoutAChangeKeepsMemberModulusAndOptions) {
   const char* const scripts[] = {
       "click \"bestätigen\"\n",
       "tab \"Nachweise\"\ntab \"Nachweis\"\ntab \"Bemessungssituation\"\ntab \"Allgemein\"\nclick \"bestätigen\"\n",
+      "tab \"Nachweise\"\nmouse sheet 300 300 move\nwheel 10\ntab \"Allgemein\"\nclick \"bestätigen\"\n",
   };
-  for (const char* script : scripts) {
-    SCOPED_TRACE(script);
+  // The design-options page scrolled through for every code: DIN 1045
+  // (7.88), DIN 1045-1, DIN-Fb 102, EC 2.
+  const struct {
+    int code;
+    const char* script;
+  } runs[] = {{1, scripts[0]}, {1, scripts[1]}, {0, scripts[2]}, {1, scripts[2]}, {2, scripts[2]}, {4, scripts[2]}};
+  for (const auto& [code, script] : runs) {
+    SCOPED_TRACE(script + std::to_string(code));
+    Param().concrete_code = code;
     Member_Section section;
     const std::string before = section.Block();
     const double rho = Current_Iteration_Settings()->rho_max;
@@ -179,6 +188,37 @@ TEST_F(MemberOptionsTest, CrackWidthOfTheEc2Page) {
   EXPECT_DOUBLE_EQ(m.data->bemop->ec2_wk_1, 0.25);
   Set_Pfahl_Abschnitt(nullptr);
   Free_BeamMember(&m);
+}
+
+// One option changed on the design-options page of each code changes that
+// option of the member and nothing else, but for what follows it: the pile
+// keeps the DIN 1045-1 and EC 2 sets alike, and the second crack width
+// follows the first.
+TEST_F(MemberOptionsTest, OneChangedOptionChangesOnlyItself) {
+  struct Case {
+    int code;
+    const char* edit;
+    const char* changed;
+  } cases[] = {
+      {0, "set \"wk\" 0.3\n", "d88_rissbreite "},
+      {0, "check \"Schubbemessung\" off\n", "d88_schubbemessung "},
+      {1, "set \"wk\" 0.25\n", "din_wk_1 ec2_wk_1 din_wk_2 ec2_wk_2 "},
+      {1, "check \"Rissnachweis\" off\n", "din_rissnachweis ec2_rissnachweis "},
+      {4, "set \"wk\" 0.25\n", "din_wk_1 ec2_wk_1 din_wk_2 ec2_wk_2 "},
+      {4, "check \"Rissnachweis\" off\n", "din_rissnachweis ec2_rissnachweis "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edit + std::to_string(c.code));
+    Param().internal_stability = 1;
+    Param().concrete_code = c.code;
+    Pile().transverse_loading = 1;
+    Member_Section section;
+    const Stbemop before = *section.m.data->bemop;
+    EXPECT_EQ(Run(std::string("tab \"Nachweise\"\nmouse sheet 300 300 move\nwheel 10\n") + c.edit +
+                  "click \"bestätigen\"\n"),
+              1);
+    EXPECT_EQ(stbemop_testing::Differences(before, *section.m.data->bemop), c.changed);
+  }
 }
 
 // The result list shows the member's design options under "Nachweisparameter"
