@@ -782,7 +782,20 @@ TEST(InputDocumentTest, VerificationDataAndEditorRowsTravelWithTheDocument) {
   EXPECT_EQ(Get_Nw_Aux_Pairs(rt, 0)[0], 7);
   EXPECT_EQ(Get_Nw_Aux_Pairs(rt, 0)[3], 0);
   EXPECT_EQ(Get_Nachweis(back, 1)->type_id, 472);
-  EXPECT_EQ(Defaults_Document(), doc);
+  // Read, the tree is brought in line with the actions: the verification is
+  // marked as holding a collective, which is numbered from 1. The rows and
+  // pairs stay as written, also the pairs of the collective without entries.
+  std::string in_line = doc;
+  const size_t marked = in_line.find("0x10000000 1 «DIN");
+  const size_t numbered = in_line.find("«LK 1» 1000001 0\n");
+  ASSERT_NE(marked, std::string::npos);
+  ASSERT_NE(numbered, std::string::npos);
+  in_line.replace(numbered, 17, "«LK 1» 1 0\n");
+  in_line.replace(marked, 10, "0x10000002");
+  EXPECT_EQ(Defaults_Document(), in_line);
+  Stream again(in_line);
+  ASSERT_EQ(Read_Input_Document(again.f), 0) << testing::PrintToString(Box_Lines());
+  EXPECT_EQ(Defaults_Document(), in_line);
 }
 
 // Documents written before the data travelled hold the verification records

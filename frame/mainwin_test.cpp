@@ -267,8 +267,6 @@ TEST(MainSheet, TheScaleSlidersRedrawTheResultViewsAtTheirScale) {
   Started_Program program;
   const std::string source = std::getenv("MORA_SOURCE_DIR") ? std::getenv("MORA_SOURCE_DIR") : "..";
   std::filesystem::copy_file(source + "/examples/Pfahl2-.INP", program.File("-.INP"));
-  // The verification types the build puts beside the program.
-  std::filesystem::copy_file(source + "/nachweise/data/nachweis-sample.def", program.dir.File("MORA.def"));
   g_menu_queue = {kCmdCalculate, kCmdScreenOptions};
   g_box_widths.clear();
   Module_Callback_Table queued = *Pfh_Module_Callbacks();

@@ -60,12 +60,11 @@ std::string Loaded_And_Calculated(int n_permanent, int n_variable, int h_variabl
 // "Ende" without saving.
 std::string End_Without_Saving() { return Bar_Button(kEnde) + "sheet \"BEARBEITUNG BEENDEN\"\nclick \"ja\"\nclick OK\n"; }
 
-// The program's folder as installed: the template document and the
-// verification type definitions (the sample the build puts beside it).
+// The program's folder as installed: the template document beside the
+// verification type definitions.
 void Install_Program_Files(const frame_testing::Started_Program& program) {
   const std::string source = std::getenv("MORA_SOURCE_DIR") ? std::getenv("MORA_SOURCE_DIR") : "..";
   std::filesystem::copy_file(source + "/frame/mora.inp", program.dir.File("mora.inp"));
-  std::filesystem::copy_file(source + "/nachweise/data/nachweis-sample.def", program.dir.File("MORA.def"));
 }
 
 std::string Read_Cp850_As_Utf8(const std::string& file) {

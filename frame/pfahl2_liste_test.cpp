@@ -383,6 +383,7 @@ TEST(Pfahl2Liste, TheOwnPileScriptCalculatesPrintsAndSaves) {
 // program's folder.
 TEST(Pfahl2Liste, NothingVerifiedIsNoSuccess) {
   Started_Program program;
+  std::filesystem::remove(program.dir.File("MORA.def"));  // the types are missing
   ASSERT_TRUE(Write_All(program.dir.File("Pfahl2-.INP"), Example()));
   std::filesystem::create_directory(program.dir.path() + "/KX-MORA");
   ASSERT_TRUE(Write_All(program.dir.path() + "/KX-MORA/VERSION", "7.35\n"));

@@ -66,11 +66,6 @@ void Fix_Clock() {
 struct Saved_Program : Started_Program {
   Saved_Program() {
     Fix_Clock();
-    // The verification definitions the program ships beside it: the desktop
-    // copy of the output list describes the verifications through them.
-    const char* source = std::getenv("MORA_SOURCE_DIR");
-    std::filesystem::copy_file(std::string(source ? source : "..") + "/nachweise/data/nachweis-sample.def",
-                               dir.File("MORA.def"));
     Nachweise* tree = New_Nachweise();
     Create_Nachweis_In(tree, 0, 1, 1, "NW 1", kBemessungDin, nullptr);
     Set_Current_Nachweise(tree);

@@ -1,6 +1,7 @@
 // A started program without the test framework, for the frame's tests and
 // benchmarks: a scratch component directory that is also the desktop's DATA
-// (with the annex files), EXEC, TEMP and ZAVI and the program directory, the
+// (with the annex files), EXEC, TEMP and ZAVI and the program directory (with
+// the verification type definitions), the
 // component "Bauteil" in it, and the start values and program set-up.
 //   Started_Program   the scratch program, freed with the pile's sections
 //   Add_Head_Load     a head load as the load dialog enters it
@@ -35,6 +36,11 @@ struct Started_Program {
     const char* source = std::getenv("MORA_SOURCE_DIR");
     std::filesystem::copy(std::string(source ? source : "..") + "/nad/data/NAD", dir.File("NAD"),
                           std::filesystem::copy_options::recursive);
+    // The verification type definitions beside the program (the sample the
+    // build puts there): reading a document hands its verifications to the
+    // management, which reads them.
+    std::filesystem::copy_file(std::string(source ? source : "..") + "/nachweise/data/nachweis-sample.def",
+                               dir.File("MORA.def"));
     // The output control, structure and selection files beside the program.
     for (const auto& e : std::filesystem::directory_iterator(std::string(source ? source : "..") + "/resview/data"))
       if (e.path().extension() == ".PSL") std::filesystem::copy_file(e.path(), dir.File(e.path().filename().string()));

@@ -19,7 +19,9 @@
 #include "platform/vukenv.h"
 #include "platform/vukmsg.h"
 #include "tarvextr/exchange/einwxchg.h"
+#include "tarvextr/exchange/nwchapter.h"
 #include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/loadcase_text.h"
 #include "tarvextr/actions/loadnchw.h"
 #include "tarvextr/actions/tarvctx.h"
 
@@ -205,6 +207,33 @@ TEST_F(RoundTrip, SyncKeepsTheTreeAndPublishesTheActions) {
   EXPECT_EQ(Xnchw_Tabs().n_lastfaelle, 2);
   EXPECT_EQ(Count_Managed_Nachweise(), 1);
   EXPECT_FALSE(Flka_Left());
+}
+
+// Reading the chapter brings the tree in line with the actions through the
+// management: the verification, marked as holding extreme sets it does not
+// have, comes back marked by what it holds. The actions stay as the
+// document holds them, also an action without subclass and a load case
+// without id, which the hand-over fills in.
+TEST_F(RoundTrip, ReadingTheChapterBringsTheTreeInLineAndKeepsTheActions) {
+  Load_Nachweis_Definitions_Once();
+  Set_Nachweis_Def_Datei("nachweis-sample.def");
+  g->subclass = 0;
+  lq->head.id = 0;
+  const auto actions = [this] { return Written([this](FILE* f) { Write_Einwirkungen(f, c); }); };
+  const std::string before = actions();
+  const std::string chapter = Written([](FILE* f) { Write_Nachweise_Chapter(f); });
+  ASSERT_EQ(Count_Managed_Nachweise(), 0);
+  testing_files::Stream in(chapter);
+  ASSERT_EQ(Read_Nachweise_Chapter(in.f), 1);
+  EXPECT_EQ(Count_Managed_Nachweise(), 1);
+  EXPECT_EQ(Xnchw_Tabs().n_lastfaelle, 2);
+  EXPECT_FALSE(Flka_Left());
+  EXPECT_EQ(actions(), before);
+  std::string in_line = chapter;
+  const size_t marked = in_line.find("0x10000003 1 «N»");
+  ASSERT_NE(marked, std::string::npos) << chapter;
+  in_line.replace(marked, 10, "0x10000002");
+  EXPECT_EQ(Written([](FILE* f) { Write_Nachweise_Chapter(f); }), in_line);
 }
 
 // The report reads what the management holds after the hand-over: the

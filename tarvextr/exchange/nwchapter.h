@@ -7,8 +7,11 @@
 #include <cstdio>
 
 // Frees the current tree and reads the chapter's tree against the current
-// actions; it becomes the current tree. 1, or 0 when the tree cannot be read (the program then has no
-// current tree).
+// actions; it becomes the current tree and is brought in line with the
+// actions through the verification management (the actions, and the editor
+// rows of verifications whose sets and collectives stay, are kept as read).
+// 1, or 0 when the tree cannot be read (the program then has no current
+// tree).
 int Read_Nachweise_Chapter(FILE* file);
 // The same, but a current tree takes the chapter's verifications in.
 int Merge_Nachweise_Chapter(FILE* file);
