@@ -6,6 +6,7 @@
 #include "calcrun/nwstab.h"
 #include "platform/vukstate.h"
 #include "resview/resprint.h"
+#include "tarvextr/actions/loadnchw.h"
 #include "tarvextr/results/resnode.h"
 
 namespace {
@@ -192,6 +193,8 @@ int Print_Node(ResultNode* node, const Node_Print& print) {
   }
   void* first = node->rows > 0 && node->row_objects ? node->row_objects[0] : nullptr;
   if (print.fire_graphics && fire && first && g_settings.fire_graphics) g_settings.fire_graphics(file, first);
+  if (!print.fire_graphics && type == 15 && first && g_settings.design_list)
+    g_settings.design_list(file, static_cast<const Nachweis*>(first)->head.number);
   return 1;
 }
 

@@ -21,11 +21,15 @@ inline constexpr int kResultGraphSlots = 184;
 // What decides whether a record counts: the global calculation-option word
 // (Global_Option_Word), the view's flag word and the content-flag check of
 // the program frame (NULL: no content flag is present). The fire graphics
-// of a fire verification's node go to fire_graphics (NULL: none).
+// of a fire verification's node go to fire_graphics (NULL: none). In the
+// result pages, design_list follows the tables of a verification's node
+// with the design list the verification wrote, given its number (NULL:
+// none).
 struct Result_Graphics_Settings {
   int view_flags = -1;
   int (*has_content)(int flags) = nullptr;
   int (*fire_graphics)(FILE* file, void* verification) = nullptr;
+  int (*design_list)(FILE* file, int verification) = nullptr;
 };
 Result_Graphics_Settings& Get_Result_Graphics_Settings();
 

@@ -103,6 +103,7 @@ int Setup_Program() {
   Set_Recalc_Flags(&fr.stale);
   Get_Result_Graphics_Settings().has_content = &Check_Content_Flags;
   Get_Result_Graphics_Settings().fire_graphics = &Print_Fire_Graphics;
+  Get_Result_Graphics_Settings().design_list = &Include_Bem_File;
   Set_Global_Option_Word_Source([] { return Frame().global.option_bits; });
   Set_Result_Graphics_Writer(&Print_Result_Graphics);
   Set_Oli_Global_Settings_Source(&Fill_Oli_Global_Settings);

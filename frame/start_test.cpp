@@ -265,6 +265,8 @@ TEST(SetupProgramTest, StartValuesAndLibrarySettings) {
   EXPECT_NE(Get_Result_Colours().profile_fill, Get_Result_Colours().outline_fill);
   // A fire verification's result diagrams are followed by its temperature profile.
   EXPECT_EQ(Get_Result_Graphics_Settings().fire_graphics, &Print_Fire_Graphics);
+  // Its summary table, kept in a design list, follows its result tables.
+  EXPECT_EQ(Get_Result_Graphics_Settings().design_list, &Include_Bem_File);
   // The assistant of the sheet of actions lists "DIN 1055-100 / Eurocode"
   // only; imperfections can't be made there; the EC2 flag is offered.
   int shown = 0;

@@ -5,12 +5,17 @@
 #include <filesystem>
 #include <string>
 
+#include "calcrun/res3d.h"
+#include "calcrun/resgraph.h"
 #include "itools/compfile.h"
 #include "outlist/olisel.h"
 #include "platform/testing/test_files.h"
 #include "resview/outkeys.h"
 #include "resview/testing/outsel_testing.h"
+#include "platform/vukstate.h"
 #include "stbem/bemoli.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/results/resnode.h"
 
 namespace outlist_test {
 
@@ -155,6 +160,36 @@ TEST_F(OutputListTest, DesignListIsIncludedFromSevenLines) {
   Write_All(name, "1\n2\n3\n4\n5\n6\n7\n");
   EXPECT_EQ(Written([](FILE* f) { Include_Bem_File(f, 3); }), "\n#INCLUDE\n" + name + "\n");
   EXPECT_EQ(Written([](FILE* f) { Include_Bem_File(f, 4); }), "") << "a slot without file";
+}
+
+// A fire verification keeps its summary table in a design list of its own;
+// the result pages take it in after the tables of the verification's node,
+// and only there: the diagrams of the list itself don't repeat it.
+TEST_F(OutputListTest, ResultPagesIncludeAVerificationsDesignList) {
+  Reset_All_State();
+  Set_Component_Id((dir_.path() + "/P0").c_str());
+  Get_Result_Graphics_Settings().design_list = &Include_Bem_File;
+  Nachweis* fire = Create_Nachweis(0, 3, 3, "Brand", 72, nullptr);
+  Nachweis* bending = Create_Nachweis(0, 4, 4, "Biegung", 31, nullptr);
+  struct Node_Case {
+    int number;
+    Nachweis* verification;
+  };
+  for (const Node_Case& c : {Node_Case{72 * 100 + 15, fire}, Node_Case{72 * 100 + 11, fire},
+                             Node_Case{31 * 100 + 15, bending}}) {
+    ResultNode* node = Create_Result_Node(1, c.number, 5, 1, 0, 42, 1);
+    node->row_objects[0] = c.verification;
+  }
+  const std::string name = Get_Bem_Oli_Name(3, 1);
+  Write_All(name, "#SHOWTABLE\n1\n2\n3\n4\n5\n#END_OF_TEXT\n");
+  const std::string pages = Written([](FILE* f) { Write_3D_Result_Tables(f, 0); });
+  const std::string include = "\n#INCLUDE\n" + name + "\n";
+  ASSERT_TRUE(Has(pages, include)) << pages;
+  EXPECT_EQ(pages.find(include), pages.rfind(include)) << "once, for the verification's own node";
+  EXPECT_FALSE(Has(Written([](FILE* f) { Print_Result_Graphics(f); }), "#INCLUDE"));
+  Free_Nachweis(fire);
+  Free_Nachweis(bending);
+  Reset_All_State();
 }
 
 TEST_F(OutputListTest, CountsLinesByReadsOfTheLineBuffer) {
