@@ -194,7 +194,7 @@ int Print_Bewehrung_Rund_Text(FILE* file, int kind, Stbemop* o) {
   else if (kind == 4 && o->wendel_oder_querbewehrung)
     std::fprintf(file,
                  " Wendelbewehrung (nur DIN 1045 (7.88)): d╬\\w╬r = %.1lf cm,  d╬\\sw╬r = %.1lf mm,  s╬\\w╬r = %.1lf cm,  "
-                 "Knicklänge der Stütze s╬\\k╬r = %.1lf m",
+                 "Knicklänge der Stütze s╬\\k╬r = %.1lf m\n",
                  o->wendel_dw, o->wendel_dsw, o->wendel_sw, o->wendel_sk);
   if (a != 33 && a != 35 && a != 58) Bemoptab_Grad(file, o, a == 56 || a == 94);
   std::fputs(kBemoptabEnde, file);

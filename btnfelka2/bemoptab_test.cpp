@@ -146,6 +146,33 @@ TEST(BemoptabTexte, RoundLayoutOfRingAndCircle) {
   EXPECT_EQ(kreis.find("Bewehrungsanordnung"), std::string::npos) << kreis;
 }
 
+// The spiral of a circle is a line of its own: the ratio line follows under
+// it, and where there is none the block still ends on its own line.
+TEST(BemoptabTexte, SpiralLineOfACircleEndsItsLine) {
+  Reset_All_State();
+  Record o;
+  o.r->achsabstand_unten = 7, o.r->grundbewehrung_ur = 12, o.r->max_bewehrungsgrad = 8;
+  o.r->wendel_oder_querbewehrung = 1;
+  o.r->wendel_dw = 30, o.r->wendel_dsw = 8, o.r->wendel_sw = 5, o.r->wendel_sk = 3.5;
+  const std::string wendel =
+      " Wendelbewehrung (nur DIN 1045 (7.88)): d╬\\w╬r = 30.0 cm,  d╬\\sw╬r = 8.0 mm,  s╬\\w╬r = 5.0 cm,  "
+      "Knicklänge der Stütze s╬\\k╬r = 3.5 m\n";
+  const std::string kopf =
+      "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n"
+      " ╬SAbkürzungen: a = außen\n"
+      " Achsabstand: r╬\\a╬r = 7.00 cm\n"
+      " Grundbewehrung: A╬\\s0a╬r = 12.00 cm²\n";
+  {
+    AppGuard app(0);
+    EXPECT_EQ(Written([&](FILE* f) { Print_Bewehrung_Rund_Text(f, 4, o.r); }),
+              kopf + wendel + " maximaler (rechnerischer) Bewehrungsgrad: max ã = 8.00%\n#END_OF_TEXT\n");
+  }
+  {
+    AppGuard app(33);  // no ratio line
+    EXPECT_EQ(Written([&](FILE* f) { Print_Bewehrung_Rund_Text(f, 4, o.r); }), kopf + wendel + "#END_OF_TEXT\n");
+  }
+}
+
 
 // The verification parameters of the pile's codes, each block ending with
 // "#END_OF_TEXT" also when it has nothing to say.
