@@ -321,7 +321,7 @@ int Write_Bemessungsverfahren(FILE* file, const char* indent, const Stb_Nachweis
     }
     if (unbewehrt) {
       std::fputs(" unbewehrt\n", file);
-      if (kind != 1 && code(148) != 0.0)
+      if (kind != 1 && !fire && code(148) != 0.0)
         std::fprintf(file, " %s Verformungsberechnungen: Kriechbeiwert %.2f, Schwinddehnung %s╬\\cs╬r = %.3f%s\n", ind,
                      code(213), "¥", code(212), "ë");
     } else {

@@ -87,6 +87,25 @@ TEST(Bemessungsverfahren, UnreinforcedHasNoSteelAndNoShear) {
   EXPECT_FALSE(p.Has("B500")) << p.text;
 }
 
+// The creep and shrinkage of an unreinforced section belong to the
+// deformation analyses of the check kinds; the fire checks do without them.
+TEST(Bemessungsverfahren, UnreinforcedCreepLineNotWithFire) {
+  const struct {
+    int code;
+    bool line;
+  } cases[] = {{37, true}, {31, false}, {72, false}, {82, false}};
+  for (const auto& c : cases) {
+    Punkt p;
+    p.nw.code = c.code;
+    p.row[38] = -1.1f;
+    p.row[148] = 1.0f;
+    p.row[212] = -0.5f;
+    p.row[213] = 2.5f;
+    p.Write();
+    EXPECT_EQ(p.Has(" Verformungsberechnungen: Kriechbeiwert 2.50"), c.line) << c.code << "\n" << p.text;
+  }
+}
+
 TEST(Bemessungsverfahren, EditionSwitchIsKept) {
   for (int before : {0, 1}) {
     Punkt p;
