@@ -317,11 +317,18 @@ int Write_Bemessungsverfahren(FILE* file, const char* indent, const Stb_Nachweis
                    "%s╬\\c2u╬r = %.1f%s, n╬\\c╬r = %.2f,\n %s E╬\\cm╬r = %.1f MN/m╬/2╬r, f╬\\ctm╬r = %.1f MN/m╬/2╬r",
                    ind, "╦", code(55), code(86), "║", code(87), "¥", code(88), "ë", "¥", code(89), "ë", code(90), ind,
                    code(106), code(216));
+      // The nonlinear law of the deformation analyses uses the mean strength.
+      if (kind != 1 && s[1] == 1) {
+        const double fcm = Calc_fcm(norm, code(86), code(55));
+        const double eps_c1 = Calc_Eps_c1(norm, grade, code(86), code(55), nullptr);
+        std::fprintf(file, "\n %s f╬\\cm╬r = %.1f MN/m╬/2╬r, k = %.2f, %s╬\\c1╬r = %.1f%s", ind, fcm,
+                     Calc_Plastizitaetszahl_k(norm, fcm, code(106), eps_c1), "¥", eps_c1, "ë");
+      }
       if (steel < kStahlFrei) std::fputs("; ", file);
     }
     if (unbewehrt) {
       std::fputs(" unbewehrt\n", file);
-      if (kind != 1 && code(148) != 0.0)
+      if (kind != 1 && !fire && code(148) != 0.0)
         std::fprintf(file, " %s Verformungsberechnungen: Kriechbeiwert %.2f, Schwinddehnung %s╬\\cs╬r = %.3f%s\n", ind,
                      code(213), "¥", code(212), "ë");
     } else {

@@ -87,6 +87,49 @@ TEST(Bemessungsverfahren, UnreinforcedHasNoSteelAndNoShear) {
   EXPECT_FALSE(p.Has("B500")) << p.text;
 }
 
+// The creep and shrinkage of an unreinforced section belong to the
+// deformation analyses of the check kinds; the fire checks do without them.
+TEST(Bemessungsverfahren, UnreinforcedCreepLineNotWithFire) {
+  const struct {
+    int code;
+    bool line;
+  } cases[] = {{37, true}, {31, false}, {72, false}, {82, false}};
+  for (const auto& c : cases) {
+    Punkt p;
+    p.nw.code = c.code;
+    p.row[38] = -1.1f;
+    p.row[148] = 1.0f;
+    p.row[212] = -0.5f;
+    p.row[213] = 2.5f;
+    p.Write();
+    EXPECT_EQ(p.Has(" Verformungsberechnungen: Kriechbeiwert 2.50"), c.line) << c.code << "\n" << p.text;
+  }
+}
+
+// A freely defined concrete: the deformation analyses (option 1 set) add
+// the values of their nonlinear law. DIN 1045-1, fck 30, Ecm 31900:
+// fcm = 30 + 8 = 38; eps_c1 of C30/37 -2.3 per mille; alpha_i = 0.8 + 38/440,
+// Ec0 = 31900 / alpha_i = 35990, k = 2.3 * 35990 / 38000 = 2.18.
+TEST(Bemessungsverfahren, FreeConcreteShowsItsNonlinearLaw) {
+  const std::string law = "\n  f╬\\cm╬r = 38.0 MN/m╬/2╬r, k = 2.18, ¥╬\\c1╬r = -2.3ë";
+  const struct {
+    int code, s1;
+    bool law;
+  } cases[] = {{38, 1, true}, {37, 1, true}, {38, 0, false}, {31, 1, false}};
+  for (const auto& c : cases) {
+    Punkt p;
+    p.nw.code = c.code;
+    p.nw.settings[1] = c.s1;
+    p.row[35] = static_cast<float>(Map_Betonguete_Position(kBetonFrei, 1, 0));
+    p.row[55] = 2400.0f;
+    p.row[86] = 30.0f;
+    p.row[106] = 31900.0f;
+    p.Write();
+    EXPECT_EQ(p.Has(law), c.law) << c.code << "\n" << p.text;
+    EXPECT_TRUE(p.Has(" Beton mit ")) << p.text;
+  }
+}
+
 TEST(Bemessungsverfahren, EditionSwitchIsKept) {
   for (int before : {0, 1}) {
     Punkt p;
