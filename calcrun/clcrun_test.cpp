@@ -13,6 +13,7 @@
 #include "bexalib/respoint.h"
 #include "calcrun/calcmsg.h"
 #include "calcrun/lkcalc.h"
+#include "calcrun/lkpass.h"
 #include "calcrun/nwtreiber.h"
 #include "calcrun/testing/pile_run_testing.h"
 #include "itools/compfile.h"
@@ -197,6 +198,43 @@ TEST_F(PileRun, SingleLoadComponentsInThePlaneAndInSpace) {
   Current_PfhParam()->spatial = 1;
   Run_Calculation();
   EXPECT_EQ(g_head_load, (std::vector<double>{3, 1, 2, 6, 4, 5}));
+}
+
+// A run starts with both collective factors at 1.0 and leaves them there,
+// whether it ends normally or is aborted, whatever a collective set.
+double g_factors_seen[2];
+TEST_F(PileRun, CollectiveFactorsAreOneAtTheStartAndAfterTheRun) {
+  struct Case {
+    const char* name;
+    int (*step)();
+  };
+  const Case cases[] = {
+      {"normal end",
+       [] {
+         g_factors_seen[0] = Lk_Result_Factor(), g_factors_seen[1] = Lk_Load_Factor();
+         Set_Lk_Factors(2.0, 0.5);
+         return 1;
+       }},
+      {"aborted",
+       [] {
+         g_factors_seen[0] = Lk_Result_Factor(), g_factors_seen[1] = Lk_Load_Factor();
+         Set_Lk_Factors(2.0, 0.5);
+         Abort_Calc();
+         return 1;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Set_Lk_Factors(3.0, 0.25);  // left by an earlier run
+    g_factors_seen[0] = g_factors_seen[1] = 0.0;
+    Set_Calc_Run_Step(c.step);
+    Run_Calculation();
+    EXPECT_EQ(g_factors_seen[0], 1.0);
+    EXPECT_EQ(g_factors_seen[1], 1.0);
+    EXPECT_EQ(Lk_Result_Factor(), 1.0);
+    EXPECT_EQ(Lk_Load_Factor(), 1.0);
+  }
+  Set_Calc_Run_Step(nullptr);
 }
 
 TEST_F(PileRun, RockRefusalOpensNoWindow) {
