@@ -801,10 +801,8 @@ int Calc_Seite(Seite& s) {
   return ok;
 }
 
-// Writes the side's exchange file of points for a run with these flags.
-void Write_Seite(Seite& s, int run_flags) {
-  Nwtreiber_State().run_flags = run_flags;
-  Nwtreiber_State().result_slot = 0;
+// Writes the side's exchange file of points (1 written, 0 not).
+int Nwtreiber_Write_Xtr(Seite& s) {
   const int points = s.kind == 2 ? Get_ClcBexa_NumBoundCondPoints() : Get_ClcBexa_NumPoints();
   Collect_Pairs(s, points);
   int members = points;
@@ -815,7 +813,14 @@ void Write_Seite(Seite& s, int run_flags) {
   }
   const XtrPointSource source{members,  points,   s.values_per_point, static_cast<int>(Nwtreiber_State().pairs.size()),
                               &Point_Of, &Pair_Of, &s};
-  Write_Xtr_Points(s.xtr, &source);  // a failed write shows when it is read
+  return Write_Xtr_Points(s.xtr, &source);
+}
+
+// Writes the side's exchange file of points for a run with these flags.
+void Write_Seite(Seite& s, int run_flags) {
+  Nwtreiber_State().run_flags = run_flags;
+  Nwtreiber_State().result_slot = 0;
+  Nwtreiber_Write_Xtr(s);  // a failed write shows when it is read
 }
 
 }  // namespace
@@ -940,6 +945,9 @@ void Turn_Achs_Werte(double* v, int n, int envelope) {
 
 int Calc_Lastfall_Nachweise() { return Calc_Seite(Lager_Seite()); }
 int Calc_Objekt_Nachweise() { return Calc_Seite(Achs_Seite()); }
+
+int Write_Sys4_Xtr() { return Nwtreiber_Write_Xtr(Lager_Seite()); }
+int Write_Sys2_Xtr() { return Nwtreiber_Write_Xtr(Achs_Seite()); }
 
 int Run_Lastfall_Nachweise(int run_flags) {
   Write_Seite(Lager_Seite(), run_flags);
