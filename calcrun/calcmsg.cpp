@@ -42,6 +42,7 @@ struct CalcMsgState {
   int element_row = -1;
   int point_row = -1;
   int gen_row = -1;
+  int gen_lk_row = -1, gen_lk_count = -1;
   int analysis_options = 0xa0001;
 };
 CalcMsgState& Calcmsg_State() {
@@ -363,7 +364,7 @@ int Show_Nachweis_Row(int verification, const char* name) {
   CalcMsgState& s = Calcmsg_State();
   char text[400];
   std::snprintf(text, sizeof text, "Nachweis %d: %s", verification, name ? name : "");
-  s.element_row = s.point_row = -1;
+  s.element_row = s.point_row = s.gen_lk_row = -1;
   return Write_Row(kCalcProgressList, 0, text);
 }
 
@@ -372,6 +373,46 @@ int Show_Nachweis_Lk_Row(int verification, int collective, const char* name) {
   std::snprintf(text, sizeof text, "Nachweis %d: Lastkollektiv %d: %s", verification, collective,
                 name ? name : "");
   return Progress_Row(Calcmsg_State().element_row, 1, text);
+}
+
+int Show_Nachweis_Ex_Row(int verification, int set, const char* name) {
+  char text[400];
+  std::snprintf(text, sizeof text, "Nachweis %d: Extremierung %d: %s", verification, set, name ? name : "");
+  return Progress_Row(Calcmsg_State().element_row, 1, text);
+}
+
+int Show_Nachweis_Gen_Row(int verification, int rule, const char* name, int generated) {
+  char text[400];
+  std::snprintf(text, sizeof text, "Nachweis %d: Generierungsvorschrift %d: %s", verification, rule,
+                name ? name : "");
+  Calcmsg_State().gen_lk_count = generated;
+  return Progress_Row(Calcmsg_State().element_row, 1, text);
+}
+
+int Show_Gen_Lk_Row(int collective) {
+  char text[100];
+  std::snprintf(text, sizeof text, "Lastkollektiv %d von %d", collective, Calcmsg_State().gen_lk_count);
+  return Progress_Row(Calcmsg_State().gen_lk_row, 1, text);
+}
+
+namespace {
+void Calcmsg_Remove_Own_Last(int& marker) {
+  CalcMsgState& s = Calcmsg_State();
+  const int rows = nInfoTextRows(s.progress);
+  if (marker >= 0 && marker == rows - 1) truncateInfoTextRows(s.progress, rows - 1);
+  marker = -1;
+}
+}  // namespace
+
+void Remove_Gen_Lk_Row() {
+  Calcmsg_Remove_Own_Last(Calcmsg_State().gen_lk_row);
+  Calcmsg_State().gen_lk_count = -1;
+}
+
+void Remove_Nachweis_Element_Row() {
+  CalcMsgState& s = Calcmsg_State();
+  s.point_row = s.gen_lk_row = -1;
+  Calcmsg_Remove_Own_Last(s.element_row);
 }
 
 int Show_Nachweispunkt_Row(int i, int count) {

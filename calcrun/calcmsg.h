@@ -118,6 +118,16 @@ void Forget_Lk_Row();
 void Remove_Lk_Row();
 int Show_Nachweis_Row(int verification, const char* name);
 int Show_Nachweis_Lk_Row(int verification, int collective, const char* name);
+// The element rows of a verification: an extreme set, a generation rule
+// (which remembers how many collectives it generates, for the "von" row)
+// and one of the rule's collectives.
+int Show_Nachweis_Ex_Row(int verification, int set, const char* name);
+int Show_Nachweis_Gen_Row(int verification, int rule, const char* name, int generated);
+int Show_Gen_Lk_Row(int collective);
+// Removes the "von" row when it is the last; forgets the rule's count.
+void Remove_Gen_Lk_Row();
+// Removes the element row when it is the last; forgets the point and "von" rows.
+void Remove_Nachweis_Element_Row();
 int Show_Nachweispunkt_Row(int i, int count);
 // At the last point removes the row (when it is last); before it count - 1.
 int Remove_Nachweispunkt_Row(int i, int count);

@@ -124,6 +124,34 @@ TEST(CalcMessages, ProgressRowsOverwriteOnlyTheirOwnLastRow) {
   EXPECT_EQ(Count_Calc_Rows(1), 3);
 }
 
+// The element rows of a verification share one row: an extreme set, a
+// generation rule and a combination overwrite each other while theirs is
+// the last row; a rule's collectives count against the rule's number.
+TEST(CalcMessages, ElementRowsOfAVerificationAndTheirRemoval) {
+  Lists l;
+  Show_Nachweis_Row(2, "Biegung");
+  Show_Nachweis_Ex_Row(2, 7, "Grund");
+  EXPECT_EQ(Lists::Rows(1), (std::vector<std::string>{"Nachweis 2: Biegung", "Nachweis 2: Extremierung 7: Grund"}));
+  Remove_Nachweis_Element_Row();
+  EXPECT_EQ(Lists::Rows(1), (std::vector<std::string>{"Nachweis 2: Biegung"}));
+  Show_Nachweis_Gen_Row(2, 3, "Regel", 4);
+  Show_Gen_Lk_Row(1);
+  Show_Gen_Lk_Row(2);
+  EXPECT_EQ(Lists::Rows(1), (std::vector<std::string>{"Nachweis 2: Biegung", "Nachweis 2: Generierungsvorschrift 3: Regel",
+                                                      "Lastkollektiv 2 von 4"}));
+  Remove_Gen_Lk_Row();
+  Remove_Nachweis_Element_Row();
+  EXPECT_EQ(Lists::Rows(1), (std::vector<std::string>{"Nachweis 2: Biegung"}));
+  // A row that is no longer the last stays.
+  Show_Nachweis_Lk_Row(2, 5, "LK");
+  Print_Calc_Progress("dazwischen");
+  Remove_Nachweis_Element_Row();
+  EXPECT_EQ(Count_Calc_Rows(1), 3);
+  Show_Nachweis_Ex_Row(2, 8, "");
+  EXPECT_EQ(Lists::Rows(1).back(), "Nachweis 2: Extremierung 8: ");
+  EXPECT_EQ(Count_Calc_Rows(1), 4) << "appended, its marker was forgotten";
+}
+
 TEST(CalcMessages, EscapeAndYesAbortTheRunAfterTheAbortRow) {
   Lists l;
   Set_Calc_Run_Active(1);

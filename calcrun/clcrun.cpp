@@ -293,6 +293,7 @@ int Run_Calc_Guarded() {
   int result = 0;
   {
     Active_Guard active;
+    Set_Lk_Factors(1.0, 1.0);
     try {
       result = Run_Calc_Body();
     } catch (const Calc_Abort&) {
@@ -307,6 +308,8 @@ int Run_Calc_Guarded() {
     }
   }
   Remove_Exchange_Files();
+  // No collective's factors outlast the run, an aborted one's neither.
+  Set_Lk_Factors(1.0, 1.0);
   End_Calc_Messages();
   // Also after a failed run: the windows must not point at freed results.
   if (Clcrun_Run().frame.result_windows) Clcrun_Run().frame.result_windows();

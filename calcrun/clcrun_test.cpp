@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "bexalib/respoint.h"
 #include "calcrun/calcmsg.h"
 #include "calcrun/lkcalc.h"
+#include "calcrun/lkpass.h"
 #include "calcrun/nwtreiber.h"
 #include "calcrun/testing/pile_run_testing.h"
 #include "itools/compfile.h"
@@ -197,6 +199,79 @@ TEST_F(PileRun, SingleLoadComponentsInThePlaneAndInSpace) {
   Current_PfhParam()->spatial = 1;
   Run_Calculation();
   EXPECT_EQ(g_head_load, (std::vector<double>{3, 1, 2, 6, 4, 5}));
+}
+
+// A run starts with both collective factors at 1.0 and leaves them there,
+// whether it ends normally or is aborted, whatever a collective set.
+double g_factors_seen[2];
+TEST_F(PileRun, CollectiveFactorsAreOneAtTheStartAndAfterTheRun) {
+  struct Case {
+    const char* name;
+    int (*step)();
+  };
+  const Case cases[] = {
+      {"normal end",
+       [] {
+         g_factors_seen[0] = Lk_Result_Factor(), g_factors_seen[1] = Lk_Load_Factor();
+         Set_Lk_Factors(2.0, 0.5);
+         return 1;
+       }},
+      {"aborted",
+       [] {
+         g_factors_seen[0] = Lk_Result_Factor(), g_factors_seen[1] = Lk_Load_Factor();
+         Set_Lk_Factors(2.0, 0.5);
+         Abort_Calc();
+         return 1;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Set_Lk_Factors(3.0, 0.25);  // left by an earlier run
+    g_factors_seen[0] = g_factors_seen[1] = 0.0;
+    Set_Calc_Run_Step(c.step);
+    Run_Calculation();
+    EXPECT_EQ(g_factors_seen[0], 1.0);
+    EXPECT_EQ(g_factors_seen[1], 1.0);
+    EXPECT_EQ(Lk_Result_Factor(), 1.0);
+    EXPECT_EQ(Lk_Load_Factor(), 1.0);
+  }
+  Set_Calc_Run_Step(nullptr);
+}
+
+// Each side's exchange file can be written alone after the solve: its
+// header counts the engine's points of the side (the support points, or
+// the axis points on the sections but the chain's closing record).
+int g_xtr_header[2][2];
+int g_xtr_written[2];
+int g_engine_points[2];
+TEST_F(PileRun, ExchangeFilesOfBothSidesWrittenAlone) {
+  Set_Calc_Run_Step([] {
+    const int solved = Calc_Lastfall_Results();
+    g_xtr_written[0] = Write_Sys4_Xtr();
+    g_xtr_written[1] = Write_Sys2_Xtr();
+    g_engine_points[0] = Get_ClcBexa_NumBoundCondPoints();
+    g_engine_points[1] = Get_ClcBexa_NumPoints();
+    const char* names[2] = {"/P001sys4.xtr", "/P001sys2.xtr"};
+    for (int side = 0; side < 2; ++side) {
+      g_xtr_header[side][0] = g_xtr_header[side][1] = -1;
+      if (FILE* f = std::fopen((g_dir + names[side]).c_str(), "rb")) {
+        int32_t head[2];
+        if (std::fread(head, sizeof head, 1, f) == 1) g_xtr_header[side][0] = head[0], g_xtr_header[side][1] = head[1];
+        std::fclose(f);
+      }
+    }
+    return solved;
+  });
+  Run_Calculation();
+  Set_Calc_Run_Step(nullptr);
+  EXPECT_EQ(g_xtr_written[0], 1);
+  EXPECT_EQ(g_xtr_written[1], 1);
+  EXPECT_GT(g_engine_points[0], 0);
+  EXPECT_EQ(g_xtr_header[0][0], g_engine_points[0]);
+  EXPECT_EQ(g_xtr_header[0][1], g_engine_points[0]);
+  EXPECT_GT(g_engine_points[1], 0);
+  EXPECT_EQ(g_xtr_header[1][0], 1) << "one pile section";
+  EXPECT_EQ(g_xtr_header[1][1], g_engine_points[1]);
 }
 
 TEST_F(PileRun, RockRefusalOpensNoWindow) {

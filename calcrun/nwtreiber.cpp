@@ -445,8 +445,27 @@ int Ops_Init_Lastkollektiv(NachweisDaten* data, Nachweis* v, Lastkollektiv* lk, 
   return Pvw_Init_Lastkollektiv(data, v, lk, user, index);
 }
 
+// A group's own extreme set has the group's rows instead.
+bool Nwtreiber_Group_Set(const Extremierung* set) { return set && (set->head.type & kExtr_Gruppe); }
+
+int Ops_Init_Extremierung(NachweisDaten* data, Nachweis* v, Extremierung* set, void* user, int index) {
+  if (Nwtreiber_Group_Set(set)) return 1;
+  const int ok = Pvw_Init_Extremierung(data, v, set, user, index);
+  Show_Nachweis_Ex_Row(v ? v->head.number : 0, set ? set->head.number : 0,
+                       set && set->head.name ? set->head.name : "");
+  return ok;
+}
+
+int Ops_Init_Gruppe(NachweisDaten* data, Nachweis* v, LastkollektivGruppe* g, void* user, int index) {
+  const int ok = Pvw_Init_LastkollektivGruppe(data, v, g, user, index);
+  Show_Nachweis_Gen_Row(v ? v->head.number : 0, g ? g->head.number : 0, g && g->head.name ? g->head.name : "",
+                        g ? Count_Gruppe_Lastkollektive(g) : 0);
+  return ok;
+}
+
 int Ops_Exit_Lastkollektiv(NachweisDaten* data, Nachweis* v, Lastkollektiv* lk, Nw_Result* r, void* user,
                            int index) {
+  Remove_Nachweis_Element_Row();
   if (lk && r && r->holds_values) {
     Store_Single(Nwtreiber_Node_Number(v, 11), v, lk->head.number, r);
     if (Rows_Wanted()) {
@@ -466,6 +485,7 @@ int Ops_Exit_Lastkollektiv(NachweisDaten* data, Nachweis* v, Lastkollektiv* lk, 
 }
 
 int Ops_Exit_Extremierung(NachweisDaten* data, Nachweis* v, Extremierung* set, Nw_Result* r, void* user, int index) {
+  if (!Nwtreiber_Group_Set(set)) Remove_Nachweis_Element_Row();
   if (set && !set->parent) {
     Store_Envelope(Nwtreiber_Node_Number(v, 7), v, set->head.number, r);
     Envelope_Rows<Extremierung>(r, set, Support_Side() ? &Lager_Extremierung_Row : &Achs_Extremierung_Row);
@@ -485,6 +505,8 @@ int Ops_Exit_Gruppe(NachweisDaten* data, Nachweis* v, LastkollektivGruppe* g, Nw
     Store_Envelope(Nwtreiber_Node_Number(v, 21), v, g->head.number, r);
     Envelope_Rows<LastkollektivGruppe>(r, g, Support_Side() ? &Lager_Gruppe_Row : &Achs_Gruppe_Row);
   }
+  Remove_Gen_Lk_Row();
+  Remove_Nachweis_Element_Row();
   return Pvw_Exit_LastkollektivGruppe(data, v, g, r, user, index);
 }
 
@@ -492,6 +514,7 @@ int Ops_Exit_Nachweis(NachweisDaten* data, Nachweis* v, Nw_Result* r, void* user
   Store_Envelope(Nwtreiber_Node_Number(v, 15), v, v ? v->head.number : 0, r);
   const int ok = Pvw_Exit_Nachweis(data, v, r, user, index);
   if (!Support_Side()) Add_Feuerwiderstandsklassen(Node_Kind(v), Nwtreiber_State().result_slot);
+  Remove_Nachweis_Element_Row();
   if (Get_Bem_Oli_Stream().file) Close_Bem_Oli();
   ++Nwtreiber_State().result_slot;
   return ok;
@@ -531,6 +554,8 @@ void Setup_Seite(Seite* s) {
   s->ops = Pvw_Default_Ops;
   s->ops.Init_Nachweis = &Ops_Init_Nachweis;
   s->ops.Init_Lastkollektiv = &Ops_Init_Lastkollektiv;
+  s->ops.Init_Extremierung = &Ops_Init_Extremierung;
+  s->ops.Init_LastkollektivGruppe = &Ops_Init_Gruppe;
   s->ops.Exit_Lastkollektiv = &Ops_Exit_Lastkollektiv;
   s->ops.Exit_Extremierung = &Ops_Exit_Extremierung;
   s->ops.Exit_ExtremierungTotal = &Ops_Exit_ExtremierungTotal;
@@ -776,10 +801,8 @@ int Calc_Seite(Seite& s) {
   return ok;
 }
 
-// Writes the side's exchange file of points for a run with these flags.
-void Write_Seite(Seite& s, int run_flags) {
-  Nwtreiber_State().run_flags = run_flags;
-  Nwtreiber_State().result_slot = 0;
+// Writes the side's exchange file of points (1 written, 0 not).
+int Nwtreiber_Write_Xtr(Seite& s) {
   const int points = s.kind == 2 ? Get_ClcBexa_NumBoundCondPoints() : Get_ClcBexa_NumPoints();
   Collect_Pairs(s, points);
   int members = points;
@@ -790,7 +813,14 @@ void Write_Seite(Seite& s, int run_flags) {
   }
   const XtrPointSource source{members,  points,   s.values_per_point, static_cast<int>(Nwtreiber_State().pairs.size()),
                               &Point_Of, &Pair_Of, &s};
-  Write_Xtr_Points(s.xtr, &source);  // a failed write shows when it is read
+  return Write_Xtr_Points(s.xtr, &source);
+}
+
+// Writes the side's exchange file of points for a run with these flags.
+void Write_Seite(Seite& s, int run_flags) {
+  Nwtreiber_State().run_flags = run_flags;
+  Nwtreiber_State().result_slot = 0;
+  Nwtreiber_Write_Xtr(s);  // a failed write shows when it is read
 }
 
 }  // namespace
@@ -915,6 +945,9 @@ void Turn_Achs_Werte(double* v, int n, int envelope) {
 
 int Calc_Lastfall_Nachweise() { return Calc_Seite(Lager_Seite()); }
 int Calc_Objekt_Nachweise() { return Calc_Seite(Achs_Seite()); }
+
+int Write_Sys4_Xtr() { return Nwtreiber_Write_Xtr(Lager_Seite()); }
+int Write_Sys2_Xtr() { return Nwtreiber_Write_Xtr(Achs_Seite()); }
 
 int Run_Lastfall_Nachweise(int run_flags) {
   Write_Seite(Lager_Seite(), run_flags);

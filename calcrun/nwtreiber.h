@@ -14,6 +14,7 @@
 //   Calc_Lastfall_Nachweise  the library run over them
 //   Run_Objekt_Nachweise     the axis run, likewise with
 //   Calc_Objekt_Nachweise
+//   Write_Sys4_Xtr, Write_Sys2_Xtr  a side's exchange file alone
 //   Nachweis_Run_Flags       the flags of the library run under way
 //   Nachweis_Run_Filter      whether a verification takes part (the library's filter)
 //   Set_Achs_Detailpunkte    the detail points of the axis run
@@ -33,6 +34,10 @@ struct AbschnittData;
 // Nachweisinformationen !!!") or a verification failed.
 int Run_Lastfall_Nachweise(int run_flags);
 int Run_Objekt_Nachweise(int run_flags);
+// The exchange file of the support points ("sys4.xtr") or of the axis
+// points ("sys2.xtr") alone, as a run writes it; 1 written, 0 not.
+int Write_Sys4_Xtr();
+int Write_Sys2_Xtr();
 // The library run over the points that the run before wrote into the
 // side's exchange file; the same results.
 int Calc_Lastfall_Nachweise();
