@@ -73,6 +73,25 @@ struct Run_Fixture {
   }
 };
 
+// A run whose list NWLS.OLI the disk cuts after 10 bytes: the box names the
+// list once, the output is marked lost, and no cut list is left as whole.
+void Run_With_The_List_Cut_Short(Run_Fixture& f) {
+  Set_NW_List_File("NWLS.OLI");
+  Vuk_Set_File_Fault({"K1NWLS.OLI", 10});
+  ASSERT_EQ(f.d.Run(), 1);
+  Vuk_Set_File_Fault({});
+  const std::string name = Component_File_Name("NWLS.OLI");
+  int named = 0;
+  for (const Shown_Message_Box& b : Shown_Message_Boxes())
+    if (b.lines == std::vector<std::string>{"Die Druckliste wurde nicht geschrieben:",
+                                            name + ": kein Platz mehr auf dem Datenträger"})
+      ++named;
+  EXPECT_EQ(named, 1);
+  EXPECT_TRUE(Vuk_Output_Lost());
+  EXPECT_FALSE(Component_File_Exists("NWLS.OLI"));
+  EXPECT_EQ(Cut_Component_Lists(), std::vector<std::string>{"NWLS.OLI"});
+}
+
 TEST(NachweisSections, ResultListOfDetailPoints) {
   Run_Fixture f;
   f.d.pairs = {{0, 3}, {1, 1}, {2, 2}};
@@ -111,20 +130,7 @@ TEST(NachweisSections, ResultListOfDetailPoints) {
 TEST(NachweisSections, AResultListCutShortStaysLostUntilBegunAgain) {
   Run_Fixture f;
   f.d.pairs = {{0, 3}, {1, 1}};
-  Set_NW_List_File("NWLS.OLI");
-  Vuk_Set_File_Fault({"K1NWLS.OLI", 10});
-  ASSERT_EQ(f.d.Run(), 1);
-  Vuk_Set_File_Fault({});
-  const std::string name = Component_File_Name("NWLS.OLI");
-  int named = 0;
-  for (const Shown_Message_Box& b : Shown_Message_Boxes())
-    if (b.lines == std::vector<std::string>{"Die Druckliste wurde nicht geschrieben:",
-                                            name + ": kein Platz mehr auf dem Datenträger"})
-      ++named;
-  EXPECT_EQ(named, 1);
-  EXPECT_TRUE(Vuk_Output_Lost());
-  EXPECT_FALSE(Component_File_Exists("NWLS.OLI"));
-  EXPECT_EQ(Cut_Component_Lists(), std::vector<std::string>{"NWLS.OLI"});
+  ASSERT_NO_FATAL_FAILURE(Run_With_The_List_Cut_Short(f));
   // The next run of the calculation, with room on the disk.
   Set_NW_List_File("NWLS.OLI");
   ASSERT_EQ(f.d.Run(), 1);
@@ -187,20 +193,7 @@ TEST(NachweisSections, ALaterRunCutShortLeavesNoTornList) {
   EXPECT_EQ(f.d.File("NWLS.OLI"), earlier);
   for (const std::string& name : Hidden_Files()) std::remove((f.d.dir.path() + "/" + name).c_str());
 
-  Set_NW_List_File("NWLS.OLI");
-  Vuk_Set_File_Fault({"K1NWLS.OLI", 10});
-  ASSERT_EQ(f.d.Run(), 1);
-  Vuk_Set_File_Fault({});
-  const std::string name = Component_File_Name("NWLS.OLI");
-  int named = 0;
-  for (const Shown_Message_Box& b : Shown_Message_Boxes())
-    if (b.lines == std::vector<std::string>{"Die Druckliste wurde nicht geschrieben:",
-                                            name + ": kein Platz mehr auf dem Datenträger"})
-      ++named;
-  EXPECT_EQ(named, 1);
-  EXPECT_TRUE(Vuk_Output_Lost());
-  EXPECT_FALSE(Component_File_Exists("NWLS.OLI"));
-  EXPECT_EQ(Cut_Component_Lists(), std::vector<std::string>{"NWLS.OLI"});
+  ASSERT_NO_FATAL_FAILURE(Run_With_The_List_Cut_Short(f));
   EXPECT_EQ(Hidden_Files(), std::vector<std::string>{});
 }
 

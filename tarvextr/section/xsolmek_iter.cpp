@@ -427,16 +427,23 @@ void Fcn_Grenzzustand_Richtung(int* n, double* x, double* fvec, double* fjac, in
 
 // ---- Solve over the ultimate planes ----
 
-bool Calc_Richtungsresiduum(double p, double theta, double* f) {
+// The resultants of the ultimate plane (p, theta) about the reference point;
+// false when the plane cannot be integrated.
+bool Grenzebene_Referiert(double p, double theta, double r[4]) {
   Count_Res();
   const Grenzdehnungsebene g{theta, p};
   Schnittgroessen s{};
-  if (!Calc_Grenzdehnungsebene_Schnittgroessen(g_it.q, &g, g_it.faktor, &s)) {
+  if (!Calc_Grenzdehnungsebene_Schnittgroessen(g_it.q, &g, g_it.faktor, &s)) return false;
+  Referiert(s, g_it.yr, g_it.zr, r);
+  return true;
+}
+
+bool Calc_Richtungsresiduum(double p, double theta, double* f) {
+  double r[4];
+  if (!Grenzebene_Referiert(p, theta, r)) {
     f[0] = f[1] = 0.0;
     return false;
   }
-  double r[4];
-  Referiert(s, g_it.yr, g_it.zr, r);
   const double len = std::sqrt(Norm2(r, 3));
   double rh[3] = {p >= 16.0 ? 1.0 : -1.0, 0.0, 0.0};
   if (len > 0.0) {
@@ -451,15 +458,11 @@ bool Calc_Richtungsresiduum(double p, double theta, double* f) {
 constexpr double kWinkelGewicht[2] = {1.0, 1.0};
 
 bool Calc_Winkelresiduum(double p, double theta, double* f) {
-  Count_Res();
-  const Grenzdehnungsebene g{theta, p};
-  Schnittgroessen s{};
-  if (!Calc_Grenzdehnungsebene_Schnittgroessen(g_it.q, &g, g_it.faktor, &s)) {
+  double r[4];
+  if (!Grenzebene_Referiert(p, theta, r)) {
     f[0] = f[1] = 0.0;
     return false;
   }
-  double r[4];
-  Referiert(s, g_it.yr, g_it.zr, r);
   const double* t = g_it.ziel;
   const double wN = g_it.w[0], wM = g_it.w[1];
   const double mr = std::hypot(r[1], r[2]), mt = std::hypot(t[1], t[2]);
