@@ -8,7 +8,10 @@
 #include "frame/mainwin.h"
 #include "frame/save.h"
 #include "frame/sheets.h"
+#include "bexalib/activies.h"
 #include "bexalib/editors.h"
+#include "bexalib/lload.h"
+#include "bexalib/sload.h"
 #include "itools/compfile.h"
 #include "itools/message.h"
 #include "outlist/outlist.h"
@@ -17,6 +20,7 @@
 #include "pfahl1/pfh_nwclc.h"
 #include "platform/canvas.h"
 #include "platform/propsheet.h"
+#include "platform/vukmsg.h"
 #include "platform/vukstate.h"
 #include "tarvextr/actions/loadcase.h"
 #include "tarvextr/actions/tarvctx.h"
@@ -198,6 +202,46 @@ void Pfh_Update_Bars(int) {
   Write_Backup();
 }
 
+namespace {
+
+// A selection command: the tree bits it leaves, or -1 for another code.
+int Pfh_Selection_Command(int code) {
+  constexpr int kChanged = kTreeChanged | kTreeRebuild | kTreeReselect;
+  switch (code) {
+    case kPfhAbschnitteBearbeiten:
+      Edit_Selected_Abschnitte();
+      return kChanged;
+    case kPfhAuflagerBearbeiten:
+      Edit_Selected_Auflager();
+      return kChanged;
+    case kPfhLinienlastenAngleichen:
+      Unify_Selected_Linienlasten();
+      return kChanged;
+    case kPfhEinzellastenAngleichen:
+      Unify_Selected_Einzellasten();
+      return kChanged;
+    case kPfhImperfektionenAngleichen:
+      Unify_Selected_Imperfektionen();
+      return kChanged;
+    case kPfhAuswahlAufheben:
+      Deselect_All_Objects();
+      return kTreeReselect;
+    case kPfhAuswahlLoeschen:
+      Init_Message();
+      Fill_Message("       Die ausgewählten");
+      Fill_Message("       Objekte sollen");
+      Fill_Message("       gelöscht werden?");
+      Set_Message_Symbol(2, 1, 2, 3);
+      if (!Answer_is_Yes(1)) return 0;
+      Delete_Selected_Objects();
+      return kChanged;
+    default:
+      return -1;
+  }
+}
+
+}  // namespace
+
 int Pfh_Input_Bar() {
   Pfh_Module_State& s = g_pfh_module;
   int code = s.pending;
@@ -219,6 +263,11 @@ int Pfh_Input_Bar() {
   }
   // The selection commands of other component programs have no button
   // here; any other code only leaves the backup.
+  const int selection = Pfh_Selection_Command(code);
+  if (selection >= 0) {
+    Pfh_After_Edit(selection);
+    return 0;
+  }
   for (const Pfh_Dialog_Row& d : kPfhDialogs) {
     if (d.code != code) continue;
     const int changed = d.edit();

@@ -23,6 +23,15 @@ inline constexpr int kPfhBoden = -4;
 inline constexpr int kPfhGeometrie = -5;
 inline constexpr int kPfhBelastung = -6;
 inline constexpr int kPfhBerechnung = -21;
+// The selection commands of other component programs: no button of the
+// pile's bars sends them, a pending command can.
+inline constexpr int kPfhAbschnitteBearbeiten = -7;
+inline constexpr int kPfhAuflagerBearbeiten = -8;
+inline constexpr int kPfhLinienlastenAngleichen = -9;
+inline constexpr int kPfhEinzellastenAngleichen = -10;
+inline constexpr int kPfhImperfektionenAngleichen = -11;
+inline constexpr int kPfhAuswahlAufheben = -12;
+inline constexpr int kPfhAuswahlLoeschen = -13;
 // Codes of the output bar's buttons.
 inline constexpr int kPfhDruckliste = -16;
 inline constexpr int kPfhDruckmanager = -14;

@@ -132,6 +132,40 @@ TEST(PfhModuleTest, AConfirmedDialogMarksTheTree) {
   }
 }
 
+// The selection commands that no button of the pile sends: deselecting
+// marks the tree for reselection (4); deleting asks first, and only a yes
+// marks it changed (7).
+TEST(PfhModuleTest, SelectionCommandsOfAPendingCode) {
+  Started_Program program;
+  ASSERT_EQ(Run_Program(program, "close\nanswer yes\n"), 0);
+  struct Case {
+    const char* name;
+    int code;
+    const char* script;
+    int flags;
+  };
+  const Case cases[] = {{"deselect", kPfhAuswahlAufheben, "", kTreeReselect},
+                        {"delete, no", kPfhAuswahlLoeschen, "answer no\n", 0},
+                        {"delete, yes", kPfhAuswahlLoeschen, "answer yes\n", kTreeChanged | kTreeRebuild | kTreeReselect}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Init_Prop_Sheets();
+    Main_Win().tree_flags = 0;
+    const size_t before = Shown_Message_Boxes().size();
+    Start_Script(c.script, "selection");
+    Pfh_Set_Pending_Command(c.code);
+    EXPECT_EQ(Pfh_Input_Bar(), 0);
+    while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
+    Finish_Script();
+    EXPECT_EQ(Main_Win().tree_flags, c.flags);
+    bool asked = false;
+    for (size_t i = before; i < Shown_Message_Boxes().size(); ++i)
+      for (const std::string& l : Shown_Message_Boxes()[i].lines) asked = asked || l == "       gelöscht werden?";
+    EXPECT_EQ(asked, c.code == kPfhAuswahlLoeschen);
+    Exit_Prop_Sheets();
+  }
+}
+
 // "Übersicht" on the general settings' display page hands one list, the
 // fill-pattern sheet, to the viewer.
 TEST(PfhModuleTest, FillPatternOverviewGoesToTheViewer) {

@@ -17,6 +17,7 @@
 #include "pfahl1/pfh_bettung.h"
 #include "pfahl1/pfh_dialoge.h"
 #include "platform/canvas.h"
+#include "platform/vukfmt.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
 #include "vank/tsbeiw.h"
@@ -61,6 +62,9 @@ struct Allgemein_State {
   int nad_button = 0;
   int factors_button = 0;
   int previous_concrete_code = 1;
+  // Factors the user set in their own dialog: the next change of the
+  // concrete standard says that it resets them.
+  int rc_factors_set = 0;
   // Page "Systemdarst.".
   int overview_button = 0;
   // Page "Hinweise".
@@ -99,6 +103,14 @@ void Allgemein_Caption(int x, int y, const char* text) {
   Form_Label(x, y, text, nullptr);
   Form_Set_Font(font);
   Form_Set_Text_Colour(Allgemein_Rgb(0, 0, 100));
+}
+
+// The title of a concrete standard; any other code names the steel
+// standard, as the factors' dialog has always done.
+const char* Allgemein_Betonnorm(int code) {
+  if (code == 1) return "DIN 1045-1:2008-08";
+  if (code == 4) return "DIN EN 1992-1-1:2011-01";
+  return "DIN 18800-1:2008-11";
 }
 
 void Allgemein_Grey_Line(int area, int y) {
@@ -292,6 +304,11 @@ void Paint_Bemessung(int area, int) {
       Form_Radio_Button(160, 82, ec2, 4, &q.concrete_code, active);
       eurocode = q.concrete_code == 4;
       if (q.concrete_code != s.previous_concrete_code) {
+        if (s.rc_factors_set) {
+          s.rc_factors_set = 0;
+          Show_Hint_Message(0, "Sicherheitsbeiwerte werden entsprechend %s gesetzt",
+                            Allgemein_Betonnorm(q.concrete_code));
+        }
         Init_Teilsicherheitsbeiwerte(q.concrete_code, &q.rc_factors);
         s.previous_concrete_code = q.concrete_code;
       }
@@ -779,4 +796,37 @@ int Edit_Allgemeine_Einstellungen() {
     std::copy(s.hints_backup, s.hints_backup + kPfhHinweise, Pfh_Hinweis_Flags());
   }
   return result;
+}
+
+namespace {
+
+void Allgemein_Paint_Stahlbeton_Faktoren(int area, int) {
+  PfhParam& q = *Current_PfhParam();
+  Sheet_Teilsicherheitsbeiwerte(area, 10, 10, q.concrete_code, 0, &q.rc_factors);
+}
+
+}  // namespace
+
+int Edit_Sicherheitsbeiwerte_Stahlbeton() {
+  PfhParam& q = *Current_PfhParam();
+  Teilsicherheitsbeiwerte backup{};
+  Copy_Teilsicherheitsbeiwerte(&backup, &q.rc_factors);
+  Wizard_Descriptor d;
+  Wizard_Init(&d);
+  Wizard_Page page[1];
+  Wizard_Init_Pages(1, page);
+  Vuk_Snprintf(d.title, sizeof d.title, "Sicherheitsbeiwerte %s", Allgemein_Betonnorm(q.concrete_code));
+  std::snprintf(d.help_key, sizeof d.help_key, "%s", "ps_bem");
+  d.width = 300;
+  d.height = 150;
+  page[0].paint = Allgemein_Paint_Stahlbeton_Faktoren;
+  Begin_Edit_Teilsicherheitsbeiwerte(&q.rc_factors);
+  const int confirmed = Wizard_Dialog(&d, 1, page);
+  End_Edit_Teilsicherheitsbeiwerte();
+  if (!confirmed) {
+    Copy_Teilsicherheitsbeiwerte(&q.rc_factors, &backup);
+    return 0;
+  }
+  g_allgemein.rc_factors_set = 1;
+  return 1;
 }

@@ -16,6 +16,9 @@
 
 namespace pfh_allgemein_test {
 
+// The button that ends the factors' dialog.
+const char* g_button = "abbrechen";
+
 class AllgemeinTest : public pfh_testing::PfhDialogTest {
  protected:
   int Run(const std::string& script) {
@@ -153,6 +156,42 @@ TEST_F(AllgemeinTest, OneVerificationStaysOn) {
             1);
   EXPECT_EQ(Param().internal_stability, 0);
   EXPECT_EQ(Param().external_stability, 1);
+}
+
+// The reinforced-concrete partial factors in their own dialog: a confirm
+// makes the next change of the concrete standard say, once, that the new
+// standard sets them, before it resets them; a cancel arms nothing.
+TEST_F(AllgemeinTest, ConcreteFactorsOwnDialogAndTheResetItAnnounces) {
+  const auto shown = [](size_t from, const std::string& text) {
+    int n = 0;
+    const auto& boxes = Shown_Message_Boxes();
+    for (size_t i = from; i < boxes.size(); ++i)
+      for (const std::string& l : boxes[i].lines)
+        if (l.find(text) != std::string::npos) ++n;
+    return n;
+  };
+  const auto factors = [] { return Run_Dialog("Sicherheitsbeiwerte DIN 1045-1:2008-08", "ps_bem",
+                                               [] { return Edit_Sicherheitsbeiwerte_Stahlbeton(); },
+                                               "expect text \"Teilsicherheitsbeiwerte Material\"\n"
+                                               "click \"" + std::string(g_button) + "\"\n"); };
+  Param().concrete_code = 1;
+  g_button = "abbrechen";
+  EXPECT_EQ(factors(), 0);
+  const std::string announced = "Sicherheitsbeiwerte werden entsprechend DIN EN 1992-1-1:2011-01 gesetzt";
+  size_t before = Shown_Message_Boxes().size();
+  EXPECT_EQ(Run("tab \"Bemessung\"\nclick \"DIN EN 1992-1-1:2011-01 (EC 2)\"\nclick \"abbrechen\"\n"), 0);
+  EXPECT_EQ(shown(before, "Sicherheitsbeiwerte werden entsprechend"), 0) << "nothing set, nothing said";
+  g_button = "bestätigen";
+  EXPECT_EQ(factors(), 1);
+  Param().rc_factors.values[2] = 1.6;  // as set there
+  before = Shown_Message_Boxes().size();
+  EXPECT_EQ(Run("tab \"Bemessung\"\nclick \"DIN EN 1992-1-1:2011-01 (EC 2)\"\n"
+                "click \"DIN 1045-1:2008-08\"\nclick \"bestätigen\"\n"),
+            1);
+  EXPECT_EQ(shown(before, announced), 1) << "said once, at the first change";
+  EXPECT_EQ(shown(before, "Sicherheitsbeiwerte werden entsprechend"), 1);
+  EXPECT_EQ(Param().concrete_code, 1);
+  EXPECT_DOUBLE_EQ(Param().rc_factors.values[2], 1.5) << "reset to the standard's factors";
 }
 
 TEST_F(AllgemeinTest, HintLineCountsTheDeactivatedHints) {

@@ -11,6 +11,7 @@
 #include "itools/oliheads.h"
 #include "itools/olitab_builder.h"
 #include "pfahl1/pfahl.h"
+#include "pfahl1/pfh_bettung.h"
 #include "pfahl1/pfh_ergebnisliste.h"
 #include "pfahl1/pfh_liste.h"
 #include "tarvextr/actions/loadcase.h"
@@ -114,4 +115,16 @@ void Pfh_Write_Auflagerreaktionen(FILE* file, int level) {
   Pfh_Write_Lagerreaktionen_Char_KopfFuss(file, level + 1, on[0], on[2]);
   Pfh_Write_Lagerreaktionen_Bem_KopfFuss(file, level + 1, on[1], on[3]);
   Oli_Advance_Lines(file, 0.5);
+}
+
+int Pfh_Get_Punkt_Hoehen(int kind, std::vector<double>* buffer) {
+  if (!buffer) return 1;
+  buffer->clear();
+  const Pfh_Ergebnis_Zugriff& a = Get_Pfh_Ergebnis_Zugriff();
+  ResultMatrix m{};
+  double* abscissae = nullptr;
+  int count = 0;
+  if (!a.matrix || !a.matrix(kind, 1, &m, &abscissae, &count) || !m.data) return 1;
+  for (int p = 0; p < m.rows; ++p) buffer->push_back(Get_Pfahlachse_Hoehe(abscissae && count > 0 ? abscissae[p] : 0.0));
+  return 0;
 }

@@ -8,9 +8,11 @@
 //   Pfh_Write_Lagerreaktionen_Char      characteristic table at head or foot
 //   Pfh_Write_Lagerreaktionen_Bem       design table of a verification kind
 //   Pfh_Write_Lagerreaktionen_Char_KopfFuss, Pfh_Write_Lagerreaktionen_Bem_KopfFuss
+//   Pfh_Get_Punkt_Hoehen                the levels of a verification's points
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 // The chapter at heading level (tables one level deeper). A head free in
 // every direction has no reactions: its tables are skipped (the print
@@ -26,3 +28,7 @@ void Pfh_Write_Lagerreaktionen_Bem(FILE* file, int level, const char* chapter, i
 // of the governing verification (nothing without one).
 void Pfh_Write_Lagerreaktionen_Char_KopfFuss(FILE* file, int level, int head, int foot);
 void Pfh_Write_Lagerreaktionen_Bem_KopfFuss(FILE* file, int level, int head, int foot);
+// The level z on the pile axis of every result point of the verification
+// kind's envelope node, in point order (nothing in the program calls it).
+// 0, or 1 when the kind has no result node (the buffer is then empty).
+int Pfh_Get_Punkt_Hoehen(int kind, std::vector<double>* buffer);

@@ -5,6 +5,7 @@
 //   Edit_Allgemeine_Einstellungen, Edit_Bodenkennwerte, Edit_Pfahlgeometrie,
 //   Edit_Pfahlbelastung, Edit_Nachweisoptionen
 //   Edit_Widerstandslinie                            a given resistance-settlement line
+//   Edit_Sicherheitsbeiwerte_Stahlbeton             the reinforced-concrete partial factors
 //   PfhVariante, New_PfhVariante, Free_PfhVariante   a pile variant of the options dialog
 //   Pfahlbelastung_Seitenhoehe, _Seitenbreite         the load dialog's page size
 //   Pfahl_Diskretisieren, Pfahl_Update_Querschnitt   the pile's beam after an edit
@@ -46,6 +47,13 @@ int Edit_Bodenkennwerte();
 int Edit_Pfahlgeometrie();
 int Edit_Pfahlbelastung();
 int Edit_Nachweisoptionen();
+// The partial factors of concrete and reinforcing steel of the current
+// parameters in a dialog of their own, "Sicherheitsbeiwerte" with the
+// concrete standard (nothing in the program opens it). 1 when confirmed;
+// the next change of the concrete standard in the general settings then
+// says that the factors are set by the new standard before it resets them.
+// A cancel gives the factors back.
+int Edit_Sicherheitsbeiwerte_Stahlbeton();
 
 // A pile variant as the verification options dialog edits it: parameters,
 // pile, design options and the longitudinal reinforcement values.

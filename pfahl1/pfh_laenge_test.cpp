@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "pfahl1/pfh_nwclc.h"
 #include "platform/vukstate.h"
 
 namespace pfh_laenge_test {
@@ -106,6 +107,39 @@ TEST(Pfahllaenge, AxisKeptAndOscillationLeavesThePile) {
   EXPECT_EQ(s.lengths.size(), 101u);
   EXPECT_EQ(q.pile.foot[2], 10.0);
   EXPECT_EQ(Adapt_Pfahllaenge(&q.pile, &q.snapshot, nullptr), 0);
+}
+
+// The automatic length on its own works on the current pile with the
+// installed check, and only while the axial resistance is in use: a pile
+// needing 12 m is lengthened from 10 m to 12 m (u = 12 / L).
+TEST(Pfahllaenge, OnItsOwnOnTheCurrentPile) {
+  struct Row {
+    const char* name;
+    int external, negative_skin;
+    int result;
+    double foot;
+  };
+  const Row rows[] = {
+      {"external stability", 1, 0, 1, 12.0},
+      {"negative skin friction", 0, 1, 1, 12.0},
+      {"axial resistance not in use", 0, 0, 0, 10.0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    Reset_All_State();
+    Init_Pfahl_Startwerte();
+    PfahlDaten& p = *Current_Pfahl();
+    p.head[0] = p.head[1] = p.head[2] = 0.0;
+    p.foot[0] = p.foot[1] = 0.0;
+    p.foot[2] = 10.0;
+    p.negative_skin_friction = r.negative_skin;
+    Current_PfhParam()->external_stability = r.external;
+    g_needed = 12.0;
+    Set_Pfahllaenge_Check(&Proportional);
+    EXPECT_EQ(Pfh_Auto_Pfahllaenge(), r.result);
+    EXPECT_NEAR(Current_Pfahl()->foot[2], r.foot, 1e-9);
+  }
+  Reset_All_State();
 }
 
 }  // namespace

@@ -802,6 +802,29 @@ bool Lagerwerte(int collectives, int i, int at_foot, double v[12], const void** 
   return true;
 }
 
+// The levels of a kind's points along an inclined axis: head at z = 1 m,
+// foot 3 m aside at z = 5 m (5 m long), so the level at t is 1 + 0.8 t.
+TEST_F(PfhListe, PointLevelsOfAKind) {
+  Access_Guard access;
+  PfahlDaten& p = *Current_Pfahl();
+  p.head[0] = 0.0;
+  p.head[2] = 1.0;
+  p.foot[0] = 3.0;
+  p.foot[2] = 5.0;
+  const std::vector<double> kept = g_node.x;
+  g_node.x = {0.0, 2.5, 5.0};
+  std::vector<double> z = {99.0};
+  EXPECT_EQ(Pfh_Get_Punkt_Hoehen(31, &z), 0);
+  ASSERT_EQ(z.size(), 3u);
+  EXPECT_NEAR(z[0], 1.0, 1e-9);
+  EXPECT_NEAR(z[1], 3.0, 1e-9);
+  EXPECT_NEAR(z[2], 5.0, 1e-9);
+  // A kind without a result node.
+  EXPECT_EQ(Pfh_Get_Punkt_Hoehen(452, &z), 1);
+  EXPECT_TRUE(z.empty());
+  g_node.x = kept;
+}
+
 TEST_F(PfhListe, SupportReactions) {
   Pfh_Ergebnis_Zugriff a;
   a.lagerwerte = &Lagerwerte;

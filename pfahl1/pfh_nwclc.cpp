@@ -425,6 +425,13 @@ int Prepare_Pile_Calculation() {
   return 1;
 }
 
+int Pfh_Auto_Pfahllaenge() {
+  NwclcState& s = Pfh_Nwclc_State();
+  PfahlDaten* pile = Current_Pfahl();
+  if (!pile || !Use_Axial_Widerstand(Current_PfhParam(), pile)) return 0;
+  return Adapt_Pfahllaenge(pile, s.snapshots ? &s.pile : nullptr, Pfahllaenge_Check());
+}
+
 int Restore_Pile_Input() {
   NwclcState& s = Pfh_Nwclc_State();
   if (!s.snapshots) return 0;

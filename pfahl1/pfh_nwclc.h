@@ -9,7 +9,7 @@
 //
 //   Prepare_Pile_Calculation, Offer_Detail_Point, Restore_Pile_Input,
 //   Pfh_Keep_Run_Input, Pfh_Run_Input
-//   Pfh_Laenge_Angepasst, Pfh_Design_Error_X, Pfh_Repeat_Calc
+//   Pfh_Laenge_Angepasst, Pfh_Design_Error_X, Pfh_Repeat_Calc, Pfh_Auto_Pfahllaenge
 //   Pfh_Lastfall_Generierung_Hooks   what the load-case generation installs
 //   Pfh_Snapshot_Pfahl/_Param/_Boden
 #pragma once
@@ -54,6 +54,11 @@ int Restore_Pile_Input();
 
 // 1 when the last pre-check lengthened the pile.
 int Pfh_Laenge_Angepasst();
+// The automatic length on its own (nothing in the program calls it): with
+// the axial resistance in use, Adapt_Pfahllaenge of the current pile with
+// the installed check (the snapshot of a running calculation keeps the new
+// foot too); its result, else 0.
+int Pfh_Auto_Pfahllaenge();
 // Axis position (m from the head) of the last failed design, -1 none.
 double& Pfh_Design_Error_X();
 // 1 when the user asked for a repeated calculation (the detail point is
