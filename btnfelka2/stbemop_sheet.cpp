@@ -204,9 +204,10 @@ int Edit_Stbemop_Sheet(Stbemop* record, int querschnittsart) {
   Add_Single_Button_to_PS(x2 - 190, by, kSbSelektiv, a == 80 ? -1 : 1, 0, "selektiv", 0);
   Add_Single_Button_to_PS(x2 - 72, by, kSbOk, 1, 0, "OK", 0);
   if (material) {
-    // The way on to the material properties: a button on its picture.
-    pxDrawTransparentDIB("gtoamatr2.bmp", x2 - 52, y1 + 1, x2 - 4, y1 + 29, 0, -1, 192, 192, 192);
-    const int m = Add_Single_Button_to_PS(x2 - 48, y1 + 2, kSbMaterial, 1, 0, "Material", 0);
+    // The way on to the material properties: a button on its picture, both
+    // inside the sheet's right edge (the caption makes the button 64 wide).
+    pxDrawTransparentDIB("gtoamatr2.bmp", x2 - 76, y1 + 1, x2 - 4, y1 + 29, 0, -1, 192, 192, 192);
+    const int m = Add_Single_Button_to_PS(x2 - 72, y1 + 2, kSbMaterial, 1, 0, "Material", 0);
     Set_Comment_to_Button_PS(m, "Angaben bestätigen und zum\nMaterialeigenschaftsblatt\nwechseln");
   }
   // Help.
