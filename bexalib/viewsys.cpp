@@ -19,6 +19,7 @@
 #include "bexalib/system0.h"
 #include "itools/ombu.h"
 #include "platform/vukstate.h"
+#include "tarvextr/actions/libhooks.h"
 #include "tarvextr/actions/loadcase.h"
 #include "tarvextr/actions/tarvctx.h"
 #include "vuklib/ptrarr.h"
@@ -187,6 +188,7 @@ void Build_Calc_System(int target) {
       for (int i = 0; i < kMaxViewVariants; ++i) g_vs.heads[i] = g_vs.tails[i] = nullptr;
     } else {
       Rebuild_Section_Variants();
+      Call_Calc_System();
     }
     ++g_vs.section_stage;
   }

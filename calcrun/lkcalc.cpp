@@ -26,6 +26,7 @@
 #include "pfahl1/pfh_kollektiv.h"
 #include "pfahl1/pfh_lauf.h"
 #include "platform/vukstate.h"
+#include "tarvextr/actions/libhooks.h"
 #include "tarvextr/actions/loadnchw.h"
 #include "tarvextr/actions/tarvctx.h"
 #include "tarvextr/results/xtrfile.h"
@@ -156,7 +157,22 @@ void Set_Lk_Imperfektion(Lastkollektiv* c) {
   Set_Imperfektion_Faktoren(c1, c2, c, weight);
 }
 
-int Pass_Callback(Lastkollektiv* c, void* user) { return Lk_Callback(c, user); }
+constexpr const char* kLkcalcCaption = "Berechnung der Lastkollektivergebnisse";
+
+// The collectives of the pass so far and in all, for the progress hooks.
+struct Lkcalc_Pass_Count {
+  int done = 0, total = 0;
+};
+Lkcalc_Pass_Count g_lkcalc_pass;
+
+int Pass_Callback(Lastkollektiv* c, void* user) {
+  const int result = Lk_Callback(c, user);
+  ++g_lkcalc_pass.done;
+  Call_Progress_Count(1, g_lkcalc_pass.done, g_lkcalc_pass.total);
+  Call_Progress_Step();
+  Call_Progress_Refresh();
+  return result;
+}
 
 // The engine's axis results as they stand (empty without any).
 std::vector<double> Lkcalc_Axis_Results() {
@@ -389,7 +405,9 @@ int Transform_Lastfall_Results() {
 
 int Calc_Lastfall_Results() {
   if (!Check_System_and_Loadcases(0)) return 0;
+  Call_Progress_Busy(0);
   const int solved = ClcBexa_Solve(kSolverParameter);
+  Call_Progress_Busy(1);
   ClcBexa_Status status{};
   Get_ClcBexa_Options(&status);
   if (status.flags & 1) {
@@ -427,6 +445,9 @@ int Calc_Lk_Results() {
   const int count = Count_Lk_Results();
   Init_Lk_Table(count);
   Show_Lk_Count(count);
+  g_lkcalc_pass = Lkcalc_Pass_Count{0, count};
+  Call_Progress_Text(0, kLkcalcCaption);
+  Call_Progress_Count(0, 0, 0);
   int result;
   {
     // No collective's foot stays in the model after the pass.
@@ -439,6 +460,8 @@ int Calc_Lk_Results() {
     set.user = nullptr;
     result = Write_Lastkollektiv_Block_Files(nullptr, &set, Current_Nachweise(), &Is_Lk_Nachweistyp);
   }
+  Call_Progress_Count(2, count, count);
+  Call_Progress_Text(2, kLkcalcCaption);
   ClcBexa_Finish();
   Remove_Lk_Row();
   Set_Achs_Kollektiv(nullptr);

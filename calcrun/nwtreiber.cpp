@@ -797,6 +797,8 @@ int Calc_Seite(Seite& s) {
     ok = Run_Point_Count() > 0 ? Calc_NachweisGruppe_Result() : 1;
     End_Nachweis_Run();
   }
+  // The host's progress display ends with the verification results.
+  Close_Progress();
   Set_Nachweis_Origin_Switch(origin_switch);
   return ok;
 }

@@ -9,6 +9,7 @@
 #include "itools/message.h"
 #include "platform/canvas.h"
 #include "platform/vukstate.h"
+#include "tarvextr/actions/libhooks.h"
 #include "tarvextr/actions/loadnchw.h"
 #include "tarvextr/actions/nchwdata.h"
 #include "tarvextr/exchange/nwaux.h"
@@ -248,4 +249,29 @@ int Tree_Action_Item_Handler(TreeView*, Tree_Item*, int kind, void* object) {
 const Tree_Module_Ops* Object_Tree_Module_Ops() {
   static constexpr Tree_Module_Ops kOps = {Init_Tree_Colours, Tree_Item_Handler, Tree_Action_Item_Handler, nullptr};
   return &kOps;
+}
+
+void Progress_Count_Hook(int, int, double) {}
+void Progress_Text_Hook(int, const char*) {}
+void Progress_Refresh_Hook() {}
+void Progress_Step_Hook() {}
+void Progress_Busy_Hook(int) {}
+void Progress_Start_Hook(const char*) {}
+void Progress_End_Hook() {}
+void Object_Trace_Hook(int) {}
+void Calc_System_Hook() {}
+int Zero_Hook() { return 0; }
+
+void Install_Library_Host_Hooks() {
+  Library_Host_Hooks& h = Get_Library_Host_Hooks();
+  h.progress_count = &Progress_Count_Hook;
+  h.progress_text = &Progress_Text_Hook;
+  h.progress_refresh = &Progress_Refresh_Hook;
+  h.progress_step = &Progress_Step_Hook;
+  h.progress_busy = &Progress_Busy_Hook;
+  h.progress_start = &Progress_Start_Hook;
+  h.progress_end = &Progress_End_Hook;
+  h.object_trace = &Object_Trace_Hook;
+  h.calc_system = &Calc_System_Hook;
+  h.zero = &Zero_Hook;
 }

@@ -13,6 +13,10 @@
 //   Abort_With_Message
 //   Init_Tree_Colours, Tree_Item_Handler, Tree_Action_Item_Handler,
 //   Object_Tree_Module_Ops
+//   Progress_Count_Hook, Progress_Text_Hook, Progress_Refresh_Hook,
+//   Progress_Step_Hook, Progress_Busy_Hook, Progress_Start_Hook,
+//   Progress_End_Hook, Object_Trace_Hook, Calc_System_Hook, Zero_Hook,
+//   Install_Library_Host_Hooks
 #pragma once
 
 #include "frame/objtree.h"
@@ -88,3 +92,20 @@ int Tree_Item_Handler(TreeView* tree, TreeViewElement* root);
 int Tree_Action_Item_Handler(TreeView* tree, Tree_Item* item, int kind, void* object);
 // The table of the three, with no delete hook.
 const Tree_Module_Ops* Object_Tree_Module_Ops();
+
+// The progress and trace hooks of the superposition engine, the
+// verification library and the calculation: this program shows its progress
+// in the calculation window itself, so they do nothing (Zero_Hook gives 0);
+// the libraries rely only on their being callable.
+void Progress_Count_Hook(int bar, int value, double range);
+void Progress_Text_Hook(int phase, const char* caption);
+void Progress_Refresh_Hook();
+void Progress_Step_Hook();
+void Progress_Busy_Hook(int state);
+void Progress_Start_Hook(const char* title);
+void Progress_End_Hook();
+void Object_Trace_Hook(int object);
+void Calc_System_Hook();
+int Zero_Hook();
+// Puts the ten into the libraries' slots (at start).
+void Install_Library_Host_Hooks();

@@ -2,13 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include <string>
+#include <vector>
+
+#include "bexalib/sysview.h"
 #include "bexalib/system0.h"
+#include "calcrun/clcrun.h"
 #include "frame/framestate.h"
+#include "frame/inpdoc.h"
 #include "frame/start.h"
+#include "frame/testing/started_program.h"
+#include "itools/compfile.h"
+#include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
+#include "tarvextr/actions/libhooks.h"
 #include "tarvextr/actions/loadnchw.h"
 #include "tarvextr/actions/nchwdata.h"
 #include "vank/bewiter.h"
@@ -133,6 +144,126 @@ TEST(HostHooksTest, AbortEndsWithItsOwnStatus) {
   ASSERT_EQ(Shown_Message_Boxes().size(), 1u);
   EXPECT_EQ(Document_Replacement_Hook(), 0);
   EXPECT_EQ(Confirm_Close_Host(), 0x8000);
+}
+
+// The start puts the program's own progress and trace hooks into the
+// libraries' slots; they do nothing, and the one with an answer gives 0.
+TEST(HostHooksTest, StartInstallsTheLibrariesProgressAndTraceHooks) {
+  frame_testing::Started_Program program;
+  const Library_Host_Hooks& h = Get_Library_Host_Hooks();
+  EXPECT_EQ(h.progress_count, &Progress_Count_Hook);
+  EXPECT_EQ(h.progress_text, &Progress_Text_Hook);
+  EXPECT_EQ(h.progress_refresh, &Progress_Refresh_Hook);
+  EXPECT_EQ(h.progress_step, &Progress_Step_Hook);
+  EXPECT_EQ(h.progress_busy, &Progress_Busy_Hook);
+  EXPECT_EQ(h.progress_start, &Progress_Start_Hook);
+  EXPECT_EQ(h.progress_end, &Progress_End_Hook);
+  EXPECT_EQ(h.object_trace, &Object_Trace_Hook);
+  EXPECT_EQ(h.calc_system, &Calc_System_Hook);
+  EXPECT_EQ(h.zero, &Zero_Hook);
+  EXPECT_EQ(Call_Zero_Hook(), 0);
+}
+
+// What the libraries call, in order, recorded by doubles in the hook slots.
+std::vector<std::string>& Calls() {
+  static std::vector<std::string> calls;
+  return calls;
+}
+void Record(const std::string& call) { Calls().push_back(call); }
+
+void Install_Recorder() {
+  Calls().clear();
+  Library_Host_Hooks& h = Get_Library_Host_Hooks();
+  h.progress_count = [](int bar, int value, double range) {
+    Record("count " + std::to_string(bar) + " " + std::to_string(value) + " " + std::to_string(static_cast<int>(range)));
+  };
+  h.progress_text = [](int phase, const char* caption) {
+    Record("text " + std::to_string(phase) + " " + (caption ? caption : ""));
+  };
+  h.progress_refresh = [] { Record("refresh"); };
+  h.progress_step = [] { Record("step"); };
+  h.progress_busy = [](int state) { Record("busy " + std::to_string(state)); };
+  h.progress_start = [](const char* title) { Record(std::string("start ") + (title ? title : "-")); };
+  h.progress_end = [] { Record("end"); };
+  h.object_trace = [](int object) { Record("trace " + std::to_string(object)); };
+  h.calc_system = [] { Record("system"); };
+}
+
+int Count_Calls(const std::string& prefix) {
+  int n = 0;
+  for (const std::string& c : Calls())
+    if (c.rfind(prefix, 0) == 0) ++n;
+  return n;
+}
+
+// The bundled example calculated with the doubles in place: the system
+// view's build of the calculation system, the solve between the two busy
+// calls, the verification library's progress opened and closed around its
+// results with its ranges set (4 verifications + 1, one window), the pass
+// over the load collectives counted 0, then each collective, then the total
+// twice under its caption, and the point driver's trace of every point it
+// leaves.
+TEST(HostHooksTest, ACalculationCallsTheProgressAndTraceHooks) {
+  frame_testing::Started_Program program;
+  ASSERT_TRUE(testing_files::Write_All(program.dir.File("Pfahl2-.INP"),
+                                       testing_files::Source_File("examples/Pfahl2-.INP")));
+  Set_Component_Id((program.dir.path() + "/Pfahl2").c_str());
+  ASSERT_EQ(Load_Input_Document(), 1);
+  Install_Recorder();
+  // The copies of the section chain go again at the end.
+  struct System_Guard {
+    ~System_Guard() { Build_Calc_System(0); }
+  } system;
+  Build_Calc_System(0);
+  Build_Calc_System(2);
+  EXPECT_EQ(Calls(), std::vector<std::string>{"system"});
+
+  Calls().clear();
+  ASSERT_NE(Run_Calculation(), 0);
+  const std::vector<std::string>& calls = Calls();
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.front(), "busy 0");
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "busy 0"), 1);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "busy 1"), 1);
+
+  // Every opening of the verification library's progress is closed.
+  const int starts = Count_Calls("start -");
+  EXPECT_GE(starts, 1);
+  EXPECT_EQ(Count_Calls("end"), starts);
+  const int verifications = Count_Nachweise(Current_Nachweise());
+  ASSERT_GT(verifications, 0);
+  for (size_t i = 0; i < calls.size(); ++i) {
+    if (calls[i] != "start -") continue;
+    ASSERT_LT(i + 3, calls.size());
+    EXPECT_EQ(calls[i + 1], "count 0 0 " + std::to_string(verifications + 1));
+    EXPECT_EQ(calls[i + 2], "count 1 0 1");
+    EXPECT_EQ(calls[i + 3], "count 2 0 1");
+  }
+
+  // The pass over the collectives.
+  const auto begin = std::find(calls.begin(), calls.end(), "text 0 Berechnung der Lastkollektivergebnisse");
+  ASSERT_NE(begin, calls.end());
+  const auto done = std::find(begin, calls.end(), "text 2 Berechnung der Lastkollektivergebnisse");
+  ASSERT_NE(done, calls.end());
+  std::vector<std::string> pass;
+  for (auto c = begin; c != done; ++c)
+    if (c->rfind("count", 0) == 0 || *c == "step" || *c == "refresh") pass.push_back(*c);
+  ASSERT_GE(pass.size(), 2u);
+  const int n = static_cast<int>((pass.size() - 2) / 3);
+  EXPECT_GT(n, 0);
+  std::vector<std::string> expected{"count 0 0 0"};
+  for (int i = 1; i <= n; ++i) {
+    expected.push_back("count 1 " + std::to_string(i) + " " + std::to_string(n));
+    expected.push_back("step");
+    expected.push_back("refresh");
+  }
+  expected.push_back("count 2 " + std::to_string(n) + " " + std::to_string(n));
+  EXPECT_EQ(pass, expected);
+
+  // The point driver traces each point it leaves.
+  EXPECT_GT(Count_Calls("trace "), 0);
+  for (const std::string& c : calls)
+    if (c.rfind("trace ", 0) == 0) EXPECT_GE(std::stoi(c.substr(6)), 0) << c;
 }
 
 }  // namespace

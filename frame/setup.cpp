@@ -125,6 +125,7 @@ int Setup_Program() {
   ClcBexa_Set_Default_Iteration_Parameter(kDefaultAnalysisMode);
   ClcBexa_SetComponentNames(kDisplacementLabels, kForceLabels);
   Install_Member_Hooks();
+  Install_Library_Host_Hooks();
   Set_Lkom_Limits(5000, 5000, 1000, 100);
   fr.tree_pane_hidden = 1;
   // A pile's sections run from its lower to its upper end.

@@ -13,6 +13,7 @@
 #include "platform/vukstate.h"
 #include "stbem/nachweistyp.h"
 #include "stbem/stbbemess.h"
+#include "tarvextr/actions/libhooks.h"
 #include "vank/Stbnw/stbnw2a.h"
 #include "vank/bewiter.h"
 #include "vank/itereinst.h"
@@ -264,11 +265,13 @@ void Stbnwpkt_Nichtlinear_Buchen(AbschnittData& data, int number, int section, S
   }
 }
 
-// At every return: the line factor back to 0, the window's point row ended.
+// At every return: the line factor back to 0, the host's trace of the
+// point, the window's point row ended.
 struct Stbnwpkt_Ende {
   int point, count;
   ~Stbnwpkt_Ende() {
     Stbnwpkt().modul.line_factor = 0.0;
+    Call_Object_Trace(point);
     if (Stbnwpkt().umgebung.point_done) Stbnwpkt().umgebung.point_done(point, count);
   }
 };

@@ -5,6 +5,8 @@
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
 #include "tarvextr/actions/apphooks.h"
+#include "tarvextr/actions/libhooks.h"
+#include "tarvextr/actions/loadnchw.h"
 #include "tarvextr/actions/nchwdata.h"
 #include "tarvextr/superpos/nwcalc.h"
 #include "tarvextr/results/nwdp.h"
@@ -91,8 +93,11 @@ int Gruppe_Values_Per_Point() { return Nwrun_Run().gruppe_values; }
 void Set_NW_List_File(const char* suffix) { Nwrun_Run().nw_list_file = suffix; }
 void Set_Append_Lists(int append) { Nwrun_Run().append_lists = append != 0; }
 
-int Begin_Nachweis_Run(int) {
+int Begin_Nachweis_Run(int windows) {
   if (!Progress_Open()) Open_Progress_Untitled();
+  Call_Progress_Count(0, 0, static_cast<double>(Count_Nachweise(Current_Nachweise()) + 1) * windows);
+  Call_Progress_Count(1, 0, 1.0);
+  Call_Progress_Count(2, 0, 1.0);
   Save_Pvw_Counters();
   Build_Run_Number_Lists();
   if (Run_NW_Count() > 0) {
@@ -146,12 +151,15 @@ int Open_Progress(const char* title) {
   if (Nwrun_Run().progress_open) return 1;
   Nwrun_Run().progress_title = title ? title : "";
   Nwrun_Run().progress_open = true;
+  Call_Progress_Start(title);
   return 1;
 }
 
 int Open_Progress_Untitled() { return Open_Progress(nullptr); }
 
 void Close_Progress() {
+  if (!Nwrun_Run().progress_open) return;
+  Call_Progress_End();
   Nwrun_Run().progress_open = false;
   Nwrun_Run().progress_title.clear();
 }
