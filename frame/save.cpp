@@ -7,10 +7,12 @@
 #include <ctime>
 #include <string>
 
+#include "bexalib/sysview.h"
 #include "calcrun/clcrun.h"
 #include "frame/complock.h"
 #include "frame/framestate.h"
 #include "frame/inpdoc.h"
+#include "frame/mainwin.h"
 #include "itools/compfile.h"
 #include "outlist/outlist.h"
 #include "platform/canvas.h"
@@ -181,10 +183,17 @@ int Save_Input_Document_Only() { return Save_With_Hooks(); }
 
 int Calculate_Now() {
   Frame_Values& fr = Frame();
-  // The system rebuild joins here with the main window.
+  // A changed system is built anew first, as the main sheet does before it
+  // waits.
+  if (fr.stale & kStale_System) {
+    Build_Calc_System(1);
+    Build_Einwirkung_Layout(1);
+    fr.stale &= ~kStale_System;
+  }
   const int result = Run_Calculation();
   // A result list cut short is written again by the next calculation.
   if (result && Cut_Component_Lists().empty()) fr.stale &= ~kStale_Results;
+  Main_Win().redraw |= kRedrawResultBit;
   return result;
 }
 

@@ -20,6 +20,7 @@
 #include "frame/detailpt.h"
 #include "frame/framestate.h"
 #include "frame/inpdoc.h"
+#include "frame/mainwin.h"
 #include "frame/testing/frame_testing.h"
 #include "outlist/outlist.h"
 #include "pfahl1/pfahl.h"
@@ -203,10 +204,16 @@ TEST(SaveTest, OutputListIsRewrittenOnlyBySaveThatCalculated) {
   EXPECT_EQ(Read_All(program.File("_VUK.OLI")), Stale_List());
   // On, with stale results: the calculation runs (and fails: nothing to run
   // yet), then the list is written behind the document.
+  // A changed system is built anew before that calculation, and the result
+  // pane is asked to show what it gave.
   Frame().auto_calc = 1;
+  Frame().stale |= kStale_System;
+  Main_Win().redraw = 0;
   Save_Input_Document();
   EXPECT_EQ(Read_All(program.File("-.OLI")), kListHead + Stale_List());
   EXPECT_EQ(Frame().stale & kStale_Results, kStale_Results);
+  EXPECT_EQ(Frame().stale & kStale_System, 0);
+  EXPECT_EQ(Main_Win().redraw & kRedrawResultBit, kRedrawResultBit);
   // A copy of the document (change test, backup) leaves the desktop's copy.
   std::filesystem::remove(program.File("_VUK.OLI"));
   EXPECT_EQ(Written([](FILE* f) { Write_Document_Copy(f); }), Read_All(program.File("-.INP")));
