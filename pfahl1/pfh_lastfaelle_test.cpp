@@ -12,7 +12,12 @@
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_wsl.h"
 #include "pfahl1/testing/pfh_chain_testing.h"
+#include "platform/canvas.h"
+#include "platform/canvas_mouse.h"
+#include "platform/events.h"
+#include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
+#include "vuklib/msgwindow.h"
 
 namespace pfh_lastfaelle_test {
 
@@ -136,8 +141,21 @@ TEST_F(PfhGenerated, SelfWeightOfAnEarlierVersionIsReplacedNotAdded) {
 TEST_F(PfhGenerated, WithoutPermanentActionOneIsCreatedAndTheEngineerToldOnce) {
   const double lc[6] = {0.0, 0.0, 300.0, 0.0, 0.0, 0.0};
   Add_Lastfall_Mit_Kopflast(kKlasseVeraenderlich, 1, "q", lc);
+  // The engineer reads the yellow window once and confirms it; the second
+  // preparation step finds what the first created and shows nothing.
+  Start_Script(
+      "sheet \"Keine ständige Einwirkung\"\n"
+      "expect text \"Es ist keine Lastfall der Einwirkungsart 'ständig' vom Typ 'additiv' angelegt.\"\n"
+      "expect text \"ist dies aber aus programmtechnischen Gründen notwendig. \"\n"
+      "expect text \"'ständige Lasten' angelegt.\"\n"
+      "click OK\n",
+      "permanent");
   Create_Eigengewicht();
+  while (Vuk_Queued_Events() > 0) Get_Mouse_Event();  // the click's release
   Create_Exzentrizitaet_Lastfaelle();
+  Finish_Script();
+  EXPECT_EQ(Message_Window_Colour(), Nearest_RGB_Color(255, 255, 120));
+  EXPECT_LT(Get_Message_Colour(), 0) << "other windows keep their colour";
   Einwirkung* action = nullptr;
   Lastfall* permanent = nullptr;
   ASSERT_EQ(Get_Staendiger_Lastfall(&action, &permanent), 0);
@@ -146,7 +164,9 @@ TEST_F(PfhGenerated, WithoutPermanentActionOneIsCreatedAndTheEngineerToldOnce) {
   EXPECT_STREQ(permanent->head.name, "ständige Last");
   EXPECT_EQ(permanent->head.number, 2);
   EXPECT_EQ(Get_Eigengewicht_Lastfall_Nummer(), 2);
-  EXPECT_EQ(Count_Lines("Es ist keine Lastfall der Einwirkungsart"), 1);
+  int width = 0, height = 0;
+  Message_Window_Size(&width, &height, nullptr);
+  EXPECT_EQ(height, 6 * 16 + 50) << "six lines, the fourth empty";
 }
 
 TEST_F(PfhGenerated, HeadLoadsFollowTheCalculationMode) {
