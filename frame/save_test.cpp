@@ -77,6 +77,19 @@ struct Saved_Program : Started_Program {
   }
 };
 
+// Runs call, whose calculation the engineer confirms; its run finds nothing
+// to calculate. The first calculation of the actions creates the permanent
+// action the pile's generated loads need, and a window says so first.
+template <typename Call>
+void Confirm_Calculation(Call call, bool permanent_created = true) {
+  std::string script = permanent_created ? "sheet \"Keine ständige Einwirkung\"\nclick OK\n" : "";
+  script += "sheet \"Berechnung\"\nclick \"bestätigen\"\nanswer yes\n";
+  Start_Script(script, "calculation");
+  call();
+  while (Vuk_Queued_Events() > 0) Get_Mouse_Event();  // the click's release
+  Finish_Script();
+}
+
 TEST(SaveTest, WritesTheDocumentWithoutVerificationsAndRecordsIt) {
   Saved_Program program;
   Save_Input_Document();
@@ -209,7 +222,7 @@ TEST(SaveTest, OutputListIsRewrittenOnlyBySaveThatCalculated) {
   Frame().auto_calc = 1;
   Frame().stale |= kStale_System;
   Main_Win().redraw = 0;
-  Save_Input_Document();
+  Confirm_Calculation([] { Save_Input_Document(); });
   EXPECT_EQ(Read_All(program.File("-.OLI")), kListHead + Stale_List());
   EXPECT_EQ(Frame().stale & kStale_Results, kStale_Results);
   EXPECT_EQ(Frame().stale & kStale_System, 0);
@@ -225,7 +238,7 @@ TEST(SaveTest, ListsAreViewedAndPrintedThroughATemporaryCopy) {
   testing_files::ScratchDir box;
   testing_files::EnvGuard outbox{"VUK_OUTBOX", box.path().c_str()};
   View_Output_List();
-  Print_Output_List_Now();
+  Confirm_Calculation([] { Print_Output_List_Now(); });
   View_Output_List_Now();
   EXPECT_TRUE(Transcript_Contains("VIEW: 0001_BauteilVIEW.OLI"));
   EXPECT_TRUE(Transcript_Contains("PRINT: 0002_BauteilVIEW.OLI"));
@@ -422,7 +435,9 @@ TEST(EndTest, AListThatDoesNotArriveIsNamedAndTheEndSaysSo) {
     testing_files::ScratchDir box;
     testing_files::EnvGuard outbox{"VUK_OUTBOX", box.path().c_str()};
     Vuk_Set_File_Fault({c.part, 0});
-    Print_Output_List_Now();
+    // The actions outlive the program: only the first print creates the
+    // permanent action.
+    Confirm_Calculation([] { Print_Output_List_Now(); }, &c == &cases[0]);
     Vuk_Set_File_Fault({});
     ASSERT_FALSE(Shown_Message_Boxes().empty()) << c.name;
     const std::vector<std::string>& lines = Shown_Message_Boxes().back().lines;

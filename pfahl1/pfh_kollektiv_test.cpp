@@ -10,6 +10,9 @@
 #include "pfahl1/pfh_lastfaelle.h"
 #include "pfahl1/pfh_lauf.h"
 #include "pfahl1/testing/pfh_chain_testing.h"
+#include "platform/canvas_mouse.h"
+#include "platform/events.h"
+#include "platform/scripted_user.h"
 #include "tarvextr/actions/loadnchw.h"
 
 namespace pfh_kollektiv_test {
@@ -39,6 +42,16 @@ int Points(const Lastkollektiv*, Pfh_Lk_Punkte* out) {
   return 1;
 }
 const Pfh_Lauf_Hooks kHooks = {Solve, nullptr, Points};
+
+// Runs call while the engineer confirms the window that tells of the
+// permanent action the program creates.
+template <typename Call>
+void Confirm_Permanent_Created(Call call) {
+  Start_Script("sheet \"Keine ständige Einwirkung\"\nclick OK\n", "permanent");
+  call();
+  while (Vuk_Queued_Events() > 0) Get_Mouse_Event();  // the click's release
+  Finish_Script();
+}
 
 class PfhCollectiveFactors : public ::testing::Test {
  protected:
@@ -115,7 +128,7 @@ TEST_F(PfhCollectiveFactors, DirectionCases) {
       // Solution with no displacement across the axis: (1, 0).
       {"still", {10, 0, 100, 0, 20, 0}, 0, 0, 1, 1.0, 0.0, 10.0},
   };
-  With_Eccentricity_Cases();
+  Confirm_Permanent_Created([this] { With_Eccentricity_Cases(); });
   const Pfh_Generiert* gen = Get_Pfh_Generiert();
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -163,7 +176,7 @@ TEST_F(PfhCollectiveFactors, TensionTestRoundsToHundredths) {
 }
 
 TEST_F(PfhCollectiveFactors, NegativeSkinFrictionLeavesATensileCollective) {
-  Create_Enk_Lastfaelle(100.0, 50.0);
+  Confirm_Permanent_Created([] { Create_Enk_Lastfaelle(100.0, 50.0); });
   const Pfh_Generiert* gen = Get_Pfh_Generiert();
   Add(kKlasseStaendig, {0, 0, 200, 0, 0, 0}, 1.0);
   Add_Generated(gen->enk1, 1.0, 1.0);

@@ -21,11 +21,13 @@
 #include "pfahl1/pfh_schichtwerte.h"
 #include "pfahl1/pfh_wsl.h"
 #include "pfahl1/pfhdurch.h"
+#include "platform/canvas.h"
 #include "platform/vukstate.h"
 #include "tarvextr/actions/lkgruppe.h"
 #include "tarvextr/actions/loadnchw.h"
 #include "tarvextr/actions/tarvctx.h"
 #include "tarvextr/results/resnode.h"
+#include "vuklib/msgwindow.h"
 
 namespace {
 
@@ -236,6 +238,16 @@ Lastfall* Find_Permanent_Case() {
   return found;
 }
 
+// Gives the message window its colour for one showing; other windows keep
+// theirs.
+struct Pfh_Lastfaelle_Message_Colour {
+  explicit Pfh_Lastfaelle_Message_Colour(int colour) : old(Get_Message_Colour()) { Set_Message_Colour(colour); }
+  ~Pfh_Lastfaelle_Message_Colour() { Set_Message_Colour(old); }
+  Pfh_Lastfaelle_Message_Colour(const Pfh_Lastfaelle_Message_Colour&) = delete;
+  Pfh_Lastfaelle_Message_Colour& operator=(const Pfh_Lastfaelle_Message_Colour&) = delete;
+  int old;
+};
+
 void Tell_Permanent_Created() {
   const int list = Open_Message_List();
   if (list < 0) return;
@@ -243,10 +255,13 @@ void Tell_Permanent_Created() {
   Collect_Message("Es ist keine Lastfall der Einwirkungsart 'ständig' vom Typ 'additiv' angelegt.");
   Collect_Message("Zur Berücksichtigungdes Pfahleigengewichts und exzentrischer Lasteinleitung ");
   Collect_Message("ist dies aber aus programmtechnischen Gründen notwendig. ");
-  Collect_Message(" ");
+  Collect_Message("%s", "");  // an empty line, not a blank
   Collect_Message("╬bEs wird daher eine zusätzliche Einwirkung bzw. ein Lastfall der Einwirkungsart");
   Collect_Message("╬b'ständige Lasten' angelegt.");
-  Show_Message_List(4);
+  {
+    const Pfh_Lastfaelle_Message_Colour yellow(Nearest_RGB_Color(255, 255, 120));
+    Show_Message_List(4);
+  }
   Close_Message_List(list);
 }
 

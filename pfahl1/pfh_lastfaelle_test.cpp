@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "bexalib/imperf.h"
 #include "bexalib/loadutil.h"
@@ -12,7 +14,12 @@
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_wsl.h"
 #include "pfahl1/testing/pfh_chain_testing.h"
+#include "platform/canvas.h"
+#include "platform/canvas_mouse.h"
+#include "platform/events.h"
+#include "platform/propsheet.h"
 #include "platform/testing/test_files.h"
+#include "vuklib/msgwindow.h"
 
 namespace pfh_lastfaelle_test {
 
@@ -133,11 +140,70 @@ TEST_F(PfhGenerated, SelfWeightOfAnEarlierVersionIsReplacedNotAdded) {
   EXPECT_EQ(Pfh_Generator_Mark(Line_Load(lf1, 1)->kind), kGeneriertEigengewicht);
 }
 
+// A person who reads every window the program shows (its title and the
+// texts inside it, by line) and confirms it.
+class Pfh_Lastfaelle_Reader : public Vuk_Event_Source {
+ public:
+  struct Window {
+    std::string title;
+    std::map<int, std::string> lines;  // screen y -> the texts drawn there, side by side
+  };
+  std::vector<Window> windows;
+  bool Supply_Input(const Vuk_Wait&) override {
+    const int sheet = PS_Top_Sheet();
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (!PS_Sheet_Rect(sheet, &x1, &y1, &x2, &y2)) return false;
+    Window w{PS_Sheet_Title(sheet), {}};
+    for (const Screen_Text& t : Screen_Texts()) {
+      if (t.x < x1 || t.x >= x2 || t.y < y1 || t.y >= y2) continue;
+      std::string& line = w.lines[t.y];
+      // A bold text is drawn twice on itself.
+      if (!line.ends_with(t.text)) line += t.text;
+    }
+    windows.push_back(w);
+    for (const PS_Control_Info& c : PS_Sheet_Controls(sheet)) {
+      if (c.label != "bestätigen") continue;
+      Vuk_Post_Mouse(c.click_x, c.click_y, 0, 0);
+      Vuk_Post_Mouse(c.click_x, c.click_y, 1, 0);
+      Vuk_Post_Mouse(c.click_x, c.click_y, 0, 0);
+      return true;
+    }
+    return false;
+  }
+  [[noreturn]] void Fail(const std::string& what) override { throw Vuk_Input_Error(what); }
+};
+
 TEST_F(PfhGenerated, WithoutPermanentActionOneIsCreatedAndTheEngineerToldOnce) {
   const double lc[6] = {0.0, 0.0, 300.0, 0.0, 0.0, 0.0};
   Add_Lastfall_Mit_Kopflast(kKlasseVeraenderlich, 1, "q", lc);
+  // The engineer reads the yellow window once and confirms it; the second
+  // preparation step finds what the first created and shows nothing.
+  Pfh_Lastfaelle_Reader reader;
+  Vuk_Event_Source* before = Vuk_Set_Event_Source(&reader);
   Create_Eigengewicht();
+  while (Vuk_Queued_Events() > 0) Get_Mouse_Event();  // the click's release
   Create_Exzentrizitaet_Lastfaelle();
+  Vuk_Set_Event_Source(before);
+  ASSERT_EQ(reader.windows.size(), 1u);
+  EXPECT_EQ(reader.windows[0].title, "Keine ständige Einwirkung");
+  EXPECT_EQ(Message_Window_Colour(), Nearest_RGB_Color(255, 255, 120));
+  EXPECT_LT(Get_Message_Colour(), 0) << "other windows keep their colour";
+  // Under its title two paragraphs, the second in bold, apart by one empty
+  // line.
+  std::vector<std::string> lines;
+  for (const auto& [y, text] : reader.windows[0].lines) lines.push_back(text);
+  const std::vector<std::string> expected = {
+      "Keine ständige Einwirkung",
+      "Es ist keine Lastfall der Einwirkungsart 'ständig' vom Typ 'additiv' angelegt.",
+      "Zur Berücksichtigungdes Pfahleigengewichts und exzentrischer Lasteinleitung ",
+      "ist dies aber aus programmtechnischen Gründen notwendig. ",
+      "Es wird daher eine zusätzliche Einwirkung bzw. ein Lastfall der Einwirkungsart",
+      "'ständige Lasten' angelegt."};
+  EXPECT_EQ(lines, expected) << "no line of blanks";
+  int width = 0, height = 0;
+  Message_Window_Size(&width, &height, nullptr);
+  EXPECT_EQ(height, 6 * 16 + 50) << "six lines, the fourth empty";
+
   Einwirkung* action = nullptr;
   Lastfall* permanent = nullptr;
   ASSERT_EQ(Get_Staendiger_Lastfall(&action, &permanent), 0);
@@ -146,7 +212,6 @@ TEST_F(PfhGenerated, WithoutPermanentActionOneIsCreatedAndTheEngineerToldOnce) {
   EXPECT_STREQ(permanent->head.name, "ständige Last");
   EXPECT_EQ(permanent->head.number, 2);
   EXPECT_EQ(Get_Eigengewicht_Lastfall_Nummer(), 2);
-  EXPECT_EQ(Count_Lines("Es ist keine Lastfall der Einwirkungsart"), 1);
 }
 
 TEST_F(PfhGenerated, HeadLoadsFollowTheCalculationMode) {
