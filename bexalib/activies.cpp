@@ -318,6 +318,19 @@ void Abschnitt_Upkeep() {
   Mark_Model_Changed();
 }
 
+void Delete_Abschnitt_With_Loads(Abschnitt* record) {
+  record = Input_Of(record);
+  if (!record) return;
+  Remove_Section(record);
+}
+
+void Copy_Auflager_Condition(const Abschnitt* from, Abschnitt* to) {
+  const Abschnitt_Hooks* h = Get_Abschnitt_Hooks();
+  if (!from || !to || from == to || !h || !h->copy_auflager) return;
+  h->copy_auflager(from, to);
+  Mark_Model_Changed();
+}
+
 int Edit_Selected_Abschnitte() {
   const int count = g_activities.counts.sections;
   if (count < 1) return 0;
