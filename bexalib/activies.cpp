@@ -10,6 +10,7 @@
 #include "bexalib/lload.h"
 #include "bexalib/nsearch.h"
 #include "bexalib/sload.h"
+#include "bexalib/sysdraw.h"
 #include "bexalib/system0.h"
 #include "itools/ombu.h"
 #include "platform/events.h"
@@ -264,10 +265,17 @@ int Abschnitt_Picked(void* object, int, int) {
   if (!r || Is_Picked_Object(r)) return 0;
   Collect_Picked_Object(r);
   Toggle(r->section_activity, g_activities.section_type, r, g_activities.counts.sections);
+  Redraw_Abschnitt(r);
   Frame_Update_Edit_Button();
   if (DOUBLE_CLICK) {
+    // The section stands out while its sheet is open; a deleted one is gone.
+    Mark_Abschnitt_Edited(r, 0, 1);
+    Redraw_Abschnitt(r);
     GetVUKMessage(VUK_MSG_LEFT_UP, nullptr);
-    Edit_Abschnitt(r);
+    if (Edit_Abschnitt(r) != -1) {
+      Mark_Abschnitt_Edited(r, 0, 0);
+      Redraw_Abschnitt(r);
+    }
   }
   return 1;
 }
@@ -277,10 +285,17 @@ int Auflager_Picked(void* object, int, int) {
   if (!r || Is_Picked_Object(r)) return 0;
   Collect_Picked_Object(r);
   Toggle(r->support_activity, g_activities.support_type, r, g_activities.counts.supports);
+  Redraw_Auflager(r);
   Frame_Update_Edit_Button();
   if (DOUBLE_CLICK) {
+    Mark_Abschnitt_Edited(r, 1, 1);
+    Redraw_Auflager(r);
     GetVUKMessage(VUK_MSG_LEFT_UP, nullptr);
-    Edit_Auflager(r);
+    // An inner support removed is gone; the first or last is only reset.
+    if (Edit_Auflager(r) != -1 || Get_Abschnitt_Index(r) >= 0) {
+      Mark_Abschnitt_Edited(r, 1, 0);
+      Redraw_Auflager(r);
+    }
   }
   return 1;
 }
@@ -300,6 +315,19 @@ void Abschnitt_Upkeep() {
   Einzellasten_Clamp_Sections();
   Linienlasten_Clamp_Sections();
   Normalize_Linienlasten();
+  Mark_Model_Changed();
+}
+
+void Delete_Abschnitt_With_Loads(Abschnitt* record) {
+  record = Input_Of(record);
+  if (!record) return;
+  Remove_Section(record);
+}
+
+void Copy_Auflager_Condition(const Abschnitt* from, Abschnitt* to) {
+  const Abschnitt_Hooks* h = Get_Abschnitt_Hooks();
+  if (!from || !to || from == to || !h || !h->copy_auflager) return;
+  h->copy_auflager(from, to);
   Mark_Model_Changed();
 }
 

@@ -21,7 +21,8 @@
 // Commands:  Edit_Selected_Abschnitte, Edit_Selected_Auflager, Edit_Abschnitt,
 //            Edit_Auflager, Deselect_All_Objects, Delete_Selected_Objects,
 //            Apply_Abschnitt_Division, Split_Abschnitt, Edit_Global_Options,
-//            Init_New_Abschnitt_Member, Abschnitt_Upkeep
+//            Init_New_Abschnitt_Member, Abschnitt_Upkeep,
+//            Delete_Abschnitt_With_Loads, Copy_Auflager_Condition
 #pragma once
 
 #include <cstdint>
@@ -113,6 +114,12 @@ void Split_Abschnitt(Abschnitt* record, double a, double b);
 void Edit_Global_Options();
 // Member defaults and the default support of a new record.
 void Init_New_Abschnitt_Member(Abschnitt* record);
+// The section of the record deleted: the loads drop its index, the record
+// is freed, the upkeep runs and the model is marked changed. Nothing calls it.
+void Delete_Abschnitt_With_Loads(Abschnitt* record);
+// from's support condition copied into to's, the model marked changed.
+// Nothing calls it.
+void Copy_Auflager_Condition(const Abschnitt* from, Abschnitt* to);
 // Positions renumbered, single and line loads clamped, partial line loads
 // normalised, the model marked changed.
 void Abschnitt_Upkeep();

@@ -146,6 +146,22 @@ TEST_F(SectionEditing, DeletingAnInnerSectionShortensTheSystem) {
   EXPECT_DOUBLE_EQ(Abschnitt_Total_Length(), 6.0);
 }
 
+// The entry points nothing calls: a section deleted with its loads' index,
+// a support condition copied.
+TEST_F(SectionEditing, DeletingAGivenSectionAndCopyingASupport) {
+  chain_.Build({2.0, 3.0, 4.0, 0.0});
+  Delete_Abschnitt_With_Loads(Get_Abschnitt_By_Index(1));
+  EXPECT_EQ(Lengths(), (std::vector<double>{2.0, 4.0, 0.0}));
+  EXPECT_DOUBLE_EQ(Abschnitt_Total_Length(), 6.0);
+  EXPECT_EQ(g_frame.state, kModelResultsStale | kModelSystemChanged);
+
+  g_frame.state = 0;
+  Get_Abschnitt_By_Index(0)->member->support.values[1] = -1.0;
+  Copy_Auflager_Condition(Get_Abschnitt_By_Index(0), Get_Abschnitt_By_Index(2));
+  EXPECT_EQ(Get_Abschnitt_By_Index(2)->member->support.values[1], -1.0);
+  EXPECT_EQ(g_frame.state, kModelResultsStale | kModelSystemChanged);
+}
+
 TEST_F(SectionEditing, RemovedInnerSupportKeepsTheLoadsWhereTheyAre) {
   // A-B-C-D of 5 m each; a single load at 12 m (2 m behind C) and line loads
   // over C..D, B..C and a partial one from 1 m behind C to 1 m before D.

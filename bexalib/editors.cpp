@@ -4,15 +4,25 @@
 #include "bexalib/load.h"
 #include "bexalib/loadutil.h"
 #include "calcrun/nwlauf.h"
+#include "platform/vukstate.h"
 #include "tarvextr/exchange/einwedit.h"
 #include "tarvextr/exchange/einwxchg.h"
 #include "tarvextr/actions/loadcase.h"
 #include "tarvextr/actions/loadnchw.h"
 #include "tarvextr/actions/loadnchw_text.h"
 #include "tarvextr/exchange/nwaux.h"
+#include "tarvextr/exchange/nwchapter.h"
 #include "tarvextr/actions/tarvctx.h"
 
 namespace {
+
+// What the hooks were last installed with: a re-read installs them alike.
+struct Editors_Install {
+  int detail_settings = 0;
+  int purge_flags = 0;
+};
+Editors_Install g_editors_install;
+const int kEditorsRegistered = Register_State_Reset([] { g_editors_install = Editors_Install{}; });
 
 int Rebuild_Tree_On(int changed) {
   if (changed) Frame_Request_Redraw(kRedrawAll);
@@ -122,7 +132,14 @@ int Read_Nachweise_With_Hooks(FILE* file) {
   return ok;
 }
 
+int Reread_Nachweise_With_Hooks(FILE* file) {
+  Install_Einw_Library_Hooks(g_editors_install.detail_settings, g_editors_install.purge_flags);
+  return Merge_Nachweise_Chapter(file);
+}
+
 void Install_Einw_Library_Hooks(int detail_settings, int purge_flags) {
+  (void)kEditorsRegistered;
+  g_editors_install = Editors_Install{detail_settings, purge_flags};
   Einw_Exchange_Hooks hooks{};
   hooks.Create_Einwirkung_Hook = Exchange_Create_Einwirkung;
   hooks.Create_Lastfallordner_Hook = Exchange_Create_Lastfallordner;

@@ -8,7 +8,8 @@
 //   Open_Nachweis_Editor_At, Delete_Nachweis_Object
 //   Link_Load_To_Action, Exchange_Create_Lastfall, Exchange_Create_Einwirkung,
 //   Exchange_Create_Lastfallordner
-//   Read_Nachweise_With_Hooks (the chapter's writer is Write_Nachweise_Chapter)
+//   Read_Nachweise_With_Hooks, Reread_Nachweise_With_Hooks (the chapter's
+//   writer is Write_Nachweise_Chapter)
 //   Install_Einw_Library_Hooks
 #pragma once
 
@@ -56,6 +57,9 @@ Lastfallordner* Exchange_Create_Lastfallordner(int type, int subtype, int number
 // The chapter "Nachweise": replaces the current tree by the one read; 1, or 0
 // on failure (the tree is then empty).
 int Read_Nachweise_With_Hooks(FILE* file);
+// The chapter read into the current tree, with the hooks installed as last
+// time (a program without a tree reads a new one); 1, or 0 on failure.
+int Reread_Nachweise_With_Hooks(FILE* file);
 
 // Gives the exchange readers the program's creators above (so that what an
 // editor adds gets its editor records), the relink of loads, the numbering

@@ -113,6 +113,23 @@ void Mark(int x, int y, const Pictogram<W, H>& p, int orientation, int colour) {
   Draw_Outlined_Mask(x, y, W, H, p.bits.data(), orientation, colour);
 }
 
+// Drawing flags of a copy whose section or support has its sheet open.
+constexpr int kDrawSectionEdited = 4;
+constexpr int kDrawSupportEdited = 8;
+
+// The colour of a section or support while its sheet is open.
+int Edited_Colour() { return g_sd.edited_colour >= 0 ? g_sd.edited_colour : Nearest_RGB_Color(0, 150, 0); }
+
+// Calls fn with the record's copy in every section variant.
+template <typename Fn>
+void Sysdraw_For_Each_Copy(const Abschnitt* record, Fn fn) {
+  if (!record) return;
+  const int variants = std::clamp(Get_View_Hooks()->section_variants, 1, kMaxViewVariants);
+  for (int i = 0; i < variants; ++i)
+    for (Abschnitt* c = Section_Variant_Chain(i); c; c = c->next)
+      if (c->source == record) fn(c);
+}
+
 }  // namespace
 
 // --- Pane layout --------------------------------------------------------------------
@@ -440,9 +457,9 @@ void Draw_Axes_Cross(int x1, int, int, int y2, int dx, int dy, double size, int 
 void Draw_Abschnitt_Line(Abschnitt* c) {
   if (!c) return;
   const int x1 = c->screen_x1, x2 = c->screen_x2, y = c->screen_y;
-  const bool edited = c->drawing_flags & 4;
+  const bool edited = c->drawing_flags & kDrawSectionEdited;
   const bool selected = c->section_activity != nullptr;
-  const int colour = edited && g_sd.edited_colour >= 0 ? g_sd.edited_colour : selected ? RED_CI : BLACK_CI;
+  const int colour = edited ? Edited_Colour() : selected ? RED_CI : BLACK_CI;
   pxFgc(Background());
   pxRotLine(x1, y - 2, x2, y - 2);
   pxRotLine(x1, y + 2, x2, y + 2);
@@ -456,15 +473,20 @@ void Draw_Abschnitt_Line(Abschnitt* c) {
 }
 
 void Draw_Auflager_Symbol(Abschnitt* c) {
+  if (c) Draw_Auflager_At(c, c->screen_x1, c->screen_y);
+}
+
+void Draw_Auflager_At(Abschnitt* c, int x, int y) {
   const View_Hooks* h = Get_View_Hooks();
   if (!c || !h->project_auflager) return;
   double v[5] = {};
   int flag_word = 0;
   double geometry4 = 0.0;
   if (!h->project_auflager(c, v, &flag_word, &geometry4)) return;
-  const int colour = c->support_activity ? RED_CI : Nearest_RGB_Color(0, 0, 160);
+  const int colour = (c->drawing_flags & kDrawSupportEdited) ? Edited_Colour()
+                     : c->support_activity                   ? RED_CI
+                                                             : Nearest_RGB_Color(0, 0, 160);
   const int half = (c->drawing_flags & 2) ? 0x200 : 0;
-  const int x = c->screen_x1, y = c->screen_y;
   // Quarter turns composed with the half turn of a mirrored band.
   const auto turn = [half](int quarter) {
     const int q = ((quarter ? 1 : 0) + (half ? 2 : 0)) % 4;
@@ -483,18 +505,60 @@ void Draw_Auflager_Symbol(Abschnitt* c) {
 }
 
 void Redraw_Abschnitt(Abschnitt* record) {
-  if (!record) return;
-  const int variants = std::clamp(Get_View_Hooks()->section_variants, 1, kMaxViewVariants);
-  for (int i = 0; i < variants; ++i) {
-    for (Abschnitt* c = Section_Variant_Chain(i); c; c = c->next) {
-      if (c->source != record) continue;
-      c->section_activity = record->section_activity;
-      Draw_Abschnitt_Line(c);
-      Draw_Auflager_Symbol(c);
-      if (c->next) Draw_Auflager_Symbol(c->next);
-    }
+  Sysdraw_For_Each_Copy(record, [record](Abschnitt* c) {
+    c->section_activity = record->section_activity;
+    Draw_Abschnitt_Line(c);
+    Draw_Auflager_Symbol(c);
+    if (c->next) Draw_Auflager_Symbol(c->next);
+  });
+}
+
+void Redraw_Auflager(Abschnitt* record) {
+  Sysdraw_For_Each_Copy(record, [record](Abschnitt* c) {
+    c->support_activity = record->support_activity;
+    Draw_Auflager_Symbol(c);
+  });
+}
+
+void Mark_Abschnitt_Edited(Abschnitt* record, int support, int on) {
+  const int bit = support ? kDrawSupportEdited : kDrawSectionEdited;
+  Sysdraw_For_Each_Copy(record, [bit, on](Abschnitt* c) {
+    c->drawing_flags = on ? (c->drawing_flags | bit) : (c->drawing_flags & ~bit);
+  });
+}
+
+void Draw_Plain_Text(int x, int y, const char* text, int font, int colour, int code) {
+  if (!text) return;
+  Pop_RFont(font);
+  pxFgc(colour);
+  pxBTxt(x, y, x, y, text, -1, code);
+  Push_RFont();
+}
+
+void Draw_Text_Chars(int x, int y, const char* text, int font, int colour, int code) {
+  if (!text) return;
+  for (int i = 0; text[i]; ++i) {
+    const char one[2] = {text[i], '\0'};
+    Draw_Rotated_Text(x + 6 * i, y, one, font, colour, code);
   }
 }
+
+void Draw_Number_Box(int x, int y, int number, int font, int code) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%d", number);
+  Pop_RFont(font);
+  int l, t, r, b;
+  pxRotBTxX(x, y, x, y, text, -1, code, &l, &t, &r, &b);
+  pxFgc(WHITE_CI);
+  pxRotRect(l - 2, t - 1, r + 2, b + 1);
+  pxFgc(BLACK_CI);
+  const int xs[5] = {l - 2, r + 2, r + 2, l - 2, l - 2}, ys[5] = {t - 1, t - 1, b + 1, b + 1, t - 1};
+  for (int i = 0; i < 4; ++i) pxRotLine(xs[i], ys[i], xs[i + 1], ys[i + 1]);
+  pxRotBTxt(x, y, x, y, text, -1, code);
+  Push_RFont();
+}
+
+bool Is_Within_Tolerance(double a, double b, double tolerance) { return std::fabs(a - b) < tolerance; }
 
 // --- Whole system ---------------------------------------------------------------------
 

@@ -13,7 +13,9 @@
 //   Draw_Extreme_Window
 //   Draw_System_Pane, Layout_All_Einwirkungen, Draw_Section_Depths,
 //   Draw_Chain_Axis, Draw_System_Ruler, Draw_Axes_Cross, Draw_Abschnitt_Line, Redraw_Abschnitt,
-//   Draw_Auflager_Symbol, Section_Pick_Type, Support_Pick_Type, Caption_Pick_Type
+//   Draw_Auflager_Symbol, Draw_Auflager_At, Redraw_Auflager, Mark_Abschnitt_Edited,
+//   Draw_Plain_Text, Draw_Text_Chars, Draw_Number_Box, Is_Within_Tolerance,
+//   Section_Pick_Type, Support_Pick_Type, Caption_Pick_Type
 #pragma once
 
 struct Abschnitt;
@@ -87,3 +89,20 @@ void Draw_Axes_Cross(int x1, int y1, int x2, int y2, int dx, int dy, double size
 void Draw_Abschnitt_Line(Abschnitt* copy);
 void Redraw_Abschnitt(Abschnitt* record);
 void Draw_Auflager_Symbol(Abschnitt* copy);
+// The copy's support symbol at a drawing point of the caller's.
+void Draw_Auflager_At(Abschnitt* copy, int x, int y);
+// The record's support symbol in every section variant, each copy taking the
+// record's selection.
+void Redraw_Auflager(Abschnitt* record);
+// Marks the record's copies while the sheet of its section (support 0) or of
+// its support (1) is open: they are drawn in the edit colour.
+void Mark_Abschnitt_Edited(Abschnitt* record, int support, int on);
+
+// Small helpers of the drawing, which nothing in this program calls: a
+// bold text at the screen point (not turned), a text character by character
+// 6 pixels apart along the drawing's x, a number in a framed white box, and
+// |a - b| below a tolerance.
+void Draw_Plain_Text(int x, int y, const char* text, int font, int colour, int code);
+void Draw_Text_Chars(int x, int y, const char* text, int font, int colour, int code);
+void Draw_Number_Box(int x, int y, int number, int font, int code);
+bool Is_Within_Tolerance(double a, double b, double tolerance);

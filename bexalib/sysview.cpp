@@ -1,5 +1,6 @@
 #include "bexalib/sysview.h"
 
+#include "bexalib/system0.h"
 #include "platform/vukstate.h"
 
 namespace {
@@ -60,7 +61,9 @@ void Get_Drawing_Area(int* left, int* top, int* right, int* bottom) {
 }
 
 void After_Layout_Hook() {}
-void Update_System_Mouse_Areas() {}
+// The mouse areas of records freed or views released since the last wait
+// are given back before the next one.
+void Update_System_Mouse_Areas() { Free_Queued_MouseAreas(); }
 void System_Pane_Hidden(int hidden) { g_view.system_hidden = hidden; }
 void Result_Pane_Hidden(int hidden) { g_view.result_hidden = hidden; }
 int System_Pane_Is_Hidden() { return g_view.system_hidden; }

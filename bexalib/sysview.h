@@ -54,7 +54,7 @@ int Einwirkung_Layout_Built();
 void Set_Drawing_Area(int left, int top, int right, int bottom);
 void Get_Drawing_Area(int* left, int* top, int* right, int* bottom);
 void After_Layout_Hook();
-// Before each wait of the main sheet.
+// Before each wait of the main sheet: gives back the queued mouse areas.
 void Update_System_Mouse_Areas();
 // Which pane the divider hid (1 hidden, 0 shown again).
 void System_Pane_Hidden(int hidden);

@@ -18,6 +18,8 @@
 #include "bexalib/sysview.h"
 #include "bexalib/system0.h"
 #include "itools/ombu.h"
+#include "platform/canvas.h"
+#include "platform/propsheet.h"
 #include "platform/vukstate.h"
 #include "tarvextr/actions/libhooks.h"
 #include "tarvextr/actions/loadcase.h"
@@ -491,4 +493,10 @@ int Init_Load_Band_Label(int variant, int row, Band_Label* label) {
   // Only section variants that exist have depths to show.
   if (label->section_variant < 0 || label->section_variant >= Section_Count()) label->flags &= ~kLabelSection;
   return label->flags;
+}
+
+void Fill_Row_Name_List(int list) {
+  // The rows of a load variant carry no names here: each row shows empty.
+  Truncate_Stringlist_of_PS(list, 0, 10);
+  for (int r = 0; r < kLoadRows; ++r) Fill_Stringlist_of_PS(list, BLACK_CI, "");
 }

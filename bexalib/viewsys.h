@@ -27,7 +27,8 @@
 //   Add_Einzellast_To_Slot_Layout, Layout_Load_Slots, Load_Slot,
 //   Layout_Loadcase_Window, Layout_Extreme_Window, Get_Load_Slot_Pos,
 //   Get_Load_Slot_Flags, Get_Load_Band_Pos, Get_Load_Band_Flags,
-//   Set_Section_Depth_Extents, Init_Section_Band_Label, Init_Load_Band_Label
+//   Set_Section_Depth_Extents, Init_Section_Band_Label, Init_Load_Band_Label,
+//   Fill_Row_Name_List
 #pragma once
 
 struct Abschnitt;
@@ -162,3 +163,6 @@ void Set_Section_Depth_Extents(int variant, int near_extent, int far_extent);
 // Labels from the template and the host's hooks; the label's flags.
 int Init_Section_Band_Label(int variant, Band_Label* label);
 int Init_Load_Band_Label(int variant, int row, Band_Label* label);
+// The names of the load rows into a property-sheet string list, an empty
+// entry for a row without a name; nothing calls it.
+void Fill_Row_Name_List(int list);

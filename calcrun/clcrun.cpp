@@ -21,6 +21,7 @@
 #include "calcrun/lkpass.h"
 #include "calcrun/lkzugriff.h"
 #include "calcrun/nwlauf.h"
+#include "calcrun/nwstab.h"
 #include "calcrun/nwtreiber.h"
 #include "calcrun/clcprep.h"
 #include "calcrun/pfhsumm.h"
@@ -112,6 +113,14 @@ int Support_Stiffness_Callback(ClcBexa_Interval_Data* data, double* values, doub
   return BondCond_Node_Stiffness(data, Grb_Component_Index(), Grb_Dimension(), values, matrix);
 }
 
+// The engine carries what the global calculation flags select (torsion or
+// not) and keeps their options (the deformations with the imperfection);
+// without a frame that gives them, the start value.
+int Engine_Flags() {
+  const int word = Global_Option_Word();
+  return word ? word : kGrbAxial | kGrbPlane1 | kGrbPlane2 | kGrbStVenant;
+}
+
 int Count_Loads() {
   int n = 0;
   For_Each_Lastfall(
@@ -139,7 +148,7 @@ int Prepare_Calc_Run() {
   table = Grb_Default_Callback_Table();
   table.support_matrix = &Support_Stiffness_Callback;
   table.begin_iteration = &Calc_Progress_Callback;
-  Grb_Init(kGrbAxial | kGrbPlane1 | kGrbPlane2 | kGrbStVenant, Sum_Lengths(), &table);
+  Grb_Init(Engine_Flags(), Sum_Lengths(), &table);
   Read_Bop_Faktoren();
   // The rule groups' collectives come from the management's generation.
   Prepare_Generierte_Lastkollektive();

@@ -15,6 +15,7 @@
 #include "calcrun/calcmsg.h"
 #include "calcrun/lkcalc.h"
 #include "calcrun/lkpass.h"
+#include "calcrun/nwstab.h"
 #include "calcrun/nwtreiber.h"
 #include "calcrun/testing/pile_run_testing.h"
 #include "itools/compfile.h"
@@ -199,6 +200,29 @@ TEST_F(PileRun, SingleLoadComponentsInThePlaneAndInSpace) {
   Current_PfhParam()->spatial = 1;
   Run_Calculation();
   EXPECT_EQ(g_head_load, (std::vector<double>{3, 1, 2, 6, 4, 5}));
+}
+
+// The engine carries what the global calculation flags select: without
+// "Berechnung mit Torsion" (bit value 4) no torsion, five components; with
+// bit 29 the deformations keep the imperfection. Without a frame giving the
+// flags, their start value 15.
+int g_option_word = 0;
+TEST_F(PileRun, TheEngineTakesTheGlobalCalculationFlags) {
+  struct Case {
+    int word;
+    int dimension;
+    bool keeps_predeformation;
+  } cases[] = {{0, 6, false}, {0xF, 6, false}, {0xB, 5, false}, {0x2000000F, 6, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    g_option_word = c.word;
+    Set_Global_Option_Word_Source([] { return g_option_word; });
+    EXPECT_EQ(Run_Calculation(), 1);
+    EXPECT_EQ(Grb_Dimension(), c.dimension);
+    EXPECT_EQ((Grb_Get_Flags() & kGrbKeepPredeformation) != 0, c.keeps_predeformation);
+    EXPECT_EQ(Grb_Result_Offset(3, 1) >= 0, (c.word & 4) != 0 || c.word == 0) << "the torsional moment";
+  }
+  Set_Global_Option_Word_Source(nullptr);
 }
 
 // A run starts with both collective factors at 1.0 and leaves them there,

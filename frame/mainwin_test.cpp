@@ -9,6 +9,7 @@
 
 #include "bexalib/load_fenster.h"
 #include "bexalib/scales.h"
+#include "bexalib/system0.h"
 #include "bexalib/sysview.h"
 #include "frame/framestate.h"
 #include "frame/inpdoc.h"
@@ -140,6 +141,18 @@ TEST(MainSheet, StaleResultsResizeAndClose) {
   EXPECT_NEAR((text->left + text->right) / 2.0, (r.left + r.right) / 2.0, 1.0) << "centred in the result pane";
   EXPECT_NEAR((text->top + text->bottom) / 2.0, (r.top + r.bottom) / 2.0, 1.0);
   EXPECT_FALSE(std::filesystem::exists(program.File("-.INP")));
+}
+
+// The mouse areas of records freed since the last wait are given back
+// before the main sheet waits again.
+TEST(MainSheet, QueuedMouseAreasAreGivenBackBeforeEachWait) {
+  Started_Program program;
+  const int status = Run_Program(program, "close\nanswer yes\n", nullptr, [] {
+    Queue_MouseArea_Free(MouseArea_Pointer(Create_SpecMouseLayout_Area_PS(10, 10, 20, 20, 18)));
+    Queue_MouseArea_Free(MouseArea_Pointer(Create_SpecMouseLayout_Area_PS(30, 10, 40, 20, 18)));
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(Queued_MouseArea_Count(), 0);
 }
 
 // Once the results are valid the result pane shows its window on a
