@@ -48,7 +48,7 @@ inline constexpr int kBeamDofs = 7;
 struct BondCond {
   int type;              // 0 none, 1 global axes (member along Z), other: member order
   double values[kBeamDofs];  // < 0 rigid, 0 free, > 0 spring constant
-  double geometry[6];    // g1, g2 offsets from the axis (m), g3 turn (rad)
+  double geometry[6];    // g0..g5: [1], [2] offsets from the axis (m), [3] turn (rad)
   void* extra;           // owned extra data, freed with Mem_Free
   void* owner;           // not owned
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "bexacalc/grbcalc.h"
 #include "bexalib/load_internal.h"
 #include "bexalib/lload.h"
 #include "bexalib/sload.h"
@@ -540,6 +541,50 @@ int Einzellast_To_Calc_Load(const Einzellast* record, int* code, double* x, int*
     values[3] = -m;
   }
   return 1;
+}
+
+namespace {
+
+// The components acting at the offset point moved onto the axis point: a
+// force by the lever arm from the axis to the offset point, a deformation of
+// the offset point into the axis point's.
+void Loadutil_Move_To_Axis(const double* offset, const double* values, bool deformation, double* out) {
+  double moved[kCalcComponents] = {};
+  if (deformation) {
+    Shift_Displacement_Vector(offset, 0.0, values, moved);
+  } else {
+    // The shift moves a force to the point at +lever from where it acts.
+    const double lever[3] = {-offset[0], -offset[1], -offset[2]};
+    Shift_Force_Vector(lever, 0.0, values, moved, nullptr, kCalcComponents);
+  }
+  // The shift routines answer the moved vector with its sign turned.
+  for (int i = 0; i < kCalcComponents; ++i) out[i] = -moved[i];
+}
+
+}  // namespace
+
+int Linienlast_To_Calc_Load_Shifted(const Linienlast* record, int* code, double* xa, double* start_values,
+                                    double* xe, double* end_values, int part) {
+  if (!start_values || !end_values) return 0;
+  double start_offset[3], end_offset[3], start[kCalcComponents], end[kCalcComponents];
+  const int made = Linienlast_To_Calc_Load(record, code, xa, start_offset, start, xe, end_offset, end, part);
+  for (int i = 0; i < kCalcComponents; ++i) start_values[i] = end_values[i] = 0.0;
+  if (!made || *code == kCalcLoadPredeformation) return made;
+  Loadutil_Move_To_Axis(start_offset, start, false, start_values);
+  Loadutil_Move_To_Axis(end_offset, end, false, end_values);
+  return made;
+}
+
+int Einzellast_To_Calc_Load_Shifted(const Einzellast* record, int* code, double* x, int* side, double* values) {
+  if (!values) return 0;
+  double offset[3], at_offset[kCalcComponents];
+  const int made = Einzellast_To_Calc_Load(record, code, x, side, offset, at_offset);
+  for (int i = 0; i < kCalcComponents; ++i) values[i] = 0.0;
+  if (!made) return 0;
+  // Codes 1, 3, 4 and 5 are deformations; 0 and 2 forces.
+  const bool deformation = *code == 1 || *code == 3 || *code == 4 || *code == 5;
+  Loadutil_Move_To_Axis(offset, at_offset, deformation, values);
+  return made;
 }
 
 Lastobjekt* Add_Einzellast_From_Desc(const Einzellast_Desc* desc, Lastfall* load_case) {

@@ -26,7 +26,8 @@
 //             the short-line tables Einzellast_Short_Type_Ops,
 //             Linienlast_Short_Type_Ops (Read_/Write_..._Short)
 // Calculation: Gravity_Direction, Linienlast_To_Calc_Load,
-//             Einzellast_To_Calc_Load, Einzellast_Desc, Add_Einzellast_From_Desc
+//             Einzellast_To_Calc_Load, the _Shifted variants of both,
+//             Einzellast_Desc, Add_Einzellast_From_Desc
 #pragma once
 
 #include <cstdio>
@@ -212,6 +213,13 @@ int Linienlast_To_Calc_Load(const Linienlast* record, int* code, double* xa, dou
 // all-zero values (pictures 20..22 convert even when zero).
 int Einzellast_To_Calc_Load(const Einzellast* record, int* code, double* x, int* side, double* offset,
                             double* values);
+// The same loads moved onto the axis: the offsets become lever arms of the
+// components (forces give moments; an imposed deformation or a jump of an
+// offset point gives the axis point's), so no offset is returned. Line
+// pre-deformations (code 4) have no such form: both outputs stay 0.
+int Linienlast_To_Calc_Load_Shifted(const Linienlast* record, int* code, double* xa, double* start_values,
+                                    double* xe, double* end_values, int part);
+int Einzellast_To_Calc_Load_Shifted(const Einzellast* record, int* code, double* x, int* side, double* values);
 
 // A single load that a program places: code 0 force, 1 support deformation,
 // 4 jump; side 2 = left / below.

@@ -363,6 +363,71 @@ TEST_F(LoadRecords, SingleLoadConversion) {
   Free_Einzellast_Payload(r, nullptr);
 }
 
+// The shifted converters move what acts off the axis onto it, by hand:
+// a force F at a lever arm e gives the moment e x F; an imposed deformation
+// of a point at e turned by theta gives the axis point u - theta x e.
+TEST_F(LoadRecords, ShiftedConversionMovesTheLoadOntoTheAxis) {
+  Einzellast* s = Create_Einzellast_Object();
+  int code = -1, side = 0;
+  double x = 0.0, v[11];
+  const struct {
+    const char* name;
+    int picture;
+    double f, m, g1, g2;  // load values 1 and 4, geometry values 1 and 2
+    int component;        // the moved-in component and its value
+    double moved;
+    int load_component;   // the load itself stays
+    double load;
+  } cases[] = {
+      // F_X = 10 kN (engine z) 0.1 m off in pile Y (engine y): M_x = y F_z = 1 kNm.
+      {"force across", 1, 10.0, 0.0, 0.0, 0.1, 3, 1.0, 2, 10.0},
+      // F_Z = 10 kN (engine -x) 0.2 m off in pile X (engine z): M_y = z N = -2 kNm.
+      {"force along", 3, 10.0, 0.0, 0.2, 0.0, 4, -2.0, 0, -10.0},
+      // The support turned by 2 per mille about pile Y (engine y), the point
+      // 0.1 m off in engine z held: the axis point moves by -0.1 m x 2 = -0.2 mm.
+      {"support deformation", 4, 0.0, 2.0, 0.1, 0.0, 0, -0.2, 4, 2.0},
+  };
+  for (const auto& c : cases) {
+    s->aux->picture = c.picture;
+    for (double& l : s->aux->load) l = 0.0;
+    s->aux->load[0] = c.f;
+    s->aux->load[3] = c.m;
+    s->aux->geometry[0] = c.g1;
+    s->aux->geometry[1] = c.g2;
+    ASSERT_EQ(Einzellast_To_Calc_Load_Shifted(s, &code, &x, &side, v), 1) << c.name;
+    EXPECT_NEAR(v[c.component], c.moved, 1e-12) << c.name;
+    EXPECT_NEAR(v[c.load_component], c.load, 1e-12) << c.name;
+  }
+  Free_Einzellast_Payload(s, nullptr);
+
+  // A line load of 3 kN/m across X, 0.5 m off in Y: 1.5 kNm/m torsion at
+  // both ends; a pre-deformation has no shifted form.
+  Linienlast* r = Create_Linienlast_Object();
+  r->start_x = 1.0;
+  r->length = 4.0;
+  r->aux->picture = 1;
+  r->aux->start[0] = r->aux->end[0] = 3.0;
+  r->aux->start[7] = 0.5;
+  double xa = 0.0, xe = 0.0, a[11], b[11];
+  ASSERT_EQ(Linienlast_To_Calc_Load_Shifted(r, &code, &xa, a, &xe, b, 0), 1);
+  EXPECT_EQ(code, kCalcLoadForce);
+  EXPECT_EQ(xa, 1.0);
+  EXPECT_EQ(xe, 5.0);
+  EXPECT_DOUBLE_EQ(a[2], 3.0);
+  EXPECT_DOUBLE_EQ(a[3], 1.5);
+  EXPECT_DOUBLE_EQ(b[3], 1.5);
+  EXPECT_EQ(Linienlast_To_Calc_Load_Shifted(r, &code, &xa, a, &xe, b, 1), 0) << "one part only";
+  r->aux->picture = 65;
+  r->aux->start[0] = r->aux->end[0] = 10.0;
+  ASSERT_EQ(Linienlast_To_Calc_Load_Shifted(r, &code, &xa, a, &xe, b, 0), 1);
+  EXPECT_EQ(code, kCalcLoadPredeformation);
+  for (int i = 0; i < 11; ++i) {
+    EXPECT_EQ(a[i], 0.0) << i;
+    EXPECT_EQ(b[i], 0.0) << i;
+  }
+  Free_Linienlast_Payload(r, nullptr);
+}
+
 TEST_F(LoadRecords, GeneratedSingleLoad) {
   test_chain::Chain chain;
   chain.Build({4.0, 6.0});

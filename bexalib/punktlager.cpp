@@ -143,14 +143,18 @@ int Edit_Sheet(const char* title, BondCond* support, const Punktlager_Options* o
     fields[i] = states[i] == kSpring ? support->values[i] : 0.0;
   }
   double offset1 = 0.0, offset2 = 0.0, angle = 0.0;
+  // The record keeps the offsets in its second and third geometry values
+  // and the turn of the axes in the fourth, where the engine and the
+  // drawing read them.
+  double* const g = support->geometry;
   if (plane) {
-    offset1 = support->geometry[1] * 100.0;
-    offset2 = support->geometry[0] * 100.0;
-    angle = -support->geometry[2] * 180.0 / std::numbers::pi + 0.0;  // no "-0.00"
+    offset1 = g[2] * 100.0;
+    offset2 = g[1] * 100.0;
+    angle = -g[3] * 180.0 / std::numbers::pi + 0.0;  // no "-0.00"
   } else if (spatial) {
-    offset1 = support->geometry[0] * 100.0;
-    offset2 = support->geometry[1] * 100.0;
-    angle = support->geometry[2] * 180.0 / std::numbers::pi;
+    offset1 = g[1] * 100.0;
+    offset2 = g[2] * 100.0;
+    angle = g[3] * 180.0 / std::numbers::pi;
   }
 
   Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, title && *title ? title : "Punktlager", 40, 1);
@@ -244,13 +248,13 @@ int Edit_Sheet(const char* title, BondCond* support, const Punktlager_Options* o
         support->values[i] = Value_Of(states[i], fields[i]);
       }
       if (plane) {
-        support->geometry[0] = offset2 / 100.0;
-        support->geometry[1] = offset1 / 100.0;
-        support->geometry[2] = -angle * std::numbers::pi / 180.0;
+        g[1] = offset2 / 100.0;
+        g[2] = offset1 / 100.0;
+        g[3] = -angle * std::numbers::pi / 180.0;
       } else if (spatial) {
-        support->geometry[0] = offset1 / 100.0;
-        support->geometry[1] = offset2 / 100.0;
-        support->geometry[2] = angle * std::numbers::pi / 180.0;
+        g[1] = offset1 / 100.0;
+        g[2] = offset2 / 100.0;
+        g[3] = angle * std::numbers::pi / 180.0;
       }
       result = 1;
       break;

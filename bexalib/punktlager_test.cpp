@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bexacalc/beammember.h"
+#include "bexalib/bondutil.h"
 #include "bexalib/testing/sheet_watch.h"
 #include "platform/events.h"
 #include "platform/scripted_user.h"
@@ -74,7 +75,7 @@ TEST(PunktlagerSheet, OffsetsAndAngleByView) {
     const char* name;
     unsigned flags;
     const char* script;
-    double g[3];
+    double g[3];  // g1, g2 (the offsets) and g3 (the turn) of the record
     const char* labels[3];
   } cases[] = {
       // Plane view: the first field is g2 in cm, the angle turns the other way.
@@ -87,12 +88,20 @@ TEST(PunktlagerSheet, OffsetsAndAngleByView) {
   };
   for (const Case& c : cases) {
     BondCond b = Support(0, 0, 0, 0, 0, 0);
-    b.geometry[0] = 0.5;
-    b.geometry[1] = 0.25;
-    b.geometry[2] = 1.0;
+    // g0, g4 and g5 are carried along and never shown.
+    const double kept[3] = {0.7, 0.8, 0.9};
+    b.geometry[0] = kept[0];
+    b.geometry[1] = 0.5;
+    b.geometry[2] = 0.25;
+    b.geometry[3] = 1.0;
+    b.geometry[4] = kept[1];
+    b.geometry[5] = kept[2];
     Watch_Sheets watch;
     ASSERT_EQ(Run_Support_Sheet(c.script, &b, {0.0, 2, c.flags}), 1) << c.name;
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(b.geometry[i], c.g[i], 1e-12) << c.name << " g" << i + 1;
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(b.geometry[i + 1], c.g[i], 1e-12) << c.name << " g" << i + 1;
+    EXPECT_EQ(b.geometry[0], kept[0]) << c.name;
+    EXPECT_EQ(b.geometry[4], kept[1]) << c.name;
+    EXPECT_EQ(b.geometry[5], kept[2]) << c.name;
     const auto& first = watch.first();
     EXPECT_EQ(first.controls.at(154).label, c.labels[0]) << c.name;
     EXPECT_EQ(first.controls.at(158).label, c.labels[1]) << c.name;
@@ -107,6 +116,37 @@ TEST(PunktlagerSheet, OffsetsAndAngleByView) {
       EXPECT_EQ(first.activity(106), 1) << "warping row shown";
     }
   }
+}
+
+// What the sheet stores is what the drawing and the engine read: the turn
+// typed in the plane view turns the support symbol, and the offsets typed
+// move the spring off the axis.
+TEST(PunktlagerSheet, TheTypedTurnAndOffsetsReachTheDrawingAndTheEngine) {
+  // X rigid, Y free: turned by 90 degrees the drawing plane X-Z meets the
+  // free Y direction, so the projected displacement restraint is free.
+  BondCond turned = Support(-1, 0, 0, 0, 0, 0);
+  ASSERT_EQ(Run_Support_Sheet("set #163 90\nclick OK\n", &turned, {0.0, 1, kPile}), 1);
+  BondCond out{};
+  ASSERT_EQ(Project_BondCond_To_Plane(&turned, &out, 3), 1);
+  EXPECT_EQ(out.values[0], 0.0) << "the free Y direction faces the X-Z plane";
+  BondCond straight = Support(-1, 0, 0, 0, 0, 0);
+  ASSERT_EQ(Run_Support_Sheet("click OK\n", &straight, {0.0, 1, kPile}), 1);
+  ASSERT_EQ(Project_BondCond_To_Plane(&straight, &out, 3), 1);
+  EXPECT_EQ(out.values[0], -1.0);
+
+  // An axial spring of 1000 kN/m 20 cm off the axis (the plane view's
+  // first field, g2): the engine sees a lever arm that couples the axial
+  // translation with a bending rotation (a full matrix, result 2); on the
+  // axis it is a plain diagonal spring (result 1).
+  double vector[11], matrix[121];
+  BondCond off = Support(0, 0, 1000, 0, 0, 0);
+  ASSERT_EQ(Run_Support_Sheet("set #154 20\nclick OK\n", &off, {0.0, 1, kPile}), 1);
+  EXPECT_DOUBLE_EQ(off.geometry[2], 0.2);
+  EXPECT_EQ(BondCond_Stiffness(&off, vector, matrix), 2);
+  EXPECT_DOUBLE_EQ(matrix[4 * 11 + 0], 0.2 * 1000.0) << "lever 0.2 m times 1000 kN/m";
+  BondCond on_axis = Support(0, 0, 1000, 0, 0, 0);
+  ASSERT_EQ(Run_Support_Sheet("click OK\n", &on_axis, {0.0, 1, kPile}), 1);
+  EXPECT_EQ(BondCond_Stiffness(&on_axis, vector, matrix), 1);
 }
 
 TEST(PunktlagerSheet, LockedDegreesOfFreedomKeepTheirValues) {

@@ -172,6 +172,9 @@ void Layout_Main_Window() {
   }
   Set_Prop_Sheet_Screen_Base(1, 1, w - 8, h - 8);
   Set_Drawing_Area(s.left, s.top, s.right, s.bottom);
+  // Clicks in the system pane are looked up in a tree over its region; the
+  // items of the old layout go with it.
+  Reset_Pick_Tree(s.left, s.top, s.right, s.bottom);
   Update_View_Pane();
   After_Layout_Hook();
 }

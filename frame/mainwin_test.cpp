@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "bexalib/load_fenster.h"
+#include "bexalib/nsearch.h"
 #include "bexalib/scales.h"
 #include "bexalib/system0.h"
 #include "bexalib/sysview.h"
@@ -306,6 +308,55 @@ TEST(MainSheet, TheScaleSlidersRedrawTheResultViewsAtTheirScale) {
   const int calculated = g_box_widths[1];
   ASSERT_GT(calculated, 40) << "no result view after the calculation";
   EXPECT_EQ(Widest_Result_Box() - calculated, 45) << "at 1: " << calculated;
+}
+
+// The layout lays a pick tree over the system pane, so a click there
+// reaches the handler of what is drawn under it. A module command puts one
+// item in the middle of the pane; the click on it is handled (and asks for
+// the system pane to be redrawn), a click beside it is not.
+struct Picked_Thing {
+  Pick_Item* pick = nullptr;
+};
+Picked_Thing g_pick_object;
+int g_picks = 0;
+int Count_Pick(void* object, int, int) {
+  if (object == &g_pick_object) ++g_picks;
+  return 1;
+}
+int g_pick_x = 0, g_pick_y = 0;
+int Put_Pick_Item() {
+  const int type = Register_Pick_Handler(Count_Pick, offsetof(Picked_Thing, pick));
+  Add_Pick_Item_Unrotated(type, &g_pick_object, g_pick_x - 5, g_pick_y - 5, g_pick_x + 5, g_pick_y + 5, 0);
+  return 0;
+}
+const Module_Callback_Table kPickModule = {Test_Module_Start, Test_Menu_State, Put_Pick_Item, Put_Pick_Item};
+
+TEST(MainSheet, ClicksInTheSystemPaneReachItsPickHandlers) {
+  Started_Program program;
+  ASSERT_EQ(Run_Program(program, "close\nanswer yes\n", &kTestModule), 0);
+  const Pane_Rect s = Main_Win().system;
+  const Pick_Node* root = Get_Pick_Root();
+  ASSERT_NE(root, nullptr) << "no pick tree after the layout";
+  EXPECT_EQ(std::vector<int>({root->x1, root->y1, root->x2, root->y2}),
+            std::vector<int>({s.left, s.top, s.right, s.bottom}));
+
+  g_pick_x = (s.left + s.right) / 2;
+  g_pick_y = (s.top + s.bottom) / 2;
+  g_picks = 0;
+  const std::string beside = "mouse " + std::to_string(g_pick_x) + " " + std::to_string(g_pick_y + 30) + " click\n";
+  const std::string on = "mouse " + std::to_string(g_pick_x) + " " + std::to_string(g_pick_y) + " click\n";
+  ASSERT_EQ(Run_Program(program, "mouse 20 20 click\n" + beside + on + "close\nanswer yes\n", &kPickModule), 0);
+  EXPECT_EQ(g_picks, 1);
+  EXPECT_NE(g_pick_object.pick, nullptr) << "the item is the object's";
+
+  // A new layout (the window resized) lays the tree over the new pane.
+  ASSERT_EQ(Run_Program(program, "resize 1024 768\nclose\nanswer yes\n", &kTestModule), 0);
+  const Pane_Rect& t = Main_Win().system;
+  root = Get_Pick_Root();
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(std::vector<int>({root->x1, root->y1, root->x2, root->y2}),
+            std::vector<int>({t.left, t.top, t.right, t.bottom}));
+  EXPECT_EQ(t.bottom, 768 - 46);
 }
 
 TEST(MainSheet, PressesPickOrDragARubberBand) {
