@@ -76,6 +76,22 @@ struct Saved_Program : Started_Program {
   }
 };
 
+// The first calculation of this pile, which has no actions, makes a
+// permanent one for the self weight and says so in the message window; the
+// actions keep it for the later runs. Each run fails (nothing to run yet),
+// and its window asks before it is left without results.
+const std::string kPermanentMade = "sheet \"Keine ständige Einwirkung\"\nclick \"bestätigen\"\n";
+const std::string kFailedRun = "sheet \"Berechnung\"\nclick #200\nanswer yes\n";
+
+// Runs the call with the script answering its windows.
+template <typename Call>
+void Under_Script(const std::string& script, Call call) {
+  Init_Prop_Sheets();
+  Start_Script(script);
+  call();
+  Finish_Script();
+}
+
 TEST(SaveTest, WritesTheDocumentWithoutVerificationsAndRecordsIt) {
   Saved_Program program;
   Save_Input_Document();
@@ -204,7 +220,7 @@ TEST(SaveTest, OutputListIsRewrittenOnlyBySaveThatCalculated) {
   // On, with stale results: the calculation runs (and fails: nothing to run
   // yet), then the list is written behind the document.
   Frame().auto_calc = 1;
-  Save_Input_Document();
+  Under_Script(kPermanentMade + kFailedRun, [] { Save_Input_Document(); });
   EXPECT_EQ(Read_All(program.File("-.OLI")), kListHead + Stale_List());
   EXPECT_EQ(Frame().stale & kStale_Results, kStale_Results);
   // A copy of the document (change test, backup) leaves the desktop's copy.
@@ -217,9 +233,11 @@ TEST(SaveTest, ListsAreViewedAndPrintedThroughATemporaryCopy) {
   Saved_Program program;
   testing_files::ScratchDir box;
   testing_files::EnvGuard outbox{"VUK_OUTBOX", box.path().c_str()};
-  View_Output_List();
-  Print_Output_List_Now();
-  View_Output_List_Now();
+  Under_Script(kPermanentMade + kFailedRun + kFailedRun, [] {
+    View_Output_List();
+    Print_Output_List_Now();
+    View_Output_List_Now();
+  });
   EXPECT_TRUE(Transcript_Contains("VIEW: 0001_BauteilVIEW.OLI"));
   EXPECT_TRUE(Transcript_Contains("PRINT: 0002_BauteilVIEW.OLI"));
   EXPECT_TRUE(Transcript_Contains("VIEW: 0003_BauteilVIEW.OLI"));
@@ -415,7 +433,7 @@ TEST(EndTest, AListThatDoesNotArriveIsNamedAndTheEndSaysSo) {
     testing_files::ScratchDir box;
     testing_files::EnvGuard outbox{"VUK_OUTBOX", box.path().c_str()};
     Vuk_Set_File_Fault({c.part, 0});
-    Print_Output_List_Now();
+    Under_Script((&c == &cases[0] ? kPermanentMade : "") + kFailedRun, [] { Print_Output_List_Now(); });
     Vuk_Set_File_Fault({});
     ASSERT_FALSE(Shown_Message_Boxes().empty()) << c.name;
     const std::vector<std::string>& lines = Shown_Message_Boxes().back().lines;
