@@ -633,4 +633,32 @@ TEST(ProgramTest, LinksInTheComponentFolderAreNotFollowedForWriting) {
   EXPECT_EQ(testing_files::Entries(outside.path()).size(), targets.size());
 }
 
+// A pile whose actions hold no permanent one: the calculation makes one for
+// the self weight and says so in the message window, before its own window.
+// The message window is there from the program's start, not only after a
+// hint has opened it once.
+TEST(ProgramTest, TheCalculationSaysInTheMessageWindowThatItMadeAPermanentAction) {
+  std::string doc = Desktop::Example();
+  const std::string permanent_g = "0x0 1 «G» 1 0\n";
+  const size_t at = doc.find(permanent_g);
+  ASSERT_NE(at, std::string::npos);
+  doc.replace(at, permanent_g.size(), "0x1 1 «G» 1 0\n");  // G variable
+  Desktop desktop(doc);
+  const std::string script = Bar_Button(kBerechnung) +
+                             "sheet \"Keine ständige Einwirkung\"\n"
+                             "expect text \"Es wird daher eine zusätzliche Einwirkung bzw. ein Lastfall der "
+                             "Einwirkungsart\"\n"
+                             "click \"bestätigen\"\n"
+                             "sheet \"Berechnung\"\nclick #200\n" +
+                             kEndAndSave;
+  // A script file is written in UTF-8, as a person writes it.
+  const Program_Run run = desktop.Run(Cp850_To_Utf8(script).c_str());
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string transcript = desktop.Transcript();
+  const size_t window = transcript.find(Cp850_To_Utf8("sheet open: Keine ständige Einwirkung"));
+  const size_t calculation = transcript.find("sheet open: Berechnung");
+  EXPECT_NE(window, std::string::npos) << transcript;
+  EXPECT_LT(window, calculation) << transcript;
+}
+
 }  // namespace program_test

@@ -53,6 +53,7 @@
 #include "tarvextr/profiles/profildb.h"
 #include "vank/itereinst.h"
 #include "vuklib/globalmem.h"
+#include "vuklib/msgwindow.h"
 
 namespace {
 
@@ -101,6 +102,9 @@ int Setup_Program() {
   fr.document_name = document ? document : "";
   fr.auto_calc = 0;
   Set_Recalc_Flags(&fr.stale);
+  // Lists shown in the message window and texts on its channel reach the
+  // screen from the start, not only after some hint has opened the window.
+  Message_Window_Init();
   Get_Result_Graphics_Settings().has_content = &Check_Content_Flags;
   Get_Result_Graphics_Settings().fire_graphics = &Print_Fire_Graphics;
   Get_Result_Graphics_Settings().design_list = &Include_Bem_File;

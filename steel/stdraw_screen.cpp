@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "itools/geo2d.h"
+#include "material/ctools_geo.h"
 #include "platform/canvas.h"
 #include "steel/stdraw.h"
 #include "steel/stdraw_outline.h"
@@ -146,7 +146,9 @@ void Paint_Polygon(const Screen_Job& j, int options) {
   }
   double dx[56], dy[56];
   for (int i = 0; i < j.n; ++i) dx[i] = j.x[i], dy[i] = j.y[i];
-  Offset_Polygon(j.n, dx, dy, p.line_width / 2.0);
+  // Each corner moves half the line width outwards along its bisector; an
+  // outline that cannot be widened keeps the band centred on it.
+  Offset_Polygon_Points(j.n, dx, dy, p.line_width / 2.0);
   pxFgc(p.line_colour);
   for (int i = 0; i < j.n; ++i) {
     const int b = (i + 1) % j.n;

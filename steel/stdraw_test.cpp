@@ -416,6 +416,35 @@ TEST(StdrawScreen, ThickLinesAndHoles) {
   EXPECT_TRUE(black_circle);
 }
 
+// A flat bar 100 x 20 at 1 px/mm with line width 5: the thick band is
+// drawn on the outline widened by half the line width, every corner moved
+// 2.5 px outwards along its bisector (2.5/sqrt 2 = 1.77 px in x and in y),
+// cut towards zero to whole pixels; the true outline follows in black.
+TEST(StdrawScreen, ThickLinesWidenEveryCornerAlongItsBisector) {
+  Init_Screen_Colours();
+  Querschnittsbeschreibung d = I_Section(100, 20, 0, 0, 0, 0);
+  d.shape = kQfFlach;
+  Section_View_Params p = View(&d, 200, 10, 0, 0, 1.0);
+  p.line_width = 5;
+  Clear_Px_Calls();
+  Draw_Stahlquerschnitt(&p, 0);
+  std::vector<Px_Call> band, outline;
+  for (const Px_Call& c : Px_Calls_Named("pxTkLn")) {
+    if (c.colour == p.line_colour && c.args[4] == 5) band.push_back(c);
+    if (c.colour == Steel_Screen_Colours().black && c.args[4] == 1) outline.push_back(c);
+  }
+  ASSERT_EQ(band.size(), 4u);
+  ASSERT_EQ(outline.size(), 4u);
+  double cx = 0, cy = 0;
+  for (const Px_Call& c : outline) cx += c.args[0] / 4.0, cy += c.args[1] / 4.0;
+  const double along = 2.5 / std::sqrt(2.0);
+  for (size_t i = 0; i < 4; ++i) {
+    const double x = outline[i].args[0], y = outline[i].args[1];
+    EXPECT_EQ(band[i].args[0], static_cast<int>(x + (x < cx ? -along : along))) << "corner " << i;
+    EXPECT_EQ(band[i].args[1], static_cast<int>(y + (y < cy ? -along : along))) << "corner " << i;
+  }
+}
+
 // Axes with "S"; the shear-centre mark "M" only where the shear centre lies
 // apart: a channel's does, a doubly symmetric I's does not.
 TEST(StdrawScreen, CentroidAndShearCentreMarks) {
