@@ -39,6 +39,7 @@
 #include "platform/vukstate.h"
 #include "stbem/bemoli.h"
 #include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/loadcase_prep.h"
 #include "tarvextr/superpos/nwinput.h"
 #include "tarvextr/results/pvw.h"
 #include "tarvextr/results/resnode.h"
@@ -346,6 +347,10 @@ int Run_Calc_Body() {
   for (Abschnitt* a = First_Abschnitt(); a; a = a->next) Feed_Supports(a);
   if (const Calc_Detail_Hooks* detail = Clcrun_Run().detail; detail && detail->define) detail->define();
   Prepare_All_Lastfaelle();
+  // This program's runs do without the derived action of the permanent
+  // loads: one left from elsewhere would stand in for the permanent actions
+  // when the loads are fed, with none of their loads.
+  Free_Sum_Einwirkung(Current_Einwirkungen());
   Normalize_Linienlasten();
   const Calc_Load_Feeders feeders = {&Feed_Linienlast, &Feed_Pile_Single_Load};
   Set_Calc_Load_Feeders(&feeders);

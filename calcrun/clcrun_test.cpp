@@ -23,6 +23,8 @@
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_lastfaelle.h"
 #include "pfahl1/pfh_nwclc.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/tarvctx.h"
 #include "tarvextr/results/nwpoints.h"
 #include "tarvextr/results/resnode.h"
 #include "platform/events.h"
@@ -90,6 +92,23 @@ TEST_F(PileRun, SolvesThePileOnItsBedding) {
   EXPECT_NEAR(std::fabs(head), 2.0 * 100.0 * lambda / k, 0.02 * 2.0 * 100.0 * lambda / k);
   EXPECT_EQ(Calc_Run_Active(), 0);
   EXPECT_EQ(Pfh_Snapshot_Pfahl(), nullptr) << "the clean-up ran";
+}
+
+// The run does without the derived action of the permanent loads: one
+// left in the actions (here holding only an empty load case "S") is freed
+// before the loads are fed, so the permanent action's head load still
+// reaches the engine and the head moves as without it.
+TEST_F(PileRun, ADerivedSumActionLeftBeforeTheRunIsFreed) {
+  ASSERT_EQ(Run_Calculation(), 1);
+  const double free_head = Load_Case_Node_At_Head(18);
+  ASSERT_GT(std::fabs(free_head), 0.0);
+  Einwirkungen* actions = Current_Einwirkungen();
+  actions->sum = Create_Einwirkung(0, kKlasseStaendig, 1, 0, 0, "Summe ständige Lasten", 0, nullptr);
+  ASSERT_NE(actions->sum, nullptr);
+  ASSERT_NE(Add_New_Lastfall(actions->sum, kLastfallSumme, 0, 0, "S", 0, nullptr, nullptr), nullptr);
+  ASSERT_EQ(Run_Calculation(), 1);
+  EXPECT_EQ(Current_Einwirkungen()->sum, nullptr);
+  EXPECT_DOUBLE_EQ(Load_Case_Node_At_Head(18), free_head);
 }
 
 // What the axis points' registration gives while the engine holds the

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "einwedit/einwcheck.h"
+#include "einwedit/einwlookup.h"
 #include "einwedit/einwset.h"
 #include "einwedit/einwstore.h"
 #include "einwedit/lastschema.h"
@@ -383,6 +384,15 @@ void Init_Tree_Palettes() {
       g_einwsheet.palettes[p][i] = rgb < 0 ? -1 : Nearest_Color_Index(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF);
     }
   g_einwsheet.palettes_made = true;
+}
+
+const int (*Model_Tree_Palette_Table())[12] {
+  Init_Tree_Palettes();
+  return g_einwsheet.palettes;
+}
+
+const int* Model_Tree_Palette(int image) {
+  return image >= 0 && image < 10 ? Model_Tree_Palette_Table()[image] : nullptr;
 }
 
 int Edit_Einwirkungen_Sheet_Plain() { return Edit_Einwirkungen_Sheet_Real(nullptr); }

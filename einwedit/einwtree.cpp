@@ -528,21 +528,57 @@ Einwirkung_Namen Einwirkung_Name_List(int with_none) {
   return list;
 }
 
+namespace {
+
+// The sheet "Warnung" before a load case with load pictures is deleted,
+// centred on its last place; 1 when the user deletes.
+struct Einwtree_Delete_Sheet {
+  int centre_x = -1, centre_y = -1;
+};
+Einwtree_Delete_Sheet g_einwtree_delete;
+const int kEinwtreeDeleteRegistered =
+    Register_State_Reset([] { g_einwtree_delete = Einwtree_Delete_Sheet{}; });
+
+int Einwtree_Ask_Delete_Pictures(int pictures) {
+  (void)kEinwtreeDeleteRegistered;
+  auto& pos = g_einwtree_delete;
+  if (pos.centre_x < 0) {
+    pos.centre_x = NPIXEL_X / 2;
+    pos.centre_y = NPIXEL_Y / 2;
+  }
+  int x1 = pos.centre_x - 119, y1 = pos.centre_y - 138, x2 = x1 + 238, y2 = y1 + 277;
+  Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+  Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Warnung", 4, 1);
+  pxDrawTransparentDIB("del_lpic.bmp", x1 + 87, y1 + 35, x1 + 150, y1 + 98, 0, 0, 192, 192, 192);
+  const std::string count = pictures == 1 ? "ist noch ein Lastbild" : Vuk_Format("sind %d Lastbilder", pictures);
+  const char* bold[3] = {"Dem Lastfall", count.c_str(), "zugeordnet!"};
+  for (int i = 0; i < 3; ++i) {
+    Draw_Funny_Text_to_PS(x1 + 30, y1 + 125 + 18 * i, bold[i], 4096, 2);
+    Draw_Funny_Text_to_PS(x1 + 31, y1 + 125 + 18 * i, bold[i], 4096, 2);
+  }
+  const char* note[3] = {"Beim Löschen eines Lastfalles", "werden die Lastbilder auto-", "matisch mit gelöscht!"};
+  for (int i = 0; i < 3; ++i) Draw_Funny_Text_to_PS(x1 + 30, y1 + 190 + 16 * i, note[i], 4096, 2);
+  Add_Single_Button_to_PS(x1 + 15, y2 - 35, 1, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
+  Add_Single_Button_to_PS(x2 - 45, y2 - 35, 2, 1, 0, SYMBOLIC_REMOVE_RASTER, 0);
+  Set_Windows_Break_Button(1);
+  int dx = 0, dy = 0;
+  Prop_Sheet_Displacement(&dx, &dy);
+  Activate_Prop_Sheet();
+  int id = 0;
+  do id = Edit_Prop_Sheet();
+  while (id != 1 && id != 2 && id != 0);
+  pos.centre_x += dx;
+  pos.centre_y += dy;
+  Undefine_Prop_Sheet();
+  return id == 2 ? 1 : 0;
+}
+
+}  // namespace
+
 int Ask_Delete_Lastfall() {
   Einwirk_Model& m = Einwtree_Model();
   Einwirk_Model_Lastfall* lc = m.current_load_case;
-  if (m.load_count_hook && lc && lc->load_count > 0) {
-    Init_Message();
-    Set_Message_Title("Warnung");
-    Fill_Message("Dem Lastfall");
-    if (lc->load_count == 1) Fill_Message("ist noch ein Lastbild");
-    else Fill_Message("sind %d Lastbilder", lc->load_count);
-    Fill_Message("zugeordnet!");
-    Fill_Message("Beim Löschen eines Lastfalles");
-    Fill_Message("werden die Lastbilder auto-");
-    Fill_Message("matisch mit gelöscht!");
-    return Answer_is_Yes(0);
-  }
+  if (m.load_count_hook && lc && lc->load_count > 0) return Einwtree_Ask_Delete_Pictures(lc->load_count);
   Init_Message();
   if (m.load_count_hook) {
     Set_Message_Title("Nachfrage");

@@ -5,6 +5,8 @@
 
 #include "einwedit/einwsheet.h"
 #include "platform/canvas.h"
+#include "platform/propsheet.h"
+#include "platform/scripted_user.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
 
@@ -149,6 +151,44 @@ TEST(EinwirkTreeTest, NameListOfTheActionsForAStringList) {
   EXPECT_STREQ(with_none.entries[2].text, "(keine Zuordnung)");
   EXPECT_EQ(with_none.entries[2].colour, Nearest_RGB_Color(200, 0, 0));
   EXPECT_STREQ(with_none.entries[1].text, "Wind");
+  Reset_All_State();
+}
+
+int Einwtree_Test_Pictures(int) { return 0; }
+
+// With the host's load-count hook, a load case that still carries load
+// pictures is deleted only after the sheet "Warnung" that names their count
+// in bold ("ist noch ein Lastbild" / "sind %d Lastbilder") says that they
+// go with it; "entfernen" deletes, "abbrechen" keeps it.
+TEST(EinwirkTreeTest, DeletingALoadCaseWithPicturesAsksInItsOwnSheet) {
+  struct Row {
+    int pictures;
+    const char* count;
+    const char* button;
+    int answer;
+  };
+  for (const Row r : {Row{1, "ist noch ein Lastbild", "entfernen", 1}, Row{3, "sind 3 Lastbilder", "abbrechen", 0}}) {
+    SCOPED_TRACE(r.count);
+    Reset_All_State();
+    Einwirk_Model* m = Get_Einwirk_Model();
+    Einwirk_Model_Lastfall* lc = New_Model_Lastfall();
+    lc->load_count = r.pictures;
+    m->current_load_case = lc;
+    Set_Lastbild_Count_Hook(Einwtree_Test_Pictures);
+    Init_Prop_Sheets();
+    Start_Script(std::string("sheet \"Warnung\"\nexpect text \"") + r.count +
+                 "\"\nexpect text \"matisch mit gelöscht!\"\nclick \"" + r.button + "\"\n");
+    EXPECT_EQ(Ask_Delete_Lastfall(), r.answer);
+    Finish_Script();
+    Exit_Prop_Sheets();
+    int twice = 0;
+    for (const Px_Call& c : Px_Calls())
+      if (c.text == r.count) ++twice;
+    EXPECT_EQ(twice, 2) << "drawn a second time one pixel to the right";
+    bool picture = false;
+    for (const Px_Call& c : Px_Calls_Named("pxDrawTransparentDIB")) picture = picture || c.text == "del_lpic.bmp";
+    EXPECT_TRUE(picture);
+  }
   Reset_All_State();
 }
 

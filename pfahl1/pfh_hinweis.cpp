@@ -17,6 +17,7 @@
 #include "pfahl1/pfh_tabellen.h"
 #include "platform/canvas.h"
 #include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/loadcase_util.h"
 #include "tarvextr/actions/tarvctx.h"
 #include "vuklib/msgwindow.h"
 
@@ -170,14 +171,9 @@ void Pfh_Hinweis_Zugpfahl(const PfahlDaten* pile) {
 
 void Pfh_Hinweis_Staendige_Lastfaelle() {
   if (!Pfh_Hinweis_Flags()[20]) return;
-  int count = 0;
-  For_Each_Lastfall(
-      Current_Einwirkungen(),
-      [](Lastfall* lf, int*, void* user) {
-        if (lf->action && lf->action->action_class == kKlasseStaendig) ++*static_cast<int*>(user);
-        return 1;
-      },
-      &count);
+  // The self weight goes into the first additive one: alternative load
+  // cases of the permanent action are no reason for the warning.
+  const int count = Count_Permanent_Lastfaelle_Grouped();
   if (count < 2) return;
   char first[120];
   std::snprintf(first, sizeof first, "Es sind %s Lastfälle der Einwirkungsart 'ständig' angelegt.",

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "pfahl1/pfh_ausnutzung.h"
 #include "pfahl1/pfh_eingabeprotokoll.h"
@@ -22,6 +23,8 @@
 #include "platform/transcript.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/tarvctx.h"
 #include "tarvextr/testing/profil_testing.h"
 #include "vank/bewiter.h"
 #include "vuklib/msgwindow.h"
@@ -647,6 +650,44 @@ TEST(PileHints, WindowWithTitleColourAndSwitchOff) {
     EXPECT_EQ(Pfh_Hinweis_Flags()[r.flag], 0) << "ticked";
     EXPECT_LT(Get_Message_Colour(), 0) << "other windows keep their colour";
     Expect_Hint_Window(nullptr, nullptr, r.call);
+  }
+}
+
+// Several permanent load cases: the self weight goes into the first
+// additive one, so only the additive ones count; an alternative permanent
+// load case and one of a special action are no reason for the hint.
+TEST(PileHints, SeveralPermanentLoadCasesCountTheAdditiveOnes) {
+  struct Row {
+    const char* name;
+    std::vector<int> categories;  // of the permanent action's load cases
+    int special_cases;            // load cases of a permanent special action
+    const char* line;
+  };
+  const Row rows[] = {
+      {"two additive", {1, 1}, 0, "Es sind zwei Lastfälle der Einwirkungsart 'ständig' angelegt."},
+      {"three, one divided by sections", {1, 0, 1}, 0, "Es sind drei Lastfälle der Einwirkungsart 'ständig' angelegt."},
+      {"one additive, one alternative", {1, kLastfallAlternativA}, 0, nullptr},
+      {"two alternatives of group B", {kLastfallAlternativA + 1, kLastfallAlternativA + 1}, 0, nullptr},
+      {"one additive beside a special action", {1}, 2, nullptr},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    Program program;
+    Pfh_Hinweis_Flags()[20] = 1;
+    Einwirkung* g = Add_New_Einwirkung(Current_Einwirkungen(), 0, kKlasseStaendig, 1, 1, 1, "G", 0, nullptr);
+    ASSERT_NE(g, nullptr);
+    int number = 0;
+    for (int category : r.categories) {
+      ++number;
+      ASSERT_NE(Add_New_Lastfall(g, category, number, number, "LF", 0, nullptr, nullptr), nullptr);
+    }
+    if (r.special_cases > 0) {
+      Einwirkung* special = Add_New_Einwirkung(Current_Einwirkungen(), 0, kKlasseStaendig, 1000000, 2, 2, "S", 0, nullptr);
+      ASSERT_NE(special, nullptr);
+      for (int i = 0; i < r.special_cases; ++i, ++number)
+        ASSERT_NE(Add_New_Lastfall(special, 1, number + 1, number + 1, "S", 0, nullptr, nullptr), nullptr);
+    }
+    Expect_Hint_Window(r.line ? "Mehrere ständige Lastfälle" : nullptr, r.line, [] { Pfh_Hinweis_Staendige_Lastfaelle(); });
   }
 }
 

@@ -16,6 +16,7 @@
 #include "nadsheet/nadlist.h"
 #include "platform/vukenv.h"
 #include "platform/vukmsg.h"
+#include "platform/propsheet.h"
 #include "platform/vukpath.h"
 #include "platform/vukspawn.h"
 #include "platform/vukstate.h"
@@ -397,12 +398,14 @@ int Edit_Einwirkungen_From_Lists(int action_list, int load_case_list, Einwirkung
   Einwirkungen* c = Current_Einwirkungen();
   if (action_list >= 0) {
     const int index = Fill_Einwirkung_List(action_list, c, action ? *action : nullptr, kListNumbers | kListNames);
+    Change_Activity_PS(action_list, 1);
     if (action_index) *action_index = index;
     if (action) *action = Get_Einwirkung(c, index);
   }
   if (load_case_list >= 0) {
     const Einwirkung* a = action ? *action : nullptr;
     const int index = Fill_Lastfall_List(load_case_list, a, load_case ? *load_case : nullptr, kListNumbers);
+    Change_Activity_PS(load_case_list, 1);
     if (load_case_index) *load_case_index = index;
     if (load_case) *load_case = Get_Lastfall(a, index);
   }

@@ -17,6 +17,7 @@
 #include "tarvextr/actions/nwwalk.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukenv.h"
+#include "platform/propsheet.h"
 #include "platform/vukmsg.h"
 #include "tarvextr/exchange/einwxchg.h"
 #include "tarvextr/exchange/nwchapter.h"
@@ -145,6 +146,37 @@ TEST_F(RoundTrip, SelectionAfterTheEditFallsBackToTheFirstActionWithLoadCases) {
   ASSERT_EQ(Edit_Einwirkungen_Roundtrip(&call), 1);
   EXPECT_EQ(call.action, g);
   EXPECT_EQ(call.load_case, lg);
+}
+
+// A dialog's two lists are refilled after the edit, the action list with
+// numbers and names, the load-case list with the numbers of the chosen
+// action, and both are activated; their positions are handed back.
+TEST_F(RoundTrip, TheDialogsListsAreRefilledAndActivated) {
+  g_sheet.answer = 1;
+  Init_Prop_Sheets();
+  Define_Prop_Sheet(0, 0, 300, 200, 1, 1, "Last", 4, 1);
+  int a_row = 0, l_row = 0;
+  const int actions = Add_Stringlist_to_PS(10, 40, 0, 3, 20, 5, 10, &a_row);
+  const int cases = Add_Stringlist_to_PS(10, 80, 0, 4, 20, 5, 10, &l_row);
+  Change_Activity_PS(actions, -1);
+  Change_Activity_PS(cases, -1);
+  Einwirkung* action = q;
+  Lastfall* load_case = lq;
+  int action_index = -1, case_index = -1;
+  ASSERT_EQ(Edit_Einwirkungen_From_Lists(actions, cases, &action, &load_case, &action_index, &case_index), 1);
+  EXPECT_EQ(action, q);
+  EXPECT_EQ(load_case, lq);
+  EXPECT_EQ(action_index, 1);
+  EXPECT_EQ(case_index, 0);
+  PS_Control_Info a_info, l_info;
+  ASSERT_TRUE(PS_Control(actions, &a_info));
+  ASSERT_TRUE(PS_Control(cases, &l_info));
+  EXPECT_EQ(a_info.entries, (std::vector<std::string>{"1: G", "2: Q"}));
+  EXPECT_EQ(l_info.entries, (std::vector<std::string>{"2"}));
+  EXPECT_EQ(a_info.activity, 1);
+  EXPECT_EQ(l_info.activity, 1);
+  Undefine_Prop_Sheet();
+  Exit_Prop_Sheets();
 }
 
 TEST_F(RoundTrip, ATooLongComponentNameMakesEveryRoundTripAnswerZero) {

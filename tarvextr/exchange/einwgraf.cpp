@@ -16,6 +16,8 @@ struct Einwgraf_State {
   std::string class_text = "????????";
   std::string bridge_text;
   std::vector<int> stack;  // x of the vertical lines that pass a row
+  std::vector<const char*> names;  // a host's table of name references
+  int names_filled = 0;
   void Reset() { *this = Einwgraf_State{}; }
 };
 Einwgraf_State g_einwgraf;
@@ -405,3 +407,20 @@ int Write_Belastungsstruktur(FILE* f) {
   Vuk_Fprintf(f, "#END_OF_TEXT\n");
   return std::ferror(f) ? 0 : 1;
 }
+
+void Init_Tree_Graphic_Names(int capacity) {
+  g_einwgraf.names.assign(static_cast<size_t>(capacity > 0 ? capacity : 0), nullptr);
+}
+
+int Add_Tree_Graphic_Name(const char* name) {
+  if (g_einwgraf.names_filled < 0 || g_einwgraf.names_filled >= static_cast<int>(g_einwgraf.names.size())) return 0;
+  g_einwgraf.names[static_cast<size_t>(g_einwgraf.names_filled++)] = name;
+  return 1;
+}
+
+const char* const* Tree_Graphic_Names(int* count) {
+  if (count) *count = g_einwgraf.names_filled;
+  return g_einwgraf.names.data();
+}
+
+void Tree_Graphic_Names_Done() {}

@@ -10,6 +10,9 @@
 //                                the block "Beschreibung der Belastungsstruktur"
 //   Write_Ordner_Graphic         one folder's row of the described form
 //   Einwirkung_Class_Text, Bridge_Group_Text   the right-hand texts
+//   Init_Tree_Graphic_Names, Add_Tree_Graphic_Name, Tree_Graphic_Names,
+//   Tree_Graphic_Names_Done      a table of names for a host (the graphic
+//                                does not read it)
 #pragma once
 
 #include <cstdio>
@@ -38,3 +41,13 @@ int Write_Belastungsstruktur(FILE* file);
 // As Write_Ordner_Stripe, with the bridge texts of the folder panel and at
 // most 29 vertical-line positions (deeper levels lose their lines).
 void Write_Ordner_Graphic(FILE* file, const Einwirk_Model_Ordner* folder, int x, int last);
+
+// A table of name references a host may keep beside the graphic. Init
+// makes room for capacity references, all cleared, and keeps the fill
+// count; Add appends while room remains (1, else 0). The references are
+// the caller's. Done does nothing.
+void Init_Tree_Graphic_Names(int capacity);
+int Add_Tree_Graphic_Name(const char* name);
+// The table and its fill count.
+const char* const* Tree_Graphic_Names(int* count);
+void Tree_Graphic_Names_Done();

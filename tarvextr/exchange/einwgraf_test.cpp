@@ -6,6 +6,7 @@
 
 #include "einwedit/einwmodel.h"
 #include "platform/testing/test_files.h"
+#include "platform/vukstate.h"
 
 namespace einwgraf_test {
 
@@ -117,6 +118,29 @@ TEST(EinwirkTreeGraphicTest, DescriptionListsEveryActionWithTheFolderPanelsTexts
   EXPECT_NE(out.find("«Brückenbau: Restflächenlast (p=3.0 kN/m2)»"), std::string::npos) << out;
   EXPECT_EQ(out.find("IMPERFEKTION.OCM"), std::string::npos);
   EXPECT_EQ(out.substr(out.size() - 13), "#END_OF_TEXT\n");
+}
+
+// The host's name table: room made anew keeps the fill count, so names go
+// on behind those added before; nothing beyond the room is taken.
+TEST(EinwirkTreeGraphicTest, NameTableKeepsItsFillCountAndItsRoom) {
+  Reset_All_State();
+  Init_Tree_Graphic_Names(2);
+  EXPECT_EQ(Add_Tree_Graphic_Name("A"), 1);
+  EXPECT_EQ(Add_Tree_Graphic_Name("B"), 1);
+  EXPECT_EQ(Add_Tree_Graphic_Name("C"), 0) << "no room left";
+  int count = 0;
+  const char* const* names = Tree_Graphic_Names(&count);
+  ASSERT_EQ(count, 2);
+  EXPECT_STREQ(names[1], "B");
+  Init_Tree_Graphic_Names(3);
+  names = Tree_Graphic_Names(&count);
+  EXPECT_EQ(count, 2) << "the fill count stays";
+  EXPECT_EQ(names[0], nullptr) << "the room is cleared";
+  EXPECT_EQ(Add_Tree_Graphic_Name("D"), 1);
+  EXPECT_STREQ(Tree_Graphic_Names(&count)[2], "D");
+  Tree_Graphic_Names_Done();
+  EXPECT_EQ(count, 3);
+  Reset_All_State();
 }
 
 }  // namespace einwgraf_test

@@ -2,12 +2,71 @@
 
 #include "platform/canvas.h"
 #include "platform/propsheet.h"
+#include "platform/treeview.h"
+#include "platform/vukstate.h"
 #include "platform/vukmsg.h"
 #include "tarvextr/actions/loadcase.h"
 
 namespace {
 
 constexpr int kEinwlistTextRoom = 29;
+
+// The buttons' face is blank (the picture is drawn over it): room for a
+// button of 512 x 256 pixels.
+constexpr int kEinwlistFaceBytes = 64;
+constexpr int kEinwlistFaceRows = 256;
+const unsigned char kEinwlistBlank[kEinwlistFaceBytes * kEinwlistFaceRows] = {};
+
+// A tree of three nodes: a root on a stem with two branches, 13 x 11
+// pixels, 0 edge, 1 inside, 2 the node colour, 255 transparent.
+constexpr int kEinwlistTreeW = 13, kEinwlistTreeH = 11;
+const char* const kEinwlistTree[kEinwlistTreeH] = {
+    "000..........", "020..........", "000..........", ".0...........", ".0.....000...", ".00000.020...",
+    ".0.....000...", ".0...........", ".0.....000...", ".00000.020...", "........000..",
+};
+
+struct Einwlist_Picture {
+  unsigned char pixels[kEinwlistTreeW * kEinwlistTreeH];
+  int palette[3];
+  TreeViewImage image;
+  bool made = false;
+};
+
+// The picture in the node colour, made with its palette once.
+const TreeViewImage* Einwlist_Tree_Picture(Einwlist_Picture* p, int red, int green, int blue) {
+  if (!p->made) {
+    for (int y = 0; y < kEinwlistTreeH; ++y)
+      for (int x = 0; x < kEinwlistTreeW; ++x) {
+        const char c = kEinwlistTree[y][x];
+        p->pixels[y * kEinwlistTreeW + x] = c == '.' ? 255 : static_cast<unsigned char>(c - '0');
+      }
+    p->palette[0] = Nearest_Color_Index(0, 0, 0);
+    p->palette[1] = Nearest_Color_Index(255, 255, 255);
+    p->palette[2] = Nearest_Color_Index(red, green, blue);
+    p->image = TreeViewImage{kEinwlistTreeW, kEinwlistTreeH, p->pixels, p->palette};
+    p->made = true;
+  }
+  return &p->image;
+}
+
+Einwlist_Picture g_einwlist_actions, g_einwlist_verifications;
+const int kEinwlistRegistered = Register_State_Reset([] {
+  g_einwlist_actions.made = false;
+  g_einwlist_verifications.made = false;
+});
+
+int Einwlist_Button(int x, int y, int w, int h, int id, int activity, const char* comment, const TreeViewImage* picture) {
+  w = w < 1 ? 1 : w > kEinwlistFaceBytes * 8 ? kEinwlistFaceBytes * 8 : w;
+  h = h < 1 ? 1 : h > kEinwlistFaceRows ? kEinwlistFaceRows : h;
+  (void)kEinwlistRegistered;
+  const PS_Raster face{w, h, kEinwlistFaceBytes, kEinwlistBlank, nullptr};
+  const int button = Add_Single_Button_to_PS(x, y, id, activity, 0, &face, 0);
+  if (button < 0) return button;
+  Draw_TreeViewImage(picture, x + w / 2, y + h / 2, BLACK_CI);
+  Snap_Colored_Layout_of_Single_Button(button);
+  Set_Comment_to_Button_PS(button, comment);
+  return button;
+}
 
 bool Einwlist_Imperf_Action(const Einwirkung* a) { return a && (a->flags & kEinwirkungFlagImperfektion); }
 
@@ -118,4 +177,14 @@ int Lastfall_Ordner_Category(const Lastfall* load_case) {
   if (!load_case || !load_case->folder) return -1;
   const Lastfallordner* f = load_case->folder;
   return f->subtype + (f->head.type == kOrdnerBruecke ? 101 : 0);
+}
+
+int Add_Einwirkungen_Button(int x, int y, int w, int h, int id, int activity) {
+  return Einwlist_Button(x, y, w, h, id, activity, "Einwirkungen und\nLastfälle bearbeiten",
+                         Einwlist_Tree_Picture(&g_einwlist_actions, 0, 128, 0));
+}
+
+int Add_Nachweise_Button(int x, int y, int w, int h, int id, int activity) {
+  return Einwlist_Button(x, y, w, h, id, activity, "Nachweise und Last-\nkombinationen bearbeiten",
+                         Einwlist_Tree_Picture(&g_einwlist_verifications, 0, 0, 255));
 }

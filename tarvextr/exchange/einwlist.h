@@ -13,6 +13,7 @@
 //   Index_Of_Lastfall_In_List, Lastfall_At_List_Position,
 //   Einwirkung_List_Text, Lastfall_List_Text,
 //   Confirm_Lastfall_Selection, Lastfall_Ordner_Category
+//   Add_Einwirkungen_Button, Add_Nachweise_Button
 #pragma once
 
 #include <string>
@@ -48,3 +49,9 @@ int Confirm_Lastfall_Selection(const Einwirkung* action, const Lastfall* load_ca
 // The folder's subtype (+ 101 for a bridge folder) of a load case in a
 // folder; -1 without folder.
 int Lastfall_Ordner_Category(const Lastfall* load_case);
+// A sheet button of w x h pixels at (x, y) with the id and activity, the
+// comment "Einwirkungen und\nLastfälle bearbeiten" (resp. "Nachweise und
+// Last-\nkombinationen bearbeiten") and a small tree picture in its middle;
+// the button's handle (-1 without a sheet).
+int Add_Einwirkungen_Button(int x, int y, int w, int h, int id, int activity);
+int Add_Nachweise_Button(int x, int y, int w, int h, int id, int activity);

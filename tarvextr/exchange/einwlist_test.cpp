@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/canvas.h"
+#include "platform/propsheet.h"
 #include "platform/vukmsg.h"
+#include "platform/vukstate.h"
 #include "tarvextr/actions/loadcase.h"
 #include "tarvextr/actions/tarvctx.h"
 
@@ -46,6 +49,35 @@ TEST(EinwirkListTest, ConfirmWithoutLoadCaseAsks) {
   EXPECT_EQ(box.lines[1], "      Eingabe fortsetzen?");
   Queue_Message_Answer(0);
   EXPECT_EQ(Confirm_Lastfall_Selection(a, nullptr), 0);
+}
+
+// The two editor buttons carry their comment and show a small tree in
+// their middle: the actions' nodes in green, the verifications' in blue.
+TEST(EinwirkListTest, EditorButtonsWithCommentAndTreePicture) {
+  struct Row {
+    const char* comment;
+    int (*add)(int, int, int, int, int, int);
+    int red, green, blue;
+  };
+  const Row rows[] = {{"Einwirkungen und\nLastfälle bearbeiten", Add_Einwirkungen_Button, 0, 128, 0},
+                      {"Nachweise und Last-\nkombinationen bearbeiten", Add_Nachweise_Button, 0, 0, 255}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.comment);
+    Reset_All_State();
+    Init_Prop_Sheets();
+    Define_Prop_Sheet(100, 100, 400, 300, 1, 1, "Knöpfe", 4, 1);
+    const int button = r.add(150, 150, 40, 30, 7, 1);
+    ASSERT_GE(button, 0);
+    PS_Control_Info info;
+    ASSERT_TRUE(PS_Control(button, &info));
+    EXPECT_EQ(info.id, 7);
+    EXPECT_EQ(info.activity, 1);
+    EXPECT_EQ(info.label, r.comment);
+    // The root node's centre: the 13 x 11 picture centred at (170, 165).
+    EXPECT_EQ(Vuk_Screen_Pixel(170 - 6 + 1, 165 - 5 + 1), (r.red << 16) | (r.green << 8) | r.blue);
+    Exit_Prop_Sheets();
+  }
+  Reset_All_State();
 }
 
 }  // namespace einwlist_test

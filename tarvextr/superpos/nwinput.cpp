@@ -167,7 +167,10 @@ bool Put_Plain_Entries(FILE* f, const std::vector<const Extremierung_Entry*>& en
   return true;
 }
 
-using Entry_Map = bool (*)(const Extremierung_Entry* e, const Holz_Nachweis_Param& h, int part, Factors* out);
+// How a part writes an entry: its factors, or the line that leaves it out
+// with four zeros.
+enum class Part_Line { kFactors, kZeros };
+using Entry_Map = Part_Line (*)(const Extremierung_Entry* e, const Holz_Nachweis_Param& h, int part, Factors* out);
 
 struct Sub_Set {
   const char* label;  // printf form with the leading fields
@@ -182,21 +185,30 @@ bool Write_Sub_Sets(FILE* f, const Extremierung* set, const std::vector<const Ex
   if (std::fprintf(f, "  %d / \n", static_cast<int>(parts.size())) < 0) return false;
   const int flags = Set_Flags_Value(set);
   for (size_t p = 0; p < parts.size(); ++p) {
-    std::vector<std::pair<int, Factors>> lines;
+    struct Line {
+      int number;
+      Factors x;
+      Part_Line form;
+    };
+    std::vector<Line> lines;
     for (const Extremierung_Entry* e : entries) {
       Factors x{};
-      if (parts[p].map(e, h, parts[p].part, &x)) lines.push_back({Nwinput_Target_Number(e->kind, e->target), x});
+      const Part_Line form = parts[p].map(e, h, parts[p].part, &x);
+      lines.push_back({Nwinput_Target_Number(e->kind, e->target), x, form});
     }
     if (std::fprintf(f, "  %d %d %d '%s' 1 /\n  1 0 0   %d \n", static_cast<int>(p) + 1, flags,
                      static_cast<int>(lines.size()), parts[p].label, parts[p].block) < 0)
       return false;
-    for (const auto& [number, x] : lines)
-      if (!Put_Entry(f, "  ", number, x)) return false;
+    for (const Line& l : lines) {
+      const bool ok = l.form == Part_Line::kZeros ? std::fprintf(f, "  %d 0.0 0.0 0.0 0.0 /\n", l.number) >= 0
+                                                  : Put_Entry(f, "  ", l.number, l.x);
+      if (!ok) return false;
+    }
   }
   return std::fprintf(f, "/ #EOF\n") >= 0 && Put_Plain_Entries(f, entries);
 }
 
-bool Map_222(const Extremierung_Entry* e, const Holz_Nachweis_Param& h, int part, Factors* x) {
+Part_Line Map_222(const Extremierung_Entry* e, const Holz_Nachweis_Param& h, int part, Factors* x) {
   const Einwirkung* a = Entry_Action(e->kind, e->target);
   const double k = h.kdef;
   *x = {e->f4, e->f3, e->f2, e->f1};
@@ -215,16 +227,13 @@ bool Map_222(const Extremierung_Entry* e, const Holz_Nachweis_Param& h, int part
       x->f3 = e->f3 + m * k;
     }
   }
-  return true;
+  return Part_Line::kFactors;
 }
 
-bool Map_122(const Extremierung_Entry* e, const Holz_Nachweis_Param& h, int part, Factors* x) {
+Part_Line Map_122(const Extremierung_Entry* e, const Holz_Nachweis_Param& h, int part, Factors* x) {
   const Einwirkung* a = Entry_Action(e->kind, e->target);
   *x = {e->f4, e->f3, e->f2, e->f1};
-  if (part == 1) {
-    if (Is_Permanent(a)) *x = {0, 0, 0, 0};
-    return true;
-  }
+  if (part == 1) return Is_Permanent(a) ? Part_Line::kZeros : Part_Line::kFactors;
   if (Is_Permanent(a)) {
     x->f4 = x->f3 = h.kdef;
   } else {
@@ -232,12 +241,12 @@ bool Map_122(const Extremierung_Entry* e, const Holz_Nachweis_Param& h, int part
     x->f4 = e->f4 + m * h.kdef;
     x->f3 = e->f3 + m * h.kdef;
   }
-  return true;
+  return Part_Line::kFactors;
 }
 
-bool Map_123(const Extremierung_Entry* e, const Holz_Nachweis_Param& h, int, Factors* x) {
+Part_Line Map_123(const Extremierung_Entry* e, const Holz_Nachweis_Param& h, int, Factors* x) {
   *x = {e->f4, e->f3, (1 + h.kdef) * e->f2, (1 + h.kdef) * e->f1};
-  return true;
+  return Part_Line::kFactors;
 }
 
 bool Write_Kmod_Cases(FILE* f, int kind, const Extremierung* set, const std::vector<const Extremierung_Entry*>& entries,

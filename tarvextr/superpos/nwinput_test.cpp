@@ -234,7 +234,7 @@ TEST_F(NwInput, TimberKmodCasesAndCreepForms) {
   // adds 0.3 * 0.6 = 0.18 to f4 and f3.
   const std::string k122 = write_set(122, true);
   EXPECT_NE(k122.find("  1 0 4 'Teil A: wQ,inst < wA,req' 1 /\n  1 0 0   1 \n"), std::string::npos);
-  EXPECT_NE(k122.find("  4 0.0000 0.0000 0.0000 0.0000 /\n"), std::string::npos) << "permanent in part A";
+  EXPECT_NE(k122.find("  4 0.0 0.0 0.0 0.0 /\n"), std::string::npos) << "permanent in part A";
   EXPECT_NE(k122.find("  2 0 4 'Teil B: wfin - wG,inst < wB,req' 1 /\n  1 0 0   2 \n"
                       "  1 1.1800 0.8800 0.0000 1.5000 /\n"),
             std::string::npos);
