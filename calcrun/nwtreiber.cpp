@@ -702,11 +702,13 @@ void Read_Knoten_Umfang(FILE* in) {
 // The block of the side: the support run's nodes and points ("4DETAILPOINTS",
 // three coordinates a point), the axis run's points ("2DETAILPOINTS", x).
 void Read_Scope_Block(FILE* in, const Seite& s) {
-  const Detail_Record fallback = Scope_Record(s.kind == 2 ? Lager_Default_Auswahl() : Achs_Default_Auswahl());
-  if (s.kind == 2) Read_Knoten_Umfang(in);
+  if (s.kind == 2) {
+    Read_Lager_Detailpoints(in);
+    return;
+  }
+  const Detail_Record fallback = Scope_Record(Achs_Default_Auswahl());
   std::rewind(in);
-  Read_Detailpoints_Split(in, s.kind == 2 ? "4DETAILPOINTS" : "2DETAILPOINTS", s.kind == 2 ? 3 : 1, &fallback,
-                          nullptr, 0, &fallback);
+  Read_Detailpoints_Split(in, "2DETAILPOINTS", 1, &fallback, nullptr, 0, &fallback);
 }
 
 // The output selection of a listed point: its scope's 18 switches; a
@@ -842,6 +844,14 @@ void Write_Seite(Seite& s, int run_flags) {
 }
 
 }  // namespace
+
+int Read_Lager_Detailpoints(FILE* file) {
+  if (!file) return 0;
+  Read_Knoten_Umfang(file);
+  std::rewind(file);
+  const Detail_Record fallback = Scope_Record(Lager_Default_Auswahl());
+  return Read_Detailpoints_Split(file, "4DETAILPOINTS", 3, &fallback, nullptr, 0, &fallback);
+}
 
 int Read_Lastfall_Result_Arrays(const ResultNode* node) {
   Free_Lastfall_Result_Arrays();
