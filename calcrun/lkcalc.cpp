@@ -298,6 +298,8 @@ void Set_Lk_Stab_Vorlauf(int calc_mode, int member_option) {
   Lkcalc_State().member_option = member_option;
 }
 
+int Lk_Berechnungsmodus() { return Lkcalc_State().calc_mode; }
+
 double Get_Lk_Extra_Value(const Lastkollektiv* collective) {
   const LkCalcState& s = Lkcalc_State();
   return collective && collective == s.extra_collective ? s.extra_value : 0.0;

@@ -66,6 +66,7 @@ double Max_Lk_Randspannung(const Lastkollektiv* collective);
 // axial force) through Get_Lk_Extra_Value. The pile program's global
 // options have no calculation mode: 0, the pass as always.
 void Set_Lk_Stab_Vorlauf(int calc_mode, int member_option);
+int Lk_Berechnungsmodus();
 // The value remembered for the collective; 0 for any other collective.
 double Get_Lk_Extra_Value(const Lastkollektiv* collective);
 
