@@ -12,6 +12,7 @@
 #include "bexacalc/clcbexa.h"
 #include "bexacalc/clcextrem.h"
 #include "bexacalc/grbinit.h"
+#include "bexalib/respoint.h"
 #include "bexalib/system0.h"
 #include "calcrun/achslager.h"
 #include "calcrun/calcmsg.h"
@@ -45,6 +46,12 @@ struct LkCalcState {
   std::vector<const Lastkollektiv*> imperfektion;  // design collectives of kinds 31/41, in order
   size_t imperfektion_next = 0;
   bool repeat = true;  // see Set_Lk_Zustand2_Repeat
+  // Set_Lk_Stab_Vorlauf: the calculation mode and the member option.
+  int calc_mode = 0;
+  int member_option = 0;
+  // The collective the member calculation reads its value of, and that value.
+  const Lastkollektiv* extra_collective = nullptr;
+  double extra_value = 0.0;
 };
 
 LkCalcState& Lkcalc_State() {
@@ -156,6 +163,18 @@ void Set_Lk_Imperfektion(Lastkollektiv* c) {
   }
   Set_Imperfektion_Faktoren(c1, c2, c, weight);
 }
+
+// Value 27 of the collective's row at its first point, for the member
+// calculation.
+void Lkcalc_Remember_Extra_Value(const Lastkollektiv* c) {
+  LkCalcState& s = Lkcalc_State();
+  s.extra_collective = c;
+  s.extra_value = 0.0;
+  ResultMatrix head{};
+  if (Get_Result_Node_Cell(Achs_Lk_Node(), Index_Of_Lk_Result(c), 0, &head) && head.data && head.columns > 27)
+    s.extra_value = head.data[27];
+}
+
 
 constexpr const char* kLkcalcCaption = "Berechnung der Lastkollektivergebnisse";
 
@@ -290,6 +309,47 @@ int Count_Lk_Results() { return Count_All_Lastkollektive(Current_Nachweise(), &I
 void Set_Lk_Zustand2_Repeat(bool on) { Lkcalc_State().repeat = on; }
 
 int Lk_Always_True() { return 1; }
+
+void Set_Lk_Stab_Vorlauf(int calc_mode, int member_option) {
+  Lkcalc_State().calc_mode = calc_mode;
+  Lkcalc_State().member_option = member_option;
+}
+
+int Lk_Berechnungsmodus() { return Lkcalc_State().calc_mode; }
+
+double Get_Lk_Extra_Value(const Lastkollektiv* collective) {
+  const LkCalcState& s = Lkcalc_State();
+  return collective && collective == s.extra_collective ? s.extra_value : 0.0;
+}
+
+double Max_Lk_Randspannung(const Lastkollektiv* collective) {
+  double largest = -1e100;
+  const ResultNode* node = Achs_Lk_Node();
+  const int row = collective ? Index_Of_Lk_Result(collective) : -1;
+  if (!node || row < 0) return largest;
+  for (int p = 0; p < node->components; ++p) {
+    ResultMatrix cell{};
+    if (!Get_Result_Node_Cell(node, row, p, &cell) || !cell.data || cell.columns <= 12) continue;
+    double local = 0.0;
+    int index = -1;
+    if (!Find_Abschnitt_At_ResultPoint(p, nullptr, &local, &index)) continue;
+    const AbschnittData* data = Get_Abschnitt_Data(Get_Abschnitt_By_Index(index));
+    double area = 0.0, iy = 0.0, iz = 0.0;
+    if (!data || !Get_Abschnitt_Querschnittswerte_At(data, local, &area, &iy, &iz) || area <= 0.0 || iy <= 0.0 ||
+        iz <= 0.0)
+      continue;
+    const double n = cell.data[7], my = cell.data[11], mz = cell.data[12];
+    // The outline at the point's place in a tapered section.
+    const AbschnittQuerschnitt& q = data->querschnitt;
+    const double t = q.tapered ? std::clamp(local, 0.0, 1.0) : 0.0;
+    for (int k = 0; k < q.outline_count; ++k) {
+      const double y = q.start.y[k] + t * (q.end.y[k] - q.start.y[k]);
+      const double z = q.start.z[k] + t * (q.end.z[k] - q.start.z[k]);
+      largest = std::max(largest, n / area + my / iy * z - mz / iz * y);
+    }
+  }
+  return largest;
+}
 
 namespace {
 
@@ -504,6 +564,13 @@ int Lk_Callback(Lastkollektiv* collective, void* context) {
     Adapt_Lk_Bettung(collective, verification && verification->head.name ? verification->head.name : "", kind, index,
                      context);
   Set_Lk_Imperfektion(collective);
+  if (Lkcalc_State().calc_mode == 2 && Lkcalc_State().member_option) {
+    // The member calculation reads a value of the collective's own
+    // solution (the head's axial force) before the collective is solved
+    // and stored for good.
+    Calc_Lk_Solution(collective, empty, context);
+    Lkcalc_Remember_Extra_Value(collective);
+  }
   const int result = Calc_Lk_Solution(collective, empty, context);
   if (result) {
     Find_Lk_Summary(kind, collective->head.id);

@@ -14,6 +14,8 @@
 //   Count_Lk_Results
 //   Calc_Lk_Results, Lk_Callback, Calc_Lk_Solution, Store_Lk_Result_Buffers
 //   Lk_Always_True, Set_Lk_Zustand2_Repeat
+//   Max_Lk_Randspannung       the largest edge stress of a collective
+//   Set_Lk_Stab_Vorlauf, Get_Lk_Extra_Value  the member calculation's value
 //   Rank_Lastkollektive_By_Load  the heaviest collectives of the state II
 //                                verifications for a first reduced pass
 //   Lk_Erdwiderlager           the earth-support records of the pass
@@ -51,6 +53,22 @@ int Calc_Lk_Solution(Lastkollektiv* collective, int empty, void* context);
 int Store_Lk_Result_Buffers(Lastkollektiv* collective, void* context, int ok);
 
 int Lk_Always_True();
+
+// The largest edge stress N/A + My/Iy z - Mz/Iz y (kN/m²) over the outline
+// points of the section at every axis point of the collective's row in the
+// axis collective node (values 7, 11, 12: N, M┴, MË); -1e100 without
+// collective, row or section.
+double Max_Lk_Randspannung(const Lastkollektiv* collective);
+
+// In calculation mode 2 with the member option on, each collective is
+// solved and stored once before its solution proper, and the member
+// calculation then reads value 27 of its row at the first point (the head's
+// axial force) through Get_Lk_Extra_Value. The pile program's global
+// options have no calculation mode: 0, the pass as always.
+void Set_Lk_Stab_Vorlauf(int calc_mode, int member_option);
+int Lk_Berechnungsmodus();
+// The value remembered for the collective; 0 for any other collective.
+double Get_Lk_Extra_Value(const Lastkollektiv* collective);
 
 // The reinforcement-factor search of a state II collective takes a solve
 // that no factor can change (no variable reinforcement with an area in any

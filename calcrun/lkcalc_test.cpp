@@ -125,6 +125,56 @@ TEST_F(LkCalcRun, SupportValuesOfACollectiveTurnedInZ) {
     }
 }
 
+// The edge stress N/A + My/Iy z - Mz/Iz y of the 0.88 m circle (r = 0.44 m):
+// A = pi r^2 = 0.60821 m^2, I = pi r^4 / 4 = 0.029437 m^4, the edge at
+// r from the centre. With N = -1000 kN and a moment of 200 kNm about either
+// axis at one point the largest is -1000 / A + 200 r / I = -1644.2 + 2989.5
+// = 1345.3 kN/m^2 (the outline is a polygon: within 2 %); N alone gives
+// -1644.2 everywhere.
+TEST_F(LkCalcRun, LargestEdgeStressOfACollective) {
+  ASSERT_EQ(Run_Calculation(), 1);
+  EXPECT_EQ(Max_Lk_Randspannung(nullptr), -1e100);
+  auto* rows = const_cast<ResultNode*>(Node(1, 3));
+  ASSERT_NE(rows, nullptr);
+  ASSERT_GT(rows->components, 6);
+  const double r = 0.44, area = 3.14159265358979 * r * r, inertia = 3.14159265358979 * r * r * r * r / 4.0;
+  struct Row {
+    const char* name;
+    double my, mz, expected;
+  };
+  const Row cases[] = {
+      {"N alone", 0.0, 0.0, -1000.0 / area},
+      {"My at one point", 200.0, 0.0, -1000.0 / area + 200.0 * r / inertia},
+      {"Mz at one point", 0.0, 200.0, -1000.0 / area + 200.0 * r / inertia},
+  };
+  for (const Row& c : cases) {
+    for (int point = 0; point < rows->components; ++point) {
+      double values[13] = {};
+      values[7] = -1000.0;
+      if (point == 5) values[11] = c.my, values[12] = c.mz;
+      ASSERT_EQ(Set_Result_Node_Values(rows, 0, point, values, 13), 1);
+    }
+    EXPECT_NEAR(Max_Lk_Randspannung(collective_[0]), c.expected, 0.02 * std::fabs(c.expected)) << c.name;
+  }
+}
+
+// In calculation mode 2 with the member option on, each collective is solved
+// once before its solution and the member calculation reads the head's
+// axial force (value 27) of the collective last solved so; without them
+// nothing is remembered.
+TEST_F(LkCalcRun, MemberValueOfTheCollectiveInModeTwo) {
+  ASSERT_EQ(Run_Calculation(), 1);
+  EXPECT_EQ(Get_Lk_Extra_Value(collective_[1]), 0.0) << "mode 0";
+  Set_Lk_Stab_Vorlauf(2, 1);
+  ASSERT_EQ(Run_Calculation(), 1);
+  EXPECT_NEAR(std::fabs(Get_Lk_Extra_Value(collective_[1])), 2000.0, 1e-6);
+  EXPECT_EQ(Get_Lk_Extra_Value(collective_[0]), 0.0) << "not the last one";
+  EXPECT_EQ(Get_Lk_Extra_Value(nullptr), 0.0);
+  // The results stored for good are the collectives' own.
+  EXPECT_NEAR(std::fabs(At(Node(1, 3), 1, 0, 27)), 2000.0, 1e-6);
+  Set_Lk_Stab_Vorlauf(0, 0);
+}
+
 TEST_F(LkCalcRun, StoringOutsideTheCollectivesFailsAndPutsTheFactorBack) {
   ASSERT_EQ(Run_Calculation(), 1);
   Set_Lk_Factors(2.0, 1.0);

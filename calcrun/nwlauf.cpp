@@ -83,14 +83,43 @@ int Calc_Nachweise_Step() {
   return 1;
 }
 
+void Reset_Lastfall_Result_Map() {
+  // The rows were read for the actions read back; with those gone they
+  // name nothing.
+  Free_Lastfall_Result_Arrays();
+  Clear_Nwin_Einwirkungen_Gelesen();
+}
+
+int Begin_Nachweis_Library(int flags) {
+  Set_Nachweis_Run_Flags(flags);
+  // The first library run of a calculation writes the result-tree files
+  // afresh under the names counted from 0; later ones go on counting.
+  if (!(flags & 0x10000)) Reset_Pvw_Output(1);
+  if (Read_Nwin_Einwirkungen()) return 1;
+  End_Nachweis_Library();
+  return 0;
+}
+
+int Run_Nachweis_Library_Driver(int type) {
+  switch (type) {
+    case kNachweisTreiberObjekte: return Run_Objekt_Nachweise(Nachweis_Run_Flags());
+    case kNachweisTreiberLastfaelle: return Run_Lastfall_Nachweise(Nachweis_Run_Flags());
+    default: return 0;
+  }
+}
+
+void End_Nachweis_Library() {
+  Set_Nachweis_Run_Flags(0);
+  Reset_Lastfall_Result_Map();
+}
+
 namespace {
 
 // Puts the program's actions and verifications back and removes the input
 // file, also when an abort unwinds the run.
 struct Nwin_Guard {
   ~Nwin_Guard() {
-    Set_Nachweis_Run_Flags(0);
-    Clear_Nwin_Einwirkungen_Gelesen();
+    End_Nachweis_Library();
     if (Nachweis_Eingabe_Swapped()) Restore_Nachweis_Eingabe("NWIN.TMP");
     Remove_Component_File("NWIN.TMP");
   }
@@ -102,13 +131,9 @@ int Run_Nachweis_Library(int flags) {
   if (!Write_Nachweis_Eingabe("NWIN.TMP", nullptr, State().scope_writer)) return For_Each_Result_Node(&Relink_Result_Node, nullptr);
   {
     Nwin_Guard guard;
-    Set_Nachweis_Run_Flags(flags);
-    // The first library run of a calculation writes the result-tree files
-    // afresh under the names counted from 0; later ones go on counting.
-    if (!(flags & 0x10000)) Reset_Pvw_Output(1);
-    if (Read_Nwin_Einwirkungen()) {
-      Run_Objekt_Nachweise(flags);
-      Run_Lastfall_Nachweise(flags);
+    if (Begin_Nachweis_Library(flags)) {
+      Run_Nachweis_Library_Driver(kNachweisTreiberObjekte);
+      Run_Nachweis_Library_Driver(kNachweisTreiberLastfaelle);
     }
   }
   return For_Each_Result_Node(&Relink_Result_Node, nullptr);

@@ -8,6 +8,9 @@
 //   Nachweis_Slot_Tabelle, Set_Nachweis_Slot_Tabelle, Get_Nachweis_Slot_Value
 //   Calc_Run_Flags, Set_Calc_Run_Flags
 //   Calc_Nachweise_Step, Run_Nachweis_Library, Relink_Result_Node
+//   Begin_Nachweis_Library, Run_Nachweis_Library_Driver,
+//   End_Nachweis_Library     the library run in its three parts
+//   Reset_Lastfall_Result_Map
 //   Nachweis_Numbers_From_One, Set_Nachweis_Scope_Writer
 #pragma once
 
@@ -44,6 +47,23 @@ void Set_Nachweis_Scope_Writer(int (*writer)(FILE* file));
 // made to the program's tree. The result of the linking (1); 0 when the
 // input file could not be written.
 int Run_Nachweis_Library(int flags);
+
+// The library run in parts, for a caller that wrote "NWIN.TMP" itself
+// (Run_Nachweis_Library is begin, both drivers and end). Begin stores the
+// library flags and reads the actions back: 1, or 0 with flags and the
+// actions-read flag reset again. A driver by type: the verification objects
+// at the axis points (2) or the load-case outputs at the supports (4), with
+// the flags begin stored; the driver's result, 0 for another type. End
+// resets the flags and the load-case result map.
+inline constexpr int kNachweisTreiberObjekte = 2;
+inline constexpr int kNachweisTreiberLastfaelle = 4;
+int Begin_Nachweis_Library(int flags);
+int Run_Nachweis_Library_Driver(int type);
+void End_Nachweis_Library();
+
+// Drops the drivers' load-case rows (they belong to the actions read back)
+// and clears the actions-read flag.
+void Reset_Lastfall_Result_Map();
 
 // Links the rows of a verification result node that hold no object yet to
 // the object of the current tree the row names: a load collective (types 3

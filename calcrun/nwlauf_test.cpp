@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calcrun/calcmsg.h"
+#include "calcrun/nwtreiber.h"
 #include "calcrun/testing/pile_run_testing.h"
 #include "itools/compfile.h"
 #include "platform/testing/test_files.h"
@@ -104,6 +105,50 @@ TEST_F(Nwin, InputFileNotWrittenLeavesTheProgramsTreeAndRunsNoDriver) {
   EXPECT_EQ(Component_File_Exists("NWIN.TMP"), 0);
   EXPECT_EQ(Component_File_Exists("sys4.xtr"), 0) << "no driver ran";
   EXPECT_EQ(Count_Messages("Fehler beim Schreiben der Nachweis-Eingabedatei !!!"), 1);
+}
+
+TEST_F(Nwin, LibraryRunInItsThreeParts) {
+  // Without the input file begin reads nothing and leaves nothing set.
+  EXPECT_EQ(Begin_Nachweis_Library(0x2), 0);
+  EXPECT_EQ(Nachweis_Run_Flags(), 0);
+  EXPECT_EQ(Nwin_Einwirkungen_Gelesen(), 0);
+
+  Einwirkungen* program = Current_Einwirkungen();
+  ASSERT_EQ(Write_Nachweis_Eingabe("NWIN.TMP", nullptr, nullptr), 1);
+  ASSERT_EQ(Begin_Nachweis_Library(0x2 | 0x10000), 1);
+  EXPECT_EQ(Nachweis_Run_Flags(), 0x2 | 0x10000);
+  EXPECT_EQ(Nwin_Einwirkungen_Gelesen(), 1);
+  EXPECT_NE(Current_Einwirkungen(), program) << "the actions read back";
+  EXPECT_EQ(Run_Nachweis_Library_Driver(3), 0) << "no driver of that type";
+  EXPECT_EQ(Component_File_Exists("sys4.xtr"), 0);
+  Run_Nachweis_Library_Driver(kNachweisTreiberLastfaelle);
+  EXPECT_EQ(Component_File_Exists("sys4.xtr"), 1) << "the support driver wrote its points";
+  EXPECT_EQ(Nachweis_Run_Flags(), 0x2 | 0x10000) << "the driver ran with begin's flags";
+  End_Nachweis_Library();
+  EXPECT_EQ(Nachweis_Run_Flags(), 0);
+  EXPECT_EQ(Nwin_Einwirkungen_Gelesen(), 0);
+  EXPECT_EQ(Restore_Nachweis_Eingabe("NWIN.TMP"), 1);
+  EXPECT_EQ(Current_Einwirkungen(), program);
+}
+
+// The load-case rows of a side's node by number: the first row of a number;
+// the map goes with the reset of a library run.
+TEST(LastfallResultArrays, RowOfALoadCaseByItsNumber) {
+  Free_All_Result_Nodes();
+  ResultNode* node = Create_Result_Node(2, 2, 1, 0, 0, 1, 3);
+  ASSERT_NE(node, nullptr);
+  const int numbers[] = {5, 3, 5};
+  for (int r = 0; r < 3; ++r) node->row_numbers[r] = numbers[r];
+  EXPECT_EQ(Read_Lastfall_Result_Arrays(nullptr), 0);
+  EXPECT_EQ(Lastfall_Result_Zeile(5), -1) << "nothing read";
+  ASSERT_EQ(Read_Lastfall_Result_Arrays(node), 1);
+  struct Row {
+    int number, row;
+  };
+  for (const Row r : {Row{5, 0}, Row{3, 1}, Row{7, -1}}) EXPECT_EQ(Lastfall_Result_Zeile(r.number), r.row) << r.number;
+  Reset_Lastfall_Result_Map();
+  EXPECT_EQ(Lastfall_Result_Zeile(3), -1);
+  Free_All_Result_Nodes();
 }
 
 // Rows of the nodes a library run leaves name their object by number, with

@@ -19,6 +19,7 @@
 #include "pfahl1/pfhqdraw.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfhquer.h"
+#include "platform/vukfmt.h"
 #include "platform/vukstate.h"
 #include "steel/stqtext.h"
 #include "stbem/nachweistyp.h"

@@ -88,6 +88,10 @@ struct NwtreiberState {
   std::unordered_map<int, int> lk_rows;
   // The support run: the scopes of the node points by node number.
   std::map<int, Nwl_Auswahl> knoten_umfang;
+  // The load-case rows of the side's load-case node by load-case number
+  // (the first row of a number), for the node they were read from.
+  const ResultNode* lf_node = nullptr;
+  std::unordered_map<int, int> lf_rows;
 };
 
 NwtreiberState& Nwtreiber_State() {
@@ -113,12 +117,22 @@ ResultMatrix Node_Row(const ResultNode* node, int r) {
 int Lastfall_Werte(int number, int, void* user, ResultMatrix* out) {
   const auto* s = static_cast<const Seite*>(user);
   const ResultNode* node = Nwtreiber_Find_Node(s->kind, 2);
-  if (node && node->row_values)
+  if (node && node->row_values) {
+    const NwtreiberState& st = Nwtreiber_State();
+    if (st.lf_node == node) {
+      const auto at = st.lf_rows.find(number);
+      if (at != st.lf_rows.end()) {
+        *out = Node_Row(node, at->second);
+        return 1;
+      }
+      return Report_Lastfall_Read_Error(number);
+    }
     for (int r = 0; r < node->rows; ++r)
       if (node->row_numbers[r] == number) {
         *out = Node_Row(node, r);
         return 1;
       }
+  }
   return Report_Lastfall_Read_Error(number);
 }
 
@@ -606,6 +620,7 @@ struct Nwtreiber_Guard {
     Clear_Detail_Records();
     Nwtreiber_State().knoten_umfang.clear();
     Free_Detail_Point_Tables();
+    Free_Lastfall_Result_Arrays();
     Drop_Lk_Zeilen();
     if (tree) {
       if (Current_Nachweise() == tree) Set_Current_Nachweise(nullptr);
@@ -687,11 +702,13 @@ void Read_Knoten_Umfang(FILE* in) {
 // The block of the side: the support run's nodes and points ("4DETAILPOINTS",
 // three coordinates a point), the axis run's points ("2DETAILPOINTS", x).
 void Read_Scope_Block(FILE* in, const Seite& s) {
-  const Detail_Record fallback = Scope_Record(s.kind == 2 ? Lager_Default_Auswahl() : Achs_Default_Auswahl());
-  if (s.kind == 2) Read_Knoten_Umfang(in);
+  if (s.kind == 2) {
+    Read_Lager_Detailpoints(in);
+    return;
+  }
+  const Detail_Record fallback = Scope_Record(Achs_Default_Auswahl());
   std::rewind(in);
-  Read_Detailpoints_Split(in, s.kind == 2 ? "4DETAILPOINTS" : "2DETAILPOINTS", s.kind == 2 ? 3 : 1, &fallback,
-                          nullptr, 0, &fallback);
+  Read_Detailpoints_Split(in, "2DETAILPOINTS", 1, &fallback, nullptr, 0, &fallback);
 }
 
 // The output selection of a listed point: its scope's 18 switches; a
@@ -713,6 +730,8 @@ int Scope_Selection(int i, Nwl_Auswahl* out) {
 }
 
 int Calc_Seite(Seite& s) {
+  // The load-case data of an earlier run go before anything is loaded.
+  Free_Lastfall_Result_Arrays();
   Setup_Seite(&s);
   Nwtreiber_State().seite = &s;
   Nwtreiber_Guard guard;
@@ -738,6 +757,7 @@ int Calc_Seite(Seite& s) {
   }
   Set_Current_Nachweise(guard.tree);
   Index_Lk_Zeilen(guard.tree);
+  Read_Lastfall_Result_Arrays(Nwtreiber_Find_Node(s.kind, 2));
 
   Reset_App_Hooks();
   App_Hooks& h = Get_App_Hooks();
@@ -826,6 +846,36 @@ void Write_Seite(Seite& s, int run_flags) {
 }
 
 }  // namespace
+
+int Read_Lager_Detailpoints(FILE* file) {
+  if (!file) return 0;
+  Read_Knoten_Umfang(file);
+  std::rewind(file);
+  const Detail_Record fallback = Scope_Record(Lager_Default_Auswahl());
+  return Read_Detailpoints_Split(file, "4DETAILPOINTS", 3, &fallback, nullptr, 0, &fallback);
+}
+
+int Read_Lastfall_Result_Arrays(const ResultNode* node) {
+  Free_Lastfall_Result_Arrays();
+  if (!node || !node->row_values || !node->row_numbers) return 0;
+  NwtreiberState& s = Nwtreiber_State();
+  for (int r = 0; r < node->rows; ++r) s.lf_rows.emplace(node->row_numbers[r], r);
+  s.lf_node = node;
+  return 1;
+}
+
+void Free_Lastfall_Result_Arrays() {
+  NwtreiberState& s = Nwtreiber_State();
+  s.lf_node = nullptr;
+  s.lf_rows.clear();
+}
+
+int Lastfall_Result_Zeile(int number) {
+  const NwtreiberState& s = Nwtreiber_State();
+  if (!s.lf_node) return -1;
+  const auto at = s.lf_rows.find(number);
+  return at == s.lf_rows.end() ? -1 : at->second;
+}
 
 int Nachweis_Run_Flags() { return Nwtreiber_State().run_flags; }
 int Nachweis_Result_Slot() { return Nwtreiber_State().result_slot; }

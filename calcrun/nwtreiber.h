@@ -15,6 +15,9 @@
 //   Run_Objekt_Nachweise     the axis run, likewise with
 //   Calc_Objekt_Nachweise
 //   Write_Sys4_Xtr, Write_Sys2_Xtr  a side's exchange file alone
+//   Read_Lager_Detailpoints  the support points' output scopes
+//   Read_Lastfall_Result_Arrays, Free_Lastfall_Result_Arrays,
+//   Lastfall_Result_Zeile     the load-case rows of a run by number
 //   Nachweis_Run_Flags       the flags of the library run under way
 //   Nachweis_Run_Filter      whether a verification takes part (the library's filter)
 //   Set_Achs_Detailpunkte    the detail points of the axis run
@@ -23,6 +26,8 @@
 //   Get_Detailpoint_AbschnittData   the axis points as detail-point set 1
 //   Set_Nachweisart_Node_Ops the node operations of a kind in the axis run
 #pragma once
+
+#include <cstdio>
 
 struct Nachweis;
 struct Node_Ops;
@@ -38,6 +43,26 @@ int Run_Objekt_Nachweise(int run_flags);
 // points ("sys2.xtr") alone, as a run writes it; 1 written, 0 not.
 int Write_Sys4_Xtr();
 int Write_Sys2_Xtr();
+// The block "4DETAILPOINTS" of an open file into the support run's
+// detail-point records (every listed point with its 18 switches, the
+// support default where a point has none) and the scopes of its node
+// points; the support run reads its input file's block so. 1 when the block
+// is missing (nothing read), 0 for a null file or a damaged block (what was
+// read stays), else nonzero.
+int Read_Lager_Detailpoints(FILE* file);
+
+// The load-case results a run reads its load cases from are the rows of
+// its side's load-case node (k, 2): the arrays of their numbers, read once
+// at the start of the run and released with it, find a load case's row
+// without a search. 1 read, 0 without node or rows (lookups then search
+// the node). Free drops them (also at the start of every run).
+struct ResultNode;
+int Read_Lastfall_Result_Arrays(const ResultNode* node);
+void Free_Lastfall_Result_Arrays();
+// The row of the load case in the arrays read (the first of that number),
+// -1 when absent or nothing is read.
+int Lastfall_Result_Zeile(int number);
+
 // The library run over the points that the run before wrote into the
 // side's exchange file; the same results.
 int Calc_Lastfall_Nachweise();

@@ -10,6 +10,7 @@
 #include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
 #include "tarvextr/superpos/nwresult.h"
+#include "tarvextr/results/nwdetail.h"
 #include "tarvextr/results/resnode.h"
 
 namespace nwtreiber_test {
@@ -17,6 +18,41 @@ namespace nwtreiber_test {
 // Turning the axis values into the axes of an exchanged profile: Q┴' = -QË,
 // QË' = Q┴, M┴' = -MË, MË' = M┴; in an envelope the negated value's MAX is
 // minus the old MIN (the bounds swap, so MAX ≥ MIN still holds).
+// The support points' block: without it nothing is read; with it every
+// point without an entry of its own takes the support default (switch 14
+// "2": the support list's output kind), not the axis default.
+TEST(LagerDetailpoints, BlockReadWithTheSupportDefault) {
+  EXPECT_EQ(Read_Lager_Detailpoints(nullptr), 0);
+  struct Row {
+    const char* name;
+    const char* text;
+  };
+  const Row rows[] = {
+      {"no block", "\nSPECIALPOINTS\n 0 /\n 0 /\n"},
+      {"nodes and no points", "\n4DETAILPOINTS\n1 /\n    7    15 1 1 1 1 1 1 1 1 0 2 1 1 1 2 1 /\n0 /\n"},
+  };
+  for (const Row& r : rows) {
+    // Back to the library's own defaults (switch 14 is 1 there).
+    const Detail_Record builtin = Default_Detailpoint_Record();
+    FILE* empty = std::tmpfile();
+    ASSERT_NE(empty, nullptr);
+    Read_Detailpoints(empty, nullptr, &builtin, nullptr);
+    std::fclose(empty);
+    ASSERT_EQ(Get_Detailpoint_Record(0)->options[13], 1);
+    FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    std::fputs(r.text, f);
+    std::rewind(f);
+    EXPECT_NE(Read_Lager_Detailpoints(f), 0) << r.name;
+    const Detail_Record* d = Get_Detailpoint_Record(0);
+    ASSERT_NE(d, nullptr) << r.name;
+    EXPECT_EQ(d->options[13], 2) << r.name;
+    EXPECT_EQ(d->options[8], 0) << r.name;
+    std::fclose(f);
+  }
+  Clear_Detail_Records();
+}
+
 TEST(AxisSwap, ExchangesTheShearsAndMomentsOfTheProfile) {
   std::vector<double> single(42);
   for (int k = 0; k < 42; ++k) single[static_cast<size_t>(k)] = k;

@@ -334,6 +334,17 @@ void Add_Lastfall_to_Extremal(const ResultMatrix* s, int sc, int n, const Extrem
 }
 void Merge_Lastfall_into_Extremal(const ResultMatrix* s, int sc, int n, const ExtremalMatrix* t, int tr, int tc,
                                   double c, double d) {
+  if (c == 1.0 && d == 1.0)
+    Merge_Lastfall_into_Extremal_Plain(s, sc, n, t, tr, tc);
+  else
+    Merge_Lastfall_into_Extremal_Scaled(s, sc, n, t, tr, tc, c, d);
+}
+void Merge_Lastfall_into_Extremal_Plain(const ResultMatrix* s, int sc, int n, const ExtremalMatrix* t, int tr,
+                                        int tc) {
+  Lf_To_Ex<Op::Merge, Org::None>(s, sc, n, t, tr, tc, 1.0, 1.0, {}, false);
+}
+void Merge_Lastfall_into_Extremal_Scaled(const ResultMatrix* s, int sc, int n, const ExtremalMatrix* t, int tr,
+                                         int tc, double c, double d) {
   Lf_To_Ex<Op::Merge, Org::None>(s, sc, n, t, tr, tc, c, d, {}, false);
 }
 void Init_Extremal_from_Lastfall_Origin(const ResultMatrix* s, int sc, int n, const ExtremalMatrix* t, int tr, int tc,

@@ -94,6 +94,14 @@ void Add_Lastfall_to_Extremal(const ResultMatrix* source, int source_column, int
 void Merge_Lastfall_into_Extremal(const ResultMatrix* source, int source_column, int n,
                                   const ExtremalMatrix* target, int target_row, int target_column, double c,
                                   double d);
+// The merge with both factors 1.0 (rows copied unscaled) and with any
+// factors; the merge above runs the first when both factors are exactly
+// 1.0, else the second. Both give the same values for factors 1.0.
+void Merge_Lastfall_into_Extremal_Plain(const ResultMatrix* source, int source_column, int n,
+                                        const ExtremalMatrix* target, int target_row, int target_column);
+void Merge_Lastfall_into_Extremal_Scaled(const ResultMatrix* source, int source_column, int n,
+                                         const ExtremalMatrix* target, int target_row, int target_column, double c,
+                                         double d);
 // With templates: the first goes with c, the second with d (set on rows
 // written, appended on rows added to; with d 0.0 only the first).
 void Init_Extremal_from_Lastfall_Origin(const ResultMatrix* source, int source_column, int n,

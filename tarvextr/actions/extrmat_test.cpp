@@ -220,4 +220,38 @@ TEST(Kernels, MaskedRowsAndResultTargets) {
   Free_ExtrInfo(info);
 }
 
+
+// The merge runs its plain form for factors 1.0 and its scaled form else;
+// both forms agree at 1.0, and the merge equals the form it chose.
+TEST(ExtrmatMerge, PlainAndScaledForms) {
+  States first({2.0, -1.0, -3.0, 4.0}, 2);
+  States second({5.0, 1.0, -6.0, -2.0}, 2);
+  struct Case {
+    const char* name;
+    double c, d;
+  };
+  const Case cases[] = {{"unit", 1.0, 1.0}, {"factor pair", 1.35, 1.0}, {"negative", -1.0, 0.5}};
+  for (const Case& k : cases) {
+    Envelope merged(2, 2), chosen(2, 2);
+    for (Envelope* e : {&merged, &chosen}) Init_Extremal_from_Lastfall(&first.view, 0, 2, &e->view, 0, 0, 1.0, 1.0);
+    Merge_Lastfall_into_Extremal(&second.view, 0, 2, &merged.view, 0, 0, k.c, k.d);
+    if (k.c == 1.0 && k.d == 1.0) {
+      Merge_Lastfall_into_Extremal_Plain(&second.view, 0, 2, &chosen.view, 0, 0);
+      Envelope scaled(2, 2);
+      Init_Extremal_from_Lastfall(&first.view, 0, 2, &scaled.view, 0, 0, 1.0, 1.0);
+      Merge_Lastfall_into_Extremal_Scaled(&second.view, 0, 2, &scaled.view, 0, 0, 1.0, 1.0);
+      EXPECT_EQ(scaled.data, chosen.data) << "plain and scaled agree at 1.0";
+    } else {
+      Merge_Lastfall_into_Extremal_Scaled(&second.view, 0, 2, &chosen.view, 0, 0, k.c, k.d);
+    }
+    EXPECT_EQ(merged.data, chosen.data) << k.name;
+  }
+  // Point 0, component 0: 5 > 2 replaces the MAX row with (5, 1) at 1.0.
+  Envelope e(2, 2);
+  Init_Extremal_from_Lastfall(&first.view, 0, 2, &e.view, 0, 0, 1.0, 1.0);
+  Merge_Lastfall_into_Extremal_Plain(&second.view, 0, 2, &e.view, 0, 0);
+  EXPECT_EQ(e.Max_Row(0, 0), (std::vector<double>{5.0, 1.0}));
+  EXPECT_EQ(e.Min_Row(0, 0), (std::vector<double>{2.0, -1.0}));
+}
+
 }  // namespace

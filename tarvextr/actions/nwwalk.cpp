@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "nad/nadedit.h"
+#include "tarvextr/actions/loadcase.h"
 #include "tarvextr/actions/tarvctx.h"
 #include "tarvextr/actions/tarvctx_internal.h"
 
@@ -163,4 +164,40 @@ void Free_Index_Lists(int* one_based, int* zero_based, int* cleared) {
   std::free(one_based);
   std::free(zero_based);
   std::free(cleared);
+}
+
+// --- Folders and row views -------------------------------------------------
+
+int Link_Lastfall_Folder(Lastfall* load_case, int column, const int* values) {
+  if (!load_case || !load_case->action || !values || column < 1) return 1;
+  const int id = values[column - 1];
+  if (id > 0) load_case->folder = Find_Lastfallordner_By_Id(load_case->action, id);
+  return 1;
+}
+
+namespace {
+
+int Nwwalk_Narrow(Row_View_Get get, void* user, int a, int row, int b, ResultMatrix* view) {
+  if (!view) return 0;
+  if (get && get(user, a, b, view) && view->data && row >= 0 && row < view->rows) {
+    view->data += static_cast<long>(row) * view->stride;
+    view->rows = 1;
+    return 1;
+  }
+  *view = ResultMatrix{};
+  return 0;
+}
+
+}  // namespace
+
+int Narrow_To_Row(Row_View_Get get, void* user, int a, int row, int b, ResultMatrix* view) {
+  if (row < 0) {
+    if (view) *view = ResultMatrix{};
+    return 0;
+  }
+  return Nwwalk_Narrow(get, user, a, row, b, view);
+}
+
+int Narrow_To_Row_Checked(Row_View_Get get, void* user, int a, int row, int b, ResultMatrix* view) {
+  return Nwwalk_Narrow(get, user, a, row, b, view);
 }

@@ -13,9 +13,12 @@
 //   Set_Detailpunkte_Editor_Hook, Edit_Detailpoints_Button,
 //   Set_NAD_Available_Hook, Edit_NAD_Button  the editors' buttons
 //   Make_Index_List, Free_Index_List, Make_Index_Lists, Free_Index_Lists
+//   Link_Lastfall_Folder                    a load case into its folder
+//   Narrow_To_Row, Narrow_To_Row_Checked    a value view cut to one row
 #pragma once
 
 #include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/actions/extrmat.h"
 
 struct Nw_Visitor {
   int (*begin_nachweis)(Nachweise* tree, Nachweis* verification, void* user);
@@ -85,3 +88,18 @@ void Free_Index_List(int* list);
 // left) when memory runs out or n < 1.
 int Make_Index_Lists(int n, int count, int** one_based, int** zero_based, int** cleared);
 void Free_Index_Lists(int* one_based, int* zero_based, int* cleared);
+
+// The folder of a load case from a row of folder ids, one column per load
+// case: when the load case has an action and the row's value in its column
+// (1-based; the load case keeps no column of its own here, the caller names
+// it) is above 0, the action's folder of that id becomes the load case's
+// folder (none when the action has no such folder). 1.
+int Link_Lastfall_Folder(Lastfall* load_case, int column, const int* values);
+
+// A value view filled by get (user, a, b, view) and cut to one row (one
+// row, the data moved to that row). 1; 0 with the view cleared when get is
+// missing or fails, or the row lies outside the view's rows (a negative row
+// included).
+using Row_View_Get = int (*)(void* user, int a, int b, ResultMatrix* view);
+int Narrow_To_Row(Row_View_Get get, void* user, int a, int row, int b, ResultMatrix* view);
+int Narrow_To_Row_Checked(Row_View_Get get, void* user, int a, int row, int b, ResultMatrix* view);

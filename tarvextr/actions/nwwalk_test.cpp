@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "nad/nadedit.h"
+#include "tarvextr/actions/loadcase.h"
 #include "tarvextr/actions/tarvctx.h"
 #include "tarvextr/testing/einw_testing.h"
 #include "tarvextr/testing/nw_testing.h"
@@ -163,6 +164,71 @@ TEST(NwWalk, EditorButtonsAndIndexLists) {
   Free_Index_Lists(a, b, c);
   EXPECT_EQ(Make_Index_Lists(0, 2, &a, &b, &c), 0);
   EXPECT_EQ(a, nullptr);
+}
+
+
+// A load case joins the folder whose id its column of the row holds; a
+// value of 0 or less, or a load case without action, changes nothing.
+TEST(LinkLastfallFolder, FolderOfTheIdInTheLoadCasesColumn) {
+  Container c;
+  Einwirkung* a = c.Action(0, 1, 1);
+  Lastfallordner* f7 = Add_New_Lastfallordner(a, 0, 0, 1, 7, "Wind", 0, nullptr, nullptr);
+  Lastfallordner* f9 = Add_New_Lastfallordner(a, 0, 0, 2, 9, "Schnee", 0, nullptr, nullptr);
+  ASSERT_NE(f7, nullptr);
+  ASSERT_NE(f9, nullptr);
+  Lastfall* lc = c.Case(a, 1, 1);
+  const int row[] = {9, 7, 0, 42};
+  struct Case {
+    const char* name;
+    int column;
+    Lastfallordner* folder;
+  };
+  const Case cases[] = {{"column 2: id 7", 2, f7}, {"column 1: id 9", 1, f9}, {"column 3: 0 keeps", 3, f9},
+                        {"column 4: no such folder", 4, nullptr}};
+  for (const Case& k : cases) {
+    EXPECT_EQ(Link_Lastfall_Folder(lc, k.column, row), 1) << k.name;
+    EXPECT_EQ(lc->folder, k.folder) << k.name;
+  }
+  Lastfall alone{};
+  EXPECT_EQ(Link_Lastfall_Folder(&alone, 1, row), 1);
+  EXPECT_EQ(alone.folder, nullptr) << "no action";
+}
+
+// Three rows of two values; the view is cut to one of them.
+double g_rows[3][2] = {{1, 2}, {3, 4}, {5, 6}};
+int Three_Rows(void* user, int a, int b, ResultMatrix* view) {
+  if (user || a != 11 || b != 12) return 0;
+  *view = ResultMatrix{&g_rows[0][0], 3, 2, 2};
+  return 1;
+}
+
+TEST(NarrowToRow, OneRowOfTheViewOrACleared) {
+  struct Case {
+    int row;
+    double first;  // 0: cleared
+  };
+  const Case cases[] = {{0, 1}, {2, 5}, {3, 0}, {-1, 0}};
+  for (auto narrow : {&Narrow_To_Row, &Narrow_To_Row_Checked})
+    for (const Case& k : cases) {
+      ResultMatrix view{};
+      const int ok = narrow(&Three_Rows, nullptr, 11, k.row, 12, &view);
+      EXPECT_EQ(ok, k.first != 0 ? 1 : 0) << k.row;
+      if (k.first == 0) {
+        EXPECT_EQ(view.data, nullptr) << k.row;
+        continue;
+      }
+      ASSERT_NE(view.data, nullptr);
+      EXPECT_EQ(view.rows, 1);
+      EXPECT_EQ(view.columns, 2);
+      EXPECT_EQ(view.data[0], k.first) << k.row;
+      EXPECT_EQ(view.data[1], k.first + 1) << k.row;
+    }
+  ResultMatrix view{&g_rows[0][0], 3, 2, 2};
+  EXPECT_EQ(Narrow_To_Row(nullptr, nullptr, 11, 0, 12, &view), 0);
+  EXPECT_EQ(view.data, nullptr) << "no get";
+  view = ResultMatrix{&g_rows[0][0], 3, 2, 2};
+  EXPECT_EQ(Narrow_To_Row_Checked(&Three_Rows, nullptr, 0, 0, 12, &view), 0);
+  EXPECT_EQ(view.data, nullptr) << "get fails";
 }
 
 }  // namespace

@@ -99,3 +99,15 @@ int Copy_NWDP_Block(FILE* out, int number, int kind, int section) {
   return f ? Copy_Block(f, out, number, kind, section) : 0;
 }
 int Append_To_NWDP(FILE* file, const char* prefix) { return Keyed_Append(Current_NWDP_File(), file, prefix); }
+
+int Apply_To_Enabled_Entries(void* a, void* b, Enabled_Entry_List* list, Enabled_Entry_Compute compute,
+                             Enabled_Entry_Test test, int fallback, void* user) {
+  if (!list) return 0;
+  for (int i = 0; i < list->count && list->entries; ++i) {
+    Enabled_Entry& e = list->entries[i];
+    if (!e.enable) continue;
+    if (test && !test(a, b, &e, user)) continue;
+    e.result = compute ? compute(a, b, &e, fallback, user) : fallback;
+  }
+  return 1;
+}

@@ -16,6 +16,7 @@
 //   Begin_Block, Begin_NWDP_Block, End_Block, End_NWDP_Block
 //   Begin_Block_Table, Need_Block_Table, End_Block_Table, Forget_Block_Tables
 //   Copy_Block, Copy_NWDP_Block, Append_To_NWDP, Format_Block_Key
+//   Apply_To_Enabled_Entries             a list function kept beside them
 #pragma once
 
 #include <cstdio>
@@ -67,3 +68,22 @@ int Append_To_NWDP(FILE* file, const char* prefix);
 // type 0 "%6.6d", 1 the opening line, 2 the closing line, else "#?" form; in
 // a shared buffer.
 const char* Format_Block_Key(int number, int kind, int section, int type);
+
+// A list of entries, each with an enable word and a result word.
+struct Enabled_Entry {
+  int enable;
+  int result;
+  void* data;
+};
+struct Enabled_Entry_List {
+  int count;
+  Enabled_Entry* entries;
+};
+using Enabled_Entry_Compute = int (*)(void* a, void* b, Enabled_Entry* entry, int fallback, void* user);
+using Enabled_Entry_Test = int (*)(void* a, void* b, Enabled_Entry* entry, void* user);
+// For every enabled entry (enable word not 0): with both functions the
+// result word becomes compute (...) where test (...) is nonzero; with
+// compute alone it becomes compute (...); with test alone the fallback
+// where test is nonzero; with neither the fallback. 0 for a NULL list, 1.
+int Apply_To_Enabled_Entries(void* a, void* b, Enabled_Entry_List* list, Enabled_Entry_Compute compute,
+                             Enabled_Entry_Test test, int fallback, void* user);

@@ -156,4 +156,30 @@ TEST_F(Nwdp, EachFileKeepsItsOwnTables) {
   Close_NWDP();
 }
 
+
+int Nwdp_Test_Compute(void*, void*, Enabled_Entry* e, int fallback, void*) { return 10 * e->enable + fallback; }
+int Nwdp_Test_Even(void*, void*, Enabled_Entry* e, void*) { return e->enable % 2 == 0; }
+
+TEST(EnabledEntries, ResultWordsByTheFunctionsGiven) {
+  struct Case {
+    const char* name;
+    Enabled_Entry_Compute compute;
+    Enabled_Entry_Test test;
+    int results[4];  // entries enabled 0, 1, 2, 3
+  };
+  const Case cases[] = {
+      {"both: compute where the test holds", &Nwdp_Test_Compute, &Nwdp_Test_Even, {-1, -1, 27, -1}},
+      {"compute alone", &Nwdp_Test_Compute, nullptr, {-1, 17, 27, 37}},
+      {"test alone: the fallback where it holds", nullptr, &Nwdp_Test_Even, {-1, -1, 7, -1}},
+      {"neither: the fallback", nullptr, nullptr, {-1, 7, 7, 7}},
+  };
+  for (const Case& c : cases) {
+    Enabled_Entry entries[4] = {{0, -1, nullptr}, {1, -1, nullptr}, {2, -1, nullptr}, {3, -1, nullptr}};
+    Enabled_Entry_List list{4, entries};
+    EXPECT_EQ(Apply_To_Enabled_Entries(nullptr, nullptr, &list, c.compute, c.test, 7, nullptr), 1) << c.name;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(entries[i].result, c.results[i]) << c.name << " entry " << i;
+  }
+  EXPECT_EQ(Apply_To_Enabled_Entries(nullptr, nullptr, nullptr, nullptr, nullptr, 7, nullptr), 0);
+}
+
 }  // namespace

@@ -473,6 +473,14 @@ int Get_Group_Maxima(int group, double* out, int count, int max_rows, int* rows)
   return found;
 }
 
+int Get_Point_Maxima_At(const int* point, double* out, const int* count) {
+  return point && count ? Get_Point_Maxima(*point, out, *count) : 0;
+}
+
+int Get_Group_Maxima_At(const int* group, double* out, const int* count, const int* max_rows, int* rows) {
+  return group && count && max_rows ? Get_Group_Maxima(*group, out, *count, *max_rows, rows) : 0;
+}
+
 // --- Lookups ---------------------------------------------------------------------
 
 namespace {
@@ -799,4 +807,32 @@ int Call_Current_Detailpoint(int detail, void* out1, void* out2, void* out3) {
   const int c = Nwpoints_S().current_set;
   if (c < 0 || c >= static_cast<int>(Nwpoints_S().sets.size())) return 0;
   return Call_Detailpoint(Nwpoints_S().sets[static_cast<size_t>(c)].t.number, detail, out1, out2, out3);
+}
+
+namespace {
+
+template <typename T, size_t N>
+void Nwpoints_Fill(T (&field)[N], const T* source, int count) {
+  const size_t n = source && count > 0 ? std::min(static_cast<size_t>(count), N) : 0;
+  for (size_t i = 0; i < N; ++i) field[i] = i < n ? source[i] : T{};
+}
+
+}  // namespace
+
+int Copy_Fixed_Record_100_130_20(Fixed_Record_100_130_20* target, const int32_t* first, int first_count,
+                                 const int32_t* second, int second_count, const char* bytes, int byte_count) {
+  if (!target) return 0;
+  Nwpoints_Fill(target->first, first, first_count);
+  Nwpoints_Fill(target->second, second, second_count);
+  Nwpoints_Fill(target->bytes, bytes, byte_count);
+  return 1;
+}
+
+int Copy_Fixed_Record_10_230_40(Fixed_Record_10_230_40* target, const int32_t* first, int first_count,
+                                const int32_t* second, int second_count, const char* bytes, int byte_count) {
+  if (!target) return 0;
+  Nwpoints_Fill(target->first, first, first_count);
+  Nwpoints_Fill(target->second, second, second_count);
+  Nwpoints_Fill(target->bytes, bytes, byte_count);
+  return 1;
 }

@@ -112,6 +112,9 @@ void Free_Point_Maxima_Snapshot(Point_Maxima_Snapshot* snapshot);
 // Rows of the points of a group (at most max_rows of count values); the
 // number of points in the group.
 int Get_Group_Maxima(int group, double* out, int count, int max_rows, int* rows);
+// The same two with their numbers given by pointer (0 for a NULL one).
+int Get_Point_Maxima_At(const int* point, double* out, const int* count);
+int Get_Group_Maxima_At(const int* group, double* out, const int* count, const int* max_rows, int* rows);
 
 // --- Detail-point sets --------------------------------------------------------
 // Sets through which the design kernels locate a detail point on an element:
@@ -203,3 +206,21 @@ int Decode_Lastkollektiv_Ref(int reference, int* group, int* collective);
 Lastfall* Find_Run_Lastfall(int number);
 // "%3d" of the load case's action number, " --" without one (static text).
 const char* Format_Run_Lastfall_Action(int number);
+
+// Fixed records of two int arrays and a byte field: at most as many ints
+// and bytes as fit are copied (a negative count is 0, a NULL source
+// empty), the rest of each field zero-filled. 1, 0 for a NULL target.
+struct Fixed_Record_100_130_20 {
+  int32_t first[100];
+  int32_t second[130];
+  char bytes[20];
+};
+struct Fixed_Record_10_230_40 {
+  int32_t first[10];
+  int32_t second[230];
+  char bytes[40];
+};
+int Copy_Fixed_Record_100_130_20(Fixed_Record_100_130_20* target, const int32_t* first, int first_count,
+                                 const int32_t* second, int second_count, const char* bytes, int byte_count);
+int Copy_Fixed_Record_10_230_40(Fixed_Record_10_230_40* target, const int32_t* first, int first_count,
+                                const int32_t* second, int second_count, const char* bytes, int byte_count);

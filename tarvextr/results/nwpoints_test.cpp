@@ -198,6 +198,16 @@ TEST_F(RunPoints, MaximaLiveThroughTheWindowsOfARun) {
   EXPECT_EQ(n, 2);
   EXPECT_EQ(Get_Group_Maxima(1, rows, 2, 2, &n), 2);
   EXPECT_EQ(rows[0], 1.0);
+  // The twins taking their numbers by pointer answer alike.
+  const int point = 3, count = 2, group = 1, max_rows = 2;
+  double at[2] = {};
+  EXPECT_EQ(Get_Point_Maxima_At(&point, at, &count), 1);
+  EXPECT_EQ(at[1], 2.0);
+  EXPECT_EQ(Get_Point_Maxima_At(nullptr, at, &count), 0);
+  double group_rows[4] = {};
+  EXPECT_EQ(Get_Group_Maxima_At(&group, group_rows, &count, &max_rows, &n), 2);
+  EXPECT_EQ(n, 2);
+  EXPECT_EQ(group_rows[0], 1.0);
   // A snapshot carries the values into a fresh store of the next window.
   Point_Maxima_Snapshot* snap = Snapshot_Point_Maxima();
   Reset_Point_Maxima();
@@ -265,6 +275,28 @@ TEST_F(RunPoints, DetailSetsMapLocalToGlobal) {
   EXPECT_EQ(seen.c[1], 5.0F);
   EXPECT_EQ(Get_Detailpoint(7, 6, nullptr, nullptr, nullptr), 0) << "an empty detail point";
   EXPECT_EQ(Call_Detailpoint(8, 5, nullptr, nullptr, nullptr), 0) << "no such set";
+}
+
+
+TEST(FixedRecords, CopiedClippedAndZeroFilled) {
+  std::vector<int32_t> many(300);
+  for (size_t i = 0; i < many.size(); ++i) many[i] = static_cast<int32_t>(i + 1);
+  const char text[] = "Querschnitt am Pfahlkopf, Bereich 1 bis 3";
+  Fixed_Record_100_130_20 a;
+  std::memset(&a, 0x5A, sizeof a);
+  ASSERT_EQ(Copy_Fixed_Record_100_130_20(&a, many.data(), 300, many.data(), 3, text, -4), 1);
+  EXPECT_EQ(a.first[99], 100) << "at most 100";
+  EXPECT_EQ(a.second[2], 3);
+  EXPECT_EQ(a.second[3], 0) << "the rest zero-filled";
+  EXPECT_EQ(a.second[129], 0);
+  for (char c : a.bytes) EXPECT_EQ(c, 0) << "a negative count copies nothing";
+  Fixed_Record_10_230_40 b;
+  std::memset(&b, 0x5A, sizeof b);
+  ASSERT_EQ(Copy_Fixed_Record_10_230_40(&b, nullptr, 5, many.data(), 300, text, 100), 1);
+  EXPECT_EQ(b.first[0], 0) << "a NULL source is empty";
+  EXPECT_EQ(b.second[229], 230);
+  EXPECT_EQ(std::string(b.bytes, 40), std::string(text, 40));
+  EXPECT_EQ(Copy_Fixed_Record_10_230_40(nullptr, nullptr, 0, nullptr, 0, nullptr, 0), 0);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "tarvextr/actions/loadnchw.h"
 #include "tarvextr/superpos/nwerror.h"
 #include "tarvextr/superpos/nwnode.h"
+#include "tarvextr/superpos/nwresult.h"
 #include "tarvextr/testing/einw_testing.h"
 #include "tarvextr/testing/nw_testing.h"
 
@@ -646,6 +647,50 @@ TEST(NachweisCalc, GeneratedGroupEnvelopeTakesTheKindsPointCheck) {
     EXPECT_DOUBLE_EQ(g_tie_seen.shear_of_stirrups, 150.0) << way.name;
     EXPECT_EQ(g_tie_seen.row_checks, way.row_checks) << way.name;
   }
+}
+
+
+// Each point's row visited in turn, its bits ORed into the point's flags.
+int Visit_Double_First(double* block, int point, double* row, int word, void* user) {
+  if (!block || word != kResult_NachweisGruppe) return 0;
+  row[0] *= 2.0;
+  ++*static_cast<int*>(user);
+  return point == 1 ? 0x4 : 0x1;
+}
+
+// The pair's values summed into the other block's row.
+int Visit_Sum(double* row, double* other_row, int point, int other_point, ExtrInfo*, ExtrInfo*) {
+  other_row[0] += row[0];
+  return point == other_point + 1 ? 0x10 : 0;
+}
+
+TEST(NachweisRows, VisitsOrIntoTheFlagsWords) {
+  Nw_Result* block = Create_NachweisGruppe_Result(3, 2);
+  Nw_Result* other = Create_NachweisGruppe_Result(4, 2);
+  ASSERT_NE(block, nullptr);
+  ASSERT_NE(other, nullptr);
+  for (int i = 0; i < 3; ++i) block->data[static_cast<long long>(i) * block->stride] = i + 1.0;
+  block->flags[1] = 0x2;
+  int visits = 0;
+  EXPECT_EQ(Visit_Rows(block, &Visit_Double_First, &visits), 1);
+  EXPECT_EQ(visits, 3);
+  EXPECT_EQ(block->holds_values, 1);
+  const int flags[] = {0x1, 0x6, 0x1};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(block->flags[i], flags[i]) << i;
+    EXPECT_EQ(block->data[static_cast<long long>(i) * block->stride], 2.0 * (i + 1)) << i;
+  }
+  // From point 1 on: two pairs fit (block points 1, 2 beside other 0, 1).
+  EXPECT_EQ(Visit_Row_Pairs(block, other, 1, &Visit_Sum), 1);
+  const double sums[] = {4.0, 6.0, 0.0, 0.0};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(other->data[static_cast<long long>(k) * other->stride], sums[k]) << k;
+    EXPECT_EQ(other->flags[k], k < 2 ? 0x10 : 0) << k;
+  }
+  EXPECT_EQ(Visit_Row_Pairs(block, other, -1, &Visit_Sum), 0);
+  EXPECT_EQ(Visit_Rows(nullptr, &Visit_Double_First, &visits), 0);
+  Free_NachweisGruppe_Result(block);
+  Free_NachweisGruppe_Result(other);
 }
 
 }  // namespace nwcalc_test

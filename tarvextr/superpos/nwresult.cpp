@@ -423,3 +423,25 @@ int Lastkollektiv_Bit(const ExtrSlot* state, int bit) {
 
 int Is_Accidental_Lastkollektiv(const ExtrSlot* state) { return Lastkollektiv_Bit(state, kExtr_Accidental); }
 int Is_Earthquake_Lastkollektiv(const ExtrSlot* state) { return Lastkollektiv_Bit(state, kExtr_Earthquake); }
+
+// --- Row visits -------------------------------------------------------------
+
+int Visit_Rows(Nw_Result* block, Row_Visit_Fn visit, void* user) {
+  if (!block || !visit || !block->data) return 0;
+  for (int i = 0; i < block->n_pnt; ++i) {
+    double* row = block->data + static_cast<long long>(i) * block->stride;
+    block->flags[i] |= visit(block->data, i, row, block->kind, user);
+  }
+  block->holds_values = 1;
+  return 1;
+}
+
+int Visit_Row_Pairs(Nw_Result* block, Nw_Result* other, int first, Row_Pair_Visit_Fn visit) {
+  if (!block || !other || !visit || first < 0 || !block->data || !other->data) return 0;
+  for (int k = 0; first + k < block->n_pnt && k < other->n_pnt; ++k) {
+    double* row = block->data + static_cast<long long>(first + k) * block->stride;
+    double* other_row = other->data + static_cast<long long>(k) * other->stride;
+    other->flags[k] |= visit(row, other_row, first + k, k, block->origins, other->origins);
+  }
+  return 1;
+}

@@ -140,3 +140,16 @@ int Add_Nachweis_Origin(ExtrSlot* target, ExtrInfo* source, int point, int compo
 // (0x100000) or earthquake (0x200000) bit; 0 otherwise.
 int Is_Accidental_Lastkollektiv(const ExtrSlot* state);
 int Is_Earthquake_Lastkollektiv(const ExtrSlot* state);
+
+// Visits every point of a block: visit (the block's values, point, the
+// point's row, the block's kind, user) and ORs its answer into the point's
+// flags word; the block then holds values. 1, 0 for a NULL block or visit.
+using Row_Visit_Fn = int (*)(double* block_data, int point, double* row, int block_word, void* user);
+int Visit_Rows(Nw_Result* block, Row_Visit_Fn visit, void* user);
+// Visits the points of a block from `first` on beside the other block's
+// points from 0 on, as many as both hold: visit (row, other row, point,
+// other point, origins, other origins), its answer ORed into the other
+// block's flags word. 1, 0 for a NULL argument or a negative first point.
+using Row_Pair_Visit_Fn = int (*)(double* row, double* other_row, int point, int other_point, ExtrInfo* origins,
+                                  ExtrInfo* other_origins);
+int Visit_Row_Pairs(Nw_Result* block, Nw_Result* other, int first, Row_Pair_Visit_Fn visit);
