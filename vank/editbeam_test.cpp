@@ -343,6 +343,37 @@ TEST_F(Sheet, CoordinatesMakePositionsAndAskBeforeTheLayoutChanges) {
   EXPECT_EQ(q.groups[0].count, 4) << "a line group: two positions per row, 2 rows";
 }
 
+TEST_F(Sheet, CoordinatesDialogHasHelpAndTakesTheRowsOnConfirm) {
+  AbschnittQuerschnitt& q = m.data->querschnitt;
+  Free_Groups(q);
+  const size_t helps = Shown_Help_Keys().size();
+  EXPECT_EQ(Run("tab \"Querschnitt\"\n"
+                "click \"Koordinaten 2\"\n"
+                "sheet \"Koordinaten der Längsbewährung\"\n"
+                "expect value \"z1\" -15\n"
+                "click \"Hilfe\"\n"
+                "set \"y1\" 5\n"
+                "click \"neue Zeile anfügen\"\n"
+                "click \"bestätigen\"\n"
+                "sheet \"Abschnitt 2\"\n"
+                "expect value \"Positionszahl 2\" 2\n"
+                "click \"Koordinaten 2\"\n"
+                "click \"neue Zeile anfügen\"\n"
+                "click \"abbrechen\"\n"
+                "sheet \"Abschnitt 2\"\n"
+                "expect value \"Positionszahl 2\" 2\n"
+                "click \"OK\"\n"),
+            1);
+  ASSERT_EQ(Shown_Help_Keys().size(), helps + 1);
+  EXPECT_EQ(Shown_Help_Keys().back(), "FELKA_MATERIAL_2") << "the cross-section tab's help";
+  const Bewehrungsgruppe& g = q.groups[1];
+  EXPECT_EQ(g.count, 2) << "the filled row and the appended one; the cancelled row is dropped";
+  EXPECT_EQ(g.spare, 1);
+  EXPECT_NEAR(g.y_start[0], 0.05, 1e-12);
+  EXPECT_NEAR(g.z_start[0], -0.15, 1e-12);
+  EXPECT_NEAR(g.y_end[0], 0.05, 1e-12) << "not tapered: the end follows the start";
+}
+
 TEST_F(Sheet, CircleTakesTheLayoutsOfItsKind) {
   AbschnittQuerschnitt& q = m.data->querschnitt;
   q.layout = 2;
