@@ -363,6 +363,13 @@ TEST(Zweiachsig, HotDesignByTheTemperatureProfile) {
   const double eps = (-2.416e-4 + 1.2e-5 * theta + 0.4e-8 * theta * theta) * 1000.0;
   std::snprintf(line, sizeof line, "Vordehnung der Bewehrung:  ¥╬\\sV1╬r = %.3lfë,  ¥╬\\sV2╬r = %.3lfë", eps, eps);
   EXPECT_TRUE(col.Has(line)) << col.protocol;
+  // The zone method gives the concrete no prestrain: its line reads 0,
+  // between the reduced section and the bars.
+  const size_t concrete = col.protocol.find(
+      "Vordehnung, Vorkrümmung des Betons:  ¥╬\\cV╬r = 0.000ë,  ║╬\\cV╬r = 0.0°,  ı╬\\cV╬r = 0.000 1/m\n");
+  ASSERT_NE(concrete, std::string::npos) << col.protocol;
+  EXPECT_LT(col.protocol.find("reduzierter Querschnitt:"), concrete);
+  EXPECT_LT(concrete, col.protocol.find("Vordehnung der Bewehrung:"));
   for (int g = 0; g < 4; ++g) EXPECT_GT(s.At(0, 21 + g), 400.0 / 4 / 50.0) << "weaker than cold steel";
 }
 
