@@ -405,6 +405,19 @@ TEST(Zweiachsig, ShearOfTheGoverningDirection) {
   EXPECT_EQ(Get_Calc21Daten()->schub_option_a, 0);
 }
 
+TEST(Zweiachsig, ShearTakesTheStrutAngleOfTheDesignOptions) {
+  // The same beam with θ = 45° given in the design options (code 104):
+  // cot θ = 1, a_sw = 150 / (0.315 · 434.78) · 10 = 10.95 cm²/m.
+  Column col;
+  col.nw.settings[0] = 1;
+  col.row[20] = 1.1f;
+  col.row[104] = 45.0f;  // DIN 1045-1 reads the codes at their own places
+  States s({{-500, 10, 150, 0, 80, 0}});
+  ASSERT_EQ(col.Run(&s.list), 0) << col.protocol << col.aborts;
+  EXPECT_NEAR(s.At(0, 30), 45.0, 1e-6) << col.protocol;
+  EXPECT_NEAR(s.At(0, 16), 150.0 / (0.315 * 434.78) * 10.0, 0.02) << col.protocol;
+}
+
 TEST(Zweiachsig, OldStandardShearByHand) {
   // DIN 1045 (1988), B 25, BSt 500, 40 × 40 cm beam in centric tension
   // N = 200 kN with Vz = 100 kN (working loads, γ = 1.75): the lever arm
