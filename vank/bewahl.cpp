@@ -12,7 +12,11 @@
 #include "vank/calcwin.h"
 #include "vank/querschnitt.h"
 #include "vank/vankbeam.h"
+#include "platform/canvas.h"
 #include "vuklib/form.h"
+#include "vuklib/formdraw.h"
+#include "vuklib/formfields.h"
+#include "vuklib/viewarea_items.h"
 
 namespace {
 
@@ -333,8 +337,70 @@ int Apply_Settings_Page() {
   return Store_Choice_Page_Data();
 }
 
+namespace {
+
+constexpr int kBewahlFont = 0x1000;
+
+// A group of the page under its coloured title bar.
+void Bewahl_Titel(int area, int y, const char* text) {
+  View_Area_Add_Frame(area, 5, y - 15, 520, y + 5, Nearest_RGB_Color(190, 210, 235));
+  Form_Set_Font(kBewahlFont | kVaBold);
+  Form_Label(10, y, text, nullptr);
+  Form_Set_Font(kBewahlFont);
+}
+
+void Bewahl_Rho_Geaendert(double* percent) {
+  if (percent) Update_Max_Reinforcement(*percent);
+}
+void Bewahl_Dia_Min_Geaendert(int32_t) { Clamp_Max_Diameter(); }
+void Bewahl_Dia_Max_Geaendert(int32_t) { Clamp_Min_Diameter(); }
+
+// The ten bar diameters in mm, three characters each.
+const char* Bewahl_Durchmesser_Texte() {
+  static char texts[10][4];
+  for (int i = 0; i < 10; ++i) std::snprintf(texts[i], sizeof texts[i], "%2.0f", kStabDurchmesser[i] * 1000.0);
+  return texts[0];
+}
+
+}  // namespace
+
 int Draw_Settings_Page(int) {
-  Bewahl_Mode_Hint(Bewahl().settings.hint_shown);
+  Settings_Page& p = Bewahl().settings;
+  Bewahl_Mode_Hint(p.hint_shown);
+  const int area = Form_Get_Area();
+  if (area < 0) return 0;
+  IterationSettings& c = p.copy;
+  // Only verification is possible: the iterative choice is greyed.
+  p.iterate_active = Bewahl_Only_Verification() ? 0 : 1;
+  p.steps_active = c.calc_mode == 1 ? 1 : 0;
+  Form_Set_Font(kBewahlFont);
+  int y = 25;
+  Bewahl_Titel(area, y, "Berechnungsmodus");
+  Form_Radio_Button(20, y + 25, "Nachweis der gewählten Bewehrung", 0, &c.calc_mode, nullptr);
+  Form_Radio_Button(20, y + 45, "Iterative Ermittlung eines Bewehrungsvorschlages", 1, &c.calc_mode, &p.iterate_active);
+  const int x = 40 + Form_Label(40, y + 70, "Maximale Anzahl an Erhöhungsschritten", &p.steps_active) + 10;
+  Form_Number_Field_1(x, y + 70, &p.max_steps, 2, 0, &p.steps_active);
+  View_Area_Set_Label(area, "Maximale Anzahl an Erhöhungsschritten");
+  Form_Choice(40, y + 92, "gewählte Bewehrung automatisch anpassen", &c.auto_adapt, &p.steps_active);
+  y += 135;
+  Bewahl_Titel(area, y, "Maximaler Bewehrungsgrad");
+  const int w = Form_Symbol_Index(20, y + 25, "max ╦", "l", nullptr);
+  Form_Number_Field_1(30 + w, y + 25, &c.rho_max, 6, 2, nullptr);
+  View_Area_Set_Label(area, "Maximaler Bewehrungsgrad");
+  View_Area_Set_Item_Callback(area, Bewahl_Rho_Geaendert);
+  Form_Label(30 + w + 70, y + 25, "%", nullptr);
+  y += 65;
+  Bewahl_Titel(area, y, "Vorgaben für die Bewehrungswahl");
+  Form_Choice(20, y + 25, "Bewehrungsbündel zugelassen", &c.bundles, nullptr);
+  const char* texts = Bewahl_Durchmesser_Texte();
+  Form_Label(20, y + 50, "Minimaler Stabdurchmesser", nullptr);
+  Form_List_Field(220, y + 50, texts, nullptr, 4, 10, &c.dia_min, nullptr);
+  View_Area_Set_Label(area, "Minimaler Stabdurchmesser");
+  View_Area_Set_Item_Callback(area, Bewahl_Dia_Min_Geaendert);
+  Form_Label(20, y + 75, "Maximaler Stabdurchmesser", nullptr);
+  Form_List_Field(220, y + 75, texts, nullptr, 4, 10, &c.dia_max, nullptr);
+  View_Area_Set_Label(area, "Maximaler Stabdurchmesser");
+  View_Area_Set_Item_Callback(area, Bewahl_Dia_Max_Geaendert);
   return 0;
 }
 

@@ -80,6 +80,8 @@ struct Settings_Page {
   int option_flag = 0;
   int* program_option = nullptr;  // the program's option (null: none)
   bool hint_shown = false;
+  int iterate_active = 1;  // the iterative mode can be chosen
+  int steps_active = 0;    // the step limit and the adaptation (iterative mode)
 };
 Settings_Page& Current_Settings_Page();
 int Init_Settings_Page(int page);
@@ -90,6 +92,8 @@ int Accept_Settings_Page();
 int Apply_Settings_Page();
 // The working copy filled again from the settings.
 void Load_Settings_Page();
+// Draws the page into the current form: the mode, the step limit and the
+// adaptation, the maximum ratio, the bundles and the diameter range.
 int Draw_Settings_Page(int page);
 void Clamp_Max_Diameter();
 void Clamp_Min_Diameter();

@@ -6,8 +6,12 @@
 #include <limits>
 
 #include "itools/message.h"
+#include "platform/events.h"
+#include "platform/propsheet.h"
+#include "platform/scripted_user.h"
 #include "platform/vukmsg.h"
 #include "vank/testing/sections.h"
+#include "vuklib/wizard.h"
 
 namespace bewahl_test {
 
@@ -128,6 +132,49 @@ TEST(SettingsPage, UnitsAndRounding) {
   // 2 % of the circle D 0.60 (0.2827 m²).
   Update_Max_Reinforcement(2.0);
   EXPECT_NEAR(chain.Data().zustand.as_maxmue, 0.02 * kPi * 0.09, 1e-12);
+}
+
+// The page drawn into a step dialog as a person edits it: the iterative
+// mode opens the step limit, 2 % of the circle D 0.60 becomes the section's
+// maximum, and raising the smallest diameter above the largest raises it.
+TEST(SettingsPage, DrawnAndEditedThroughItsControls) {
+  vank_testing::Section_Chain chain({2.0});
+  Init_Iteration_Settings(Current_Iteration_Settings());
+  Init_Settings_Page(0);
+  Settings_Page& p = Current_Settings_Page();
+  p.copy.calc_mode = 0;
+  p.copy.dia_min = 2, p.copy.dia_max = 6;
+  Init_Prop_Sheets();
+  Wizard_Descriptor d;
+  Wizard_Init(&d);
+  std::snprintf(d.title, sizeof d.title, "%s", "Einstellungen");
+  d.width = 540, d.height = 360;
+  Wizard_Page page;
+  Wizard_Init_Pages(1, &page);
+  page.paint = [](int, int slot) { Draw_Settings_Page(slot); };
+  Start_Script("expect text \"Berechnungsmodus\"\n"
+               "expect text \"Vorgaben für die Bewehrungswahl\"\n"
+               "click \"Iterative Ermittlung eines Bewehrungsvorschlages\"\n"
+               "set \"Maximale Anzahl an Erhöhungsschritten\" 12\n"
+               "check \"gewählte Bewehrung automatisch anpassen\" on\n"
+               "set \"Maximaler Bewehrungsgrad\" 2\n"
+               "check \"Bewehrungsbündel zugelassen\" on\n"
+               "expect value \"Minimaler Stabdurchmesser\" \"10\"\n"
+               "expect value \"Maximaler Stabdurchmesser\" \"20\"\n"
+               "click \"bestätigen\"\n",
+               "einstellungen");
+  EXPECT_EQ(Wizard_Dialog(&d, 1, &page), 1);
+  while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
+  Finish_Script();
+  Exit_Prop_Sheets();
+  EXPECT_EQ(p.copy.calc_mode, 1);
+  EXPECT_EQ(p.max_steps, 12.0);
+  EXPECT_EQ(p.copy.auto_adapt, 1);
+  EXPECT_NEAR(p.copy.rho_max, 2.0, 1e-12);
+  EXPECT_NEAR(chain.Data().zustand.as_maxmue, 0.02 * kPi * 0.09, 1e-12) << "2 % of 0.2827 m²";
+  EXPECT_EQ(p.copy.bundles, 1);
+  EXPECT_EQ(p.copy.dia_min, 2);
+  EXPECT_EQ(p.copy.dia_max, 6);
 }
 
 TEST(ChoicePage, WriteBackAndTheMaximumRatio) {
