@@ -211,6 +211,48 @@ TEST(ChoicePage, WriteBackAndTheMaximumRatio) {
   EXPECT_EQ(Check_Choice_Page(1), 0);
 }
 
+// The page drawn into a step dialog: the group's bars give its chosen area,
+// more bars a larger one, and "Gewählte Bewehrung anpassen" fits the bars
+// to the proposal: 30 cm² of 16 mm bars (2.0106 cm² each) on the circle
+// need 15 of them.
+TEST(ChoicePage, DrawnWithItsBarsAndTheAdaptation) {
+  vank_testing::Section_Chain chain({2.0});
+  Init_Iteration_Settings(Current_Iteration_Settings());
+  Init_Settings_Page(0);
+  Init_Choice_Page(1);
+  Bewehrungsgruppe& g = chain.Group(0, 0);
+  g.result[0] = 30e-4;  // the proposal As,nxt
+  g.direct_entry = 0;
+  Init_Prop_Sheets();
+  Wizard_Descriptor d;
+  Wizard_Init(&d);
+  std::snprintf(d.title, sizeof d.title, "%s", "Bewehrungswahl");
+  d.width = 600, d.height = 300;
+  Wizard_Page page;
+  Wizard_Init_Pages(1, &page);
+  page.paint = [](int, int slot) { Draw_Choice_Page(slot); };
+  char script[600];
+  std::snprintf(script, sizeof script,
+                "expect text \"Abschnitt 1\"\n"
+                "expect text \"Bewehrungsgruppe\"\n"
+                "expect value \"Anzahl 1\" 8\n"
+                "expect value \"As,gew 1\" %.2f\n"
+                "expect text \"30.00\"\n"
+                "set \"Anzahl 1\" 10\n"
+                "expect value \"As,gew 1\" %.2f\n"
+                "click \"Gewählte Bewehrung anpassen\"\n"
+                "expect value \"Anzahl 1\" 15\n"
+                "click \"bestätigen\"\n",
+                Bars(8, 1, 0.016) * 1e4, Bars(10, 1, 0.016) * 1e4);
+  Start_Script(script, "bewehrungswahl");
+  EXPECT_EQ(Wizard_Dialog(&d, 1, &page), 1);
+  while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
+  Finish_Script();
+  Exit_Prop_Sheets();
+  EXPECT_EQ(g.bar_count, 15);
+  EXPECT_NEAR(Current_Choice_Page().wk_as_gew[0], Bars(15, 1, 0.016) * 1e4, 1e-9);
+}
+
 TEST(RequiredPage, MarkersOfValuesNotComputed) {
   vank_testing::Section_Chain chain({2.0});
   Bewehrungsgruppe& g = chain.Group(0, 0);
