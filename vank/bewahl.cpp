@@ -566,10 +566,29 @@ std::vector<std::string> Required_Page_Rows() {
 }
 
 int Draw_Required_Page(int) {
-  int y = 10;
+  const int area = Form_Get_Area();
+  if (area < 0) return 0;
+  Form_Set_Font(kBewahlFont);
+  int y = 25;
   for (const std::string& row : Required_Page_Rows()) {
+    if (row.rfind("Abschnitt ", 0) == 0) {
+      // The section's headline over the column titles.
+      Bewahl_Titel(area, y, row.c_str());
+      y += 22;
+      Form_Label(10, y, "Bewehrungsgruppe", nullptr);
+      int x = 150;
+      x += Form_Symbol_Index(x, y, "A", "s,cal", nullptr) + 12;
+      x += Form_Label_Value_Unit(x, y, "A", "s,b", "I", nullptr) + 12;
+      x += Form_Symbol_Index(x, y, "\243A", "s", nullptr) + 12;
+      x += Form_Label_Value_Unit(x, y, "A", "s,b", "II", nullptr) + 12;
+      x += Form_Symbol_Index(x, y, "A", "s,k", nullptr) + 12;
+      x += Form_Symbol_Index(x, y, "\243A", "s,erf", nullptr) + 12;
+      Form_Symbol_Index(x, y, "A", "s,nxt", nullptr);
+      y += 20;
+      continue;
+    }
     Form_Label(10, y, row.c_str(), nullptr);
-    y += 16;
+    y += 18;
   }
   return 0;
 }

@@ -269,4 +269,31 @@ TEST(RequiredPage, MarkersOfValuesNotComputed) {
   EXPECT_EQ(rows[2], "\262  10.00   2.00");
 }
 
+// The page drawn into a step dialog: the section's headline, the column
+// titles and the group's row.
+TEST(RequiredPage, DrawnWithItsColumnTitles) {
+  vank_testing::Section_Chain chain({2.0});
+  std::snprintf(chain.Group(0, 0).name, sizeof chain.Group(0, 0).name, "%s", "Ecken");
+  Init_Prop_Sheets();
+  Wizard_Descriptor d;
+  Wizard_Init(&d);
+  std::snprintf(d.title, sizeof d.title, "%s", "erf. Bewehrung");
+  d.width = 640, d.height = 200;
+  Wizard_Page page;
+  Wizard_Init_Pages(1, &page);
+  page.paint = [](int, int slot) { Draw_Required_Page(slot); };
+  Start_Script("expect text \"Abschnitt 1\"\n"
+               "expect text \"Bewehrungsgruppe\"\n"
+               "expect text \"s,cal\"\n"
+               "expect text \"s,erf\"\n"
+               "expect text \"s,nxt\"\n"
+               "expect text \"Ecken\"\n"
+               "click \"abbrechen\"\n",
+               "erforderlich");
+  EXPECT_EQ(Wizard_Dialog(&d, 1, &page), 0);
+  while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
+  Finish_Script();
+  Exit_Prop_Sheets();
+}
+
 }  // namespace bewahl_test
