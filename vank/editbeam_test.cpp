@@ -15,10 +15,12 @@
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
+#include "platform/canvas.h"
 #include "platform/vukmsg.h"
 #include "vank/querschnitt.h"
 #include "vank/testing/liro_stand_in.h"
 #include "vank/vankbeam.h"
+#include "vuklib/wizard.h"
 
 namespace editbeam_test {
 
@@ -183,6 +185,52 @@ TEST(OpticalControl, EventPositionsAndTheShiftText) {
   Add_Verschiebung_Info(info, "", kinds, offsets, shifts, 0.0);
   EXPECT_EQ(nInfoTextRows(info), 3) << "no XY line at 0°";
   deleteInfoText(info);
+}
+
+// A hint line as the cross-section tab writes it, seen on the screen while
+// the page is shown: an admitted kind's marker 20 pixels left of its bold
+// name, a kind not admitted plain without a marker.
+struct Hinweis_Seen {
+  std::vector<Screen_Text> admitted, plain, markers;
+} g_hinweis;
+
+TEST(HintBox, LabelsOfAdmittedAndRefusedKinds) {
+  Init_Prop_Sheets();
+  g_hinweis = Hinweis_Seen{};
+  Wizard_Descriptor d;
+  Wizard_Init(&d);
+  std::snprintf(d.title, sizeof d.title, "%s", "Hinweis");
+  Wizard_Page page;
+  Wizard_Init_Pages(1, &page);
+  page.paint = [](int area, int) {
+    Hinweis_Label(area, 10, 30, 1, "Rissnachweis");
+    Hinweis_Label(area, 10, 50, 0, "Spannungsnachweis");
+  };
+  page.check = [](int) {
+    g_hinweis.admitted = Find_Screen_Texts("Rissnachweis");
+    g_hinweis.plain = Find_Screen_Texts("Spannungsnachweis");
+    g_hinweis.markers = Find_Screen_Texts("\006");
+    return 0;
+  };
+  Start_Script("click \"bestätigen\"\n", "hinweis");
+  EXPECT_EQ(Wizard_Dialog(&d, 1, &page), 1);
+  while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
+  Finish_Script();
+  Exit_Prop_Sheets();
+  // Bold and the emphasised style are drawn twice, one pixel apart.
+  ASSERT_EQ(g_hinweis.admitted.size(), 2u) << "bold";
+  ASSERT_EQ(g_hinweis.plain.size(), 1u) << "plain";
+  ASSERT_FALSE(g_hinweis.markers.empty());
+  for (const Screen_Text& m : g_hinweis.markers) {
+    EXPECT_EQ(m.y, g_hinweis.admitted[0].y) << "the marker stands on the admitted kind's line";
+    EXPECT_LE(g_hinweis.admitted[0].x - m.x, 20);
+    EXPECT_GE(g_hinweis.admitted[0].x - m.x, 19);
+  }
+  EXPECT_EQ(g_hinweis.admitted[0].x, g_hinweis.plain[0].x) << "both 20 pixels right of x";
+  // The editor's colours are looked up once: the same record every time.
+  const Editor_Colours& c = Init_Editor_Colours();
+  EXPECT_EQ(&c, &Init_Editor_Colours());
+  EXPECT_EQ(c.blue, Nearest_RGB_Color(0, 127, 207));
 }
 
 // --- The sheet through the scripted user ------------------------------------------------------
