@@ -213,8 +213,10 @@ int Rc_Kalk_Brand(int point, const Kalk_Kontext*, const Nachweis* verification, 
   int count = 0, rotation = 0;
   const Temperaturpunkt* grid = nullptr;
   *out = Kalk_Brand{};
-  if (Calc_Temperaturprofil_Nachweis(&b->nw, b->options, b->outline.kind, b->d1, b->d2, &count, &grid, &rotation,
-                                     &out->theta_c, out->reductions) != 1)
+  // The run's field: a profile that cannot be built says so in the
+  // calculation window.
+  if (Temperaturprofil_Nachweis(&b->nw, b->options, b->outline.kind, b->d1, b->d2, &count, &grid, &rotation,
+                                &out->theta_c, out->reductions) != 1)
     return 0;
   int fire_int[21] = {};
   double fire_real[21] = {};

@@ -1192,6 +1192,37 @@ TEST(Pfahl2, FireVerificationsProfileFollowsItsDiagrams) {
   EXPECT_LT(coolest, 21.0);
 }
 
+// The fire verification of a pile whose profile method is none of the
+// four the temperature field knows: no profile can be built for it, and
+// the run says so in the calculation window when it writes the fire block
+// of a detail point's heading.
+void Generation_With_Fire_No_Method() {
+  Generation_With_Fire();
+  for (Abschnitt* a = First_Abschnitt(); a; a = a->next)
+    if (AbschnittData* d = Get_Abschnitt_Data(a); d && d->bemop) d->bemop->din_brand_verfahren = 7;
+}
+
+TEST(Pfahl2, FireVerificationWithoutAProfileSaysSoInTheCalculationWindow) {
+  std::string doc = Fresh_Pfahl2_Document();
+  Started_Program program;
+  ASSERT_TRUE(Load_Pfahl2(program, doc));
+  Current_PfhParam()->buckling_check = 1;
+  Set_Gruppe_Lastkollektive_Writer(&Buckling_Collectives);
+  Pfh_Generierung_Hooks()->generate = &Generation_With_Fire_No_Method;
+  Add_Member_Detail_Point(1, 0, 5.0);  // the point's heading with the fire block
+  Run_Calculation();
+  std::vector<std::string> rows;
+  for (int which : {1, 2})
+    if (InfoText* list = Calc_Text(which))
+      for (int i = 0; i < nInfoTextRows(list); ++i)
+        if (const char* text = getInfoText(list, i, nullptr)) rows.emplace_back(text);
+  const auto shown = std::find(rows.begin(), rows.end(),
+                               std::string("Abbruch der Berechnung, Temperaturprofil kann nicht erstellt werden"));
+  std::string all;
+  for (const std::string& r : rows) all += r + "\n";
+  EXPECT_NE(shown, rows.end()) << all;
+}
+
 // The same fire verification by EN 1992-1-2 (the ENV switch off).
 void Generation_With_Fire_EN() {
   Generation_With_Fire();

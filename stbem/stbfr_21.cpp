@@ -325,7 +325,9 @@ void Stbfr21_Schubeinstellungen(Stbfr21_Lauf& k, const Stbfr21_Treiber& t) {
     const int m17 = static_cast<int>(row[17]);
     d.schub_int[0] = std::max(0, (m17 != 1 && row[28] != 0.0f) ? m17 : m17 - 1);
   }
-  d.schub_theta = 0.0;
+  // The design options' strut angle (0: the engine chooses it); a control
+  // calculation of the shear pass overwrites it.
+  d.schub_theta = Get_Bemessungswert(row, norm, 104);
   d.schub_wert = k.schub && neu ? Get_Bemessungswert(row, norm, 209) : 0.0;
   d.schub_option_a = neu ? t.shear_a : 1;
   k.schub_ermuedung = t.shear_fatigue;

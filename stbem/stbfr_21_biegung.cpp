@@ -200,6 +200,11 @@ bool Stbfr21_Biegung(Stbfr21_Lauf& k) {
       std::fprintf(out, "%sreduzierter Querschnitt:  b = %.2lf cm,  h = %.2lf cm\n", ind, d.brand_werte[3],
                    d.brand_werte[4]);
       if (k.s[1] != 2) {
+        const double* v = d.brand_beton_vordehnung;
+        // 0 - x: a prestrain of 0 prints without a sign.
+        std::fprintf(out, "%sVordehnung, Vorkrümmung des Betons:  %s╬\\cV╬r = %.3lf%s,  %s╬\\cV╬r = %.1lf°,  "
+                     "%s╬\\cV╬r = %.3lf 1/m\n",
+                     ind, "¥", 0.0 - v[0], "ë", "║", v[2] * 57.29577951308232, "ı", v[1]);
         std::fprintf(out, "%sVordehnung der Bewehrung: ", ind);
         for (int g = 0; g < k.n_gruppen; ++g) {
           if (g) std::fputs(g % 6 == 0 ? "\n" : ", ", out);

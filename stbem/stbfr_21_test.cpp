@@ -363,6 +363,13 @@ TEST(Zweiachsig, HotDesignByTheTemperatureProfile) {
   const double eps = (-2.416e-4 + 1.2e-5 * theta + 0.4e-8 * theta * theta) * 1000.0;
   std::snprintf(line, sizeof line, "Vordehnung der Bewehrung:  ¥╬\\sV1╬r = %.3lfë,  ¥╬\\sV2╬r = %.3lfë", eps, eps);
   EXPECT_TRUE(col.Has(line)) << col.protocol;
+  // The zone method gives the concrete no prestrain: its line reads 0,
+  // between the reduced section and the bars.
+  const size_t concrete = col.protocol.find(
+      "Vordehnung, Vorkrümmung des Betons:  ¥╬\\cV╬r = 0.000ë,  ║╬\\cV╬r = 0.0°,  ı╬\\cV╬r = 0.000 1/m\n");
+  ASSERT_NE(concrete, std::string::npos) << col.protocol;
+  EXPECT_LT(col.protocol.find("reduzierter Querschnitt:"), concrete);
+  EXPECT_LT(concrete, col.protocol.find("Vordehnung der Bewehrung:"));
   for (int g = 0; g < 4; ++g) EXPECT_GT(s.At(0, 21 + g), 400.0 / 4 / 50.0) << "weaker than cold steel";
 }
 
@@ -396,6 +403,19 @@ TEST(Zweiachsig, ShearOfTheGoverningDirection) {
   States again({{-500, 10, 150, 0, 80, 0}});
   col.Run(&again.list);
   EXPECT_EQ(Get_Calc21Daten()->schub_option_a, 0);
+}
+
+TEST(Zweiachsig, ShearTakesTheStrutAngleOfTheDesignOptions) {
+  // The same beam with θ = 45° given in the design options (code 104):
+  // cot θ = 1, a_sw = 150 / (0.315 · 434.78) · 10 = 10.95 cm²/m.
+  Column col;
+  col.nw.settings[0] = 1;
+  col.row[20] = 1.1f;
+  col.row[104] = 45.0f;  // DIN 1045-1 reads the codes at their own places
+  States s({{-500, 10, 150, 0, 80, 0}});
+  ASSERT_EQ(col.Run(&s.list), 0) << col.protocol << col.aborts;
+  EXPECT_NEAR(s.At(0, 30), 45.0, 1e-6) << col.protocol;
+  EXPECT_NEAR(s.At(0, 16), 150.0 / (0.315 * 434.78) * 10.0, 0.02) << col.protocol;
 }
 
 TEST(Zweiachsig, OldStandardShearByHand) {

@@ -232,6 +232,10 @@ struct Calc21_Daten {
   // the concrete temperature [°C], its strength factor kc, the reduced width
   // and height [cm], the hot concrete strength [MN/m²].
   double brand_werte[6] = {};
+  // The concrete's prestrain of the hot design: εcV [‰], curvature κcV
+  // [1/m] and the angle of its plane [rad]. The zone method reduces the
+  // section instead and leaves them 0.
+  double brand_beton_vordehnung[3] = {};
 
   int32_t n_gruppen = 0;
   Calc21_Gruppe gruppen[kC21Gruppen];

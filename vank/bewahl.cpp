@@ -12,7 +12,11 @@
 #include "vank/calcwin.h"
 #include "vank/querschnitt.h"
 #include "vank/vankbeam.h"
+#include "platform/canvas.h"
 #include "vuklib/form.h"
+#include "vuklib/formdraw.h"
+#include "vuklib/formfields.h"
+#include "vuklib/viewarea_items.h"
 
 namespace {
 
@@ -253,6 +257,33 @@ int Check_Choice_Page(int) {
   return exceeded;
 }
 
+namespace {
+
+constexpr int kBewahlFont = 0x1000;
+
+// A group of the page under its coloured title bar.
+void Bewahl_Titel(int area, int y, const char* text) {
+  View_Area_Add_Frame(area, 5, y - 15, 520, y + 5, Nearest_RGB_Color(190, 210, 235));
+  Form_Set_Font(kBewahlFont | kVaBold);
+  Form_Label(10, y, text, nullptr);
+  Form_Set_Font(kBewahlFont);
+}
+
+void Bewahl_Rho_Geaendert(double* percent) {
+  if (percent) Update_Max_Reinforcement(*percent);
+}
+void Bewahl_Dia_Min_Geaendert(int32_t) { Clamp_Max_Diameter(); }
+void Bewahl_Dia_Max_Geaendert(int32_t) { Clamp_Min_Diameter(); }
+
+// The ten bar diameters in mm, three characters each.
+const char* Bewahl_Durchmesser_Texte() {
+  static char texts[10][4];
+  for (int i = 0; i < 10; ++i) std::snprintf(texts[i], sizeof texts[i], "%2.0f", kStabDurchmesser[i] * 1000.0);
+  return texts[0];
+}
+
+}  // namespace
+
 int Draw_Choice_Page(int) {
   Choice_Page& page = Bewahl().choice;
   Bewahl_Mode_Hint(page.hint_shown);
@@ -260,6 +291,104 @@ int Draw_Choice_Page(int) {
     page.adapt_pressed = 0;
     Fit_All_Group_Bars();
   }
+  const int area = Form_Get_Area();
+  if (area < 0) return 0;
+  const IterationSettings& st = Bewahl().settings.copy;
+  const int dia_min = std::clamp(st.dia_min, 0, 9), dia_max = std::clamp(st.dia_max, dia_min, 9);
+  const char* dia_texts = Bewahl_Durchmesser_Texte();
+  static const char kBuendel[3][2] = {"1", "2", "3"};
+  page.bundle_active = st.bundles ? 1 : 0;
+  Form_Set_Font(kBewahlFont);
+  const int xs[9] = {10, 150, 195, 240, 290, 340, 380, 450, 470};
+  int y = 25;
+  size_t i = 0;
+  double proposals = 0.0;
+  const std::vector<AbschnittData*> sections = Bewahl_Sections();
+  page.direct_active.assign(page.wk_count.size(), 1);
+  page.entry_active.assign(page.wk_count.size(), 1);
+  int number = 0;
+  for (AbschnittData* d : sections) {
+    ++number;
+    char text[40];
+    std::snprintf(text, sizeof text, "Abschnitt %d", number);
+    Bewahl_Titel(area, y, text);
+    y += 22;
+    Form_Label(xs[0], y, "Bewehrungsgruppe", nullptr);
+    Form_Label(xs[1], y, "Konst.", nullptr);
+    Form_Label(xs[2], y, "Anz.", nullptr);
+    Form_Label(xs[3], y, "\214", nullptr);
+    Form_Label(xs[4], y, "Bündel", nullptr);
+    int w = Form_Symbol_Index(xs[6], y, "A", "s,gew", nullptr);
+    Form_Label(xs[6] + w + 4, y, "[cm²]", nullptr);
+    w = Form_Symbol_Index(xs[8] + 40, y, "A", "s,nxt", nullptr);
+    Form_Label(xs[8] + 44 + w, y, "[cm²]", nullptr);
+    y += 22;
+    double sum = 0.0, sum_next = 0.0;
+    const int n = Bewahl_Groups(d);
+    for (int j = 0; j < n && i < page.wk_count.size(); ++j, ++i) {
+      Bewehrungsgruppe& g = d->querschnitt.groups[j];
+      g.diameter_index = std::clamp(g.diameter_index, dia_min, dia_max);
+      if (!st.bundles) page.wk_bundle_idx[i] = 0;
+      // In direct entry the area is typed; otherwise it follows the bars.
+      if (!g.direct_entry)
+        page.wk_as_gew[i] = Bundle_Rebar_Area(std::round(page.wk_count[i]), page.wk_bundle_idx[i] + 1,
+                                              kStabDurchmesser[g.diameter_index]) * 1e4;
+      page.direct_active[i] = g.direct_entry ? 0 : 1;
+      page.entry_active[i] = g.direct_entry ? 1 : -1;
+      Form_Label(xs[0], y, g.name, nullptr);
+      Form_Choice(xs[1] + 12, y, "", &page.wk_konst[i], nullptr);
+      char label[24];
+      Form_Number_Field_1(xs[2], y, &page.wk_count[i], 3, 0, &page.direct_active[i]);
+      std::snprintf(label, sizeof label, "Anzahl %zu", i + 1);
+      View_Area_Set_Label(area, label);
+      Form_List_Field(xs[3], y, dia_texts, nullptr, 4, 10, &g.diameter_index, &page.direct_active[i]);
+      std::snprintf(label, sizeof label, "Durchmesser %zu", i + 1);
+      View_Area_Set_Label(area, label);
+      Form_List_Field(xs[4], y, kBuendel[0], nullptr, 2, 3, &page.wk_bundle_idx[i],
+                      page.bundle_active && !g.direct_entry ? nullptr : &page.bundle_active);
+      Form_Check_Button(area, xs[5], y - 10, &g.direct_entry, "switch_off.bmp", "switch_on.bmp",
+                        "switch_off_inaktive.bmp", "switch_on_inaktive.bmp", nullptr);
+      Form_Hint(g.direct_entry ? "gewählte Bewehrung mit\nDurchmesser und Anzahl bestimmen"
+                               : "auf gewählte Bewehrung\ndirekt vorgeben umschalten",
+                0, 0);
+      View_Area_Add_Number_Field(area, xs[6], y, &page.wk_as_gew[i], "%6.2f", kBewahlFont, BLACK_CI,
+                                 &page.entry_active[i]);
+      std::snprintf(label, sizeof label, "As,gew %zu", i + 1);
+      View_Area_Set_Label(area, label);
+      const double next = g.result[0];
+      if (next >= 0.0) {
+        const double diff = Round_Value(page.wk_as_gew[i] - next * 1e4, 2);
+        if (diff < 0.0) {
+          Form_Set_Text_Colour(RED_CI);
+          Form_Label(xs[7], y, "<", nullptr);
+          Form_Set_Text_Colour(BLACK_CI);
+        } else {
+          Form_Label(xs[7], y, diff > 0.0 ? ">" : "=", nullptr);
+        }
+        Form_Label_Printf(xs[8], y, "%6.2f", next * 1e4);
+        sum_next += next;
+      } else {
+        Form_Label(xs[8], y, next < -1.0 ? "   -    " : "  ???   ", nullptr);
+      }
+      sum += page.wk_as_gew[i] * 1e-4;
+      y += 22;
+    }
+    if (n > 1) {
+      View_Area_Add_Line(area, xs[6], y - 14, xs[8] + 60, y - 14, BLACK_CI);
+      Form_Label(xs[5], y, "\262", nullptr);
+      if (Round_Value(sum - d->zustand.as_maxmue, 6) > 0.0) Form_Set_Text_Colour(RED_CI);
+      Form_Label_Printf(xs[6], y, "%6.2f", sum * 1e4);
+      Form_Set_Text_Colour(BLACK_CI);
+      if (sum_next > 0.0) Form_Label_Printf(xs[8], y, "%6.2f", sum_next * 1e4);
+      y += 22;
+    }
+    proposals += sum_next;
+    y += 10;
+  }
+  page.adapt_active = proposals > 0.0 ? 1 : 0;
+  Text_Button(area, xs[0], y, 200, 0, 0, "Gewählte Bewehrung anpassen", 1, &page.adapt_pressed, page.adapt_active);
+  View_Area_Set_Label(area, "Gewählte Bewehrung anpassen");
+  Form_Hint("Bewehrung entsprechend \naktuellem Bewehrungsvorschlag wählen", 0, 0);
   return 0;
 }
 
@@ -334,7 +463,42 @@ int Apply_Settings_Page() {
 }
 
 int Draw_Settings_Page(int) {
-  Bewahl_Mode_Hint(Bewahl().settings.hint_shown);
+  Settings_Page& p = Bewahl().settings;
+  Bewahl_Mode_Hint(p.hint_shown);
+  const int area = Form_Get_Area();
+  if (area < 0) return 0;
+  IterationSettings& c = p.copy;
+  // Only verification is possible: the iterative choice is greyed.
+  p.iterate_active = Bewahl_Only_Verification() ? 0 : 1;
+  p.steps_active = c.calc_mode == 1 ? 1 : 0;
+  Form_Set_Font(kBewahlFont);
+  int y = 25;
+  Bewahl_Titel(area, y, "Berechnungsmodus");
+  Form_Radio_Button(20, y + 25, "Nachweis der gewählten Bewehrung", 0, &c.calc_mode, nullptr);
+  Form_Radio_Button(20, y + 45, "Iterative Ermittlung eines Bewehrungsvorschlages", 1, &c.calc_mode, &p.iterate_active);
+  const int x = 40 + Form_Label(40, y + 70, "Maximale Anzahl an Erhöhungsschritten", &p.steps_active) + 10;
+  Form_Number_Field_1(x, y + 70, &p.max_steps, 2, 0, &p.steps_active);
+  View_Area_Set_Label(area, "Maximale Anzahl an Erhöhungsschritten");
+  Form_Choice(40, y + 92, "gewählte Bewehrung automatisch anpassen", &c.auto_adapt, &p.steps_active);
+  y += 135;
+  Bewahl_Titel(area, y, "Maximaler Bewehrungsgrad");
+  const int w = Form_Symbol_Index(20, y + 25, "max ╦", "l", nullptr);
+  Form_Number_Field_1(30 + w, y + 25, &c.rho_max, 6, 2, nullptr);
+  View_Area_Set_Label(area, "Maximaler Bewehrungsgrad");
+  View_Area_Set_Item_Callback(area, Bewahl_Rho_Geaendert);
+  Form_Label(30 + w + 70, y + 25, "%", nullptr);
+  y += 65;
+  Bewahl_Titel(area, y, "Vorgaben für die Bewehrungswahl");
+  Form_Choice(20, y + 25, "Bewehrungsbündel zugelassen", &c.bundles, nullptr);
+  const char* texts = Bewahl_Durchmesser_Texte();
+  Form_Label(20, y + 50, "Minimaler Stabdurchmesser", nullptr);
+  Form_List_Field(220, y + 50, texts, nullptr, 4, 10, &c.dia_min, nullptr);
+  View_Area_Set_Label(area, "Minimaler Stabdurchmesser");
+  View_Area_Set_Item_Callback(area, Bewahl_Dia_Min_Geaendert);
+  Form_Label(20, y + 75, "Maximaler Stabdurchmesser", nullptr);
+  Form_List_Field(220, y + 75, texts, nullptr, 4, 10, &c.dia_max, nullptr);
+  View_Area_Set_Label(area, "Maximaler Stabdurchmesser");
+  View_Area_Set_Item_Callback(area, Bewahl_Dia_Max_Geaendert);
   return 0;
 }
 
@@ -402,10 +566,29 @@ std::vector<std::string> Required_Page_Rows() {
 }
 
 int Draw_Required_Page(int) {
-  int y = 10;
+  const int area = Form_Get_Area();
+  if (area < 0) return 0;
+  Form_Set_Font(kBewahlFont);
+  int y = 25;
   for (const std::string& row : Required_Page_Rows()) {
+    if (row.rfind("Abschnitt ", 0) == 0) {
+      // The section's headline over the column titles.
+      Bewahl_Titel(area, y, row.c_str());
+      y += 22;
+      Form_Label(10, y, "Bewehrungsgruppe", nullptr);
+      int x = 150;
+      x += Form_Symbol_Index(x, y, "A", "s,cal", nullptr) + 12;
+      x += Form_Label_Value_Unit(x, y, "A", "s,b", "I", nullptr) + 12;
+      x += Form_Symbol_Index(x, y, "\243A", "s", nullptr) + 12;
+      x += Form_Label_Value_Unit(x, y, "A", "s,b", "II", nullptr) + 12;
+      x += Form_Symbol_Index(x, y, "A", "s,k", nullptr) + 12;
+      x += Form_Symbol_Index(x, y, "\243A", "s,erf", nullptr) + 12;
+      Form_Symbol_Index(x, y, "A", "s,nxt", nullptr);
+      y += 20;
+      continue;
+    }
     Form_Label(10, y, row.c_str(), nullptr);
-    y += 16;
+    y += 18;
   }
   return 0;
 }

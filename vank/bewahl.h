@@ -53,6 +53,11 @@ struct Choice_Page {
   std::vector<double> wk_as_gew;    // cm²
   bool hint_shown = false;          // the mode hint, once while it holds
   int adapt_pressed = 0;            // "Gewählte Bewehrung anpassen"
+  // Activities of the drawn page's fields.
+  std::vector<int> direct_active;   // bars, diameter: 1 unless in direct entry
+  std::vector<int> entry_active;    // the area: 1 in direct entry, else -1
+  int bundle_active = 1;            // bundles allowed
+  int adapt_active = 0;             // some proposal to adapt to
 };
 Choice_Page& Current_Choice_Page();
 void Init_Choice_Page(int page);
@@ -62,7 +67,9 @@ int Store_Choice_Page_Data();
 // Writes the arrays back and lists the sections above their maximum ratio
 // in a message window; 1 when there is one.
 int Check_Choice_Page(int page);
-// The page's logic without pixels: the mode hint and the adaptation.
+// The mode hint and the adaptation, then, in the current form, per section
+// its groups' bars, the chosen and the proposed areas, and the button that
+// fits the bars to the proposals.
 int Draw_Choice_Page(int page);
 void Release_Choice_Page();
 
@@ -80,6 +87,8 @@ struct Settings_Page {
   int option_flag = 0;
   int* program_option = nullptr;  // the program's option (null: none)
   bool hint_shown = false;
+  int iterate_active = 1;  // the iterative mode can be chosen
+  int steps_active = 0;    // the step limit and the adaptation (iterative mode)
 };
 Settings_Page& Current_Settings_Page();
 int Init_Settings_Page(int page);
@@ -90,6 +99,8 @@ int Accept_Settings_Page();
 int Apply_Settings_Page();
 // The working copy filled again from the settings.
 void Load_Settings_Page();
+// Draws the page into the current form: the mode, the step limit and the
+// adaptation, the maximum ratio, the bundles and the diameter range.
 int Draw_Settings_Page(int page);
 void Clamp_Max_Diameter();
 void Clamp_Min_Diameter();

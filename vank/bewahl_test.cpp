@@ -6,8 +6,12 @@
 #include <limits>
 
 #include "itools/message.h"
+#include "platform/events.h"
+#include "platform/propsheet.h"
+#include "platform/scripted_user.h"
 #include "platform/vukmsg.h"
 #include "vank/testing/sections.h"
+#include "vuklib/wizard.h"
 
 namespace bewahl_test {
 
@@ -130,6 +134,49 @@ TEST(SettingsPage, UnitsAndRounding) {
   EXPECT_NEAR(chain.Data().zustand.as_maxmue, 0.02 * kPi * 0.09, 1e-12);
 }
 
+// The page drawn into a step dialog as a person edits it: the iterative
+// mode opens the step limit, 2 % of the circle D 0.60 becomes the section's
+// maximum, and raising the smallest diameter above the largest raises it.
+TEST(SettingsPage, DrawnAndEditedThroughItsControls) {
+  vank_testing::Section_Chain chain({2.0});
+  Init_Iteration_Settings(Current_Iteration_Settings());
+  Init_Settings_Page(0);
+  Settings_Page& p = Current_Settings_Page();
+  p.copy.calc_mode = 0;
+  p.copy.dia_min = 2, p.copy.dia_max = 6;
+  Init_Prop_Sheets();
+  Wizard_Descriptor d;
+  Wizard_Init(&d);
+  std::snprintf(d.title, sizeof d.title, "%s", "Einstellungen");
+  d.width = 540, d.height = 360;
+  Wizard_Page page;
+  Wizard_Init_Pages(1, &page);
+  page.paint = [](int, int slot) { Draw_Settings_Page(slot); };
+  Start_Script("expect text \"Berechnungsmodus\"\n"
+               "expect text \"Vorgaben für die Bewehrungswahl\"\n"
+               "click \"Iterative Ermittlung eines Bewehrungsvorschlages\"\n"
+               "set \"Maximale Anzahl an Erhöhungsschritten\" 12\n"
+               "check \"gewählte Bewehrung automatisch anpassen\" on\n"
+               "set \"Maximaler Bewehrungsgrad\" 2\n"
+               "check \"Bewehrungsbündel zugelassen\" on\n"
+               "expect value \"Minimaler Stabdurchmesser\" \"10\"\n"
+               "expect value \"Maximaler Stabdurchmesser\" \"20\"\n"
+               "click \"bestätigen\"\n",
+               "einstellungen");
+  EXPECT_EQ(Wizard_Dialog(&d, 1, &page), 1);
+  while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
+  Finish_Script();
+  Exit_Prop_Sheets();
+  EXPECT_EQ(p.copy.calc_mode, 1);
+  EXPECT_EQ(p.max_steps, 12.0);
+  EXPECT_EQ(p.copy.auto_adapt, 1);
+  EXPECT_NEAR(p.copy.rho_max, 2.0, 1e-12);
+  EXPECT_NEAR(chain.Data().zustand.as_maxmue, 0.02 * kPi * 0.09, 1e-12) << "2 % of 0.2827 m²";
+  EXPECT_EQ(p.copy.bundles, 1);
+  EXPECT_EQ(p.copy.dia_min, 2);
+  EXPECT_EQ(p.copy.dia_max, 6);
+}
+
 TEST(ChoicePage, WriteBackAndTheMaximumRatio) {
   vank_testing::Section_Chain chain({2.0, 3.0});
   // Section 1 has only a constant group: the only mode is verification.
@@ -164,6 +211,48 @@ TEST(ChoicePage, WriteBackAndTheMaximumRatio) {
   EXPECT_EQ(Check_Choice_Page(1), 0);
 }
 
+// The page drawn into a step dialog: the group's bars give its chosen area,
+// more bars a larger one, and "Gewählte Bewehrung anpassen" fits the bars
+// to the proposal: 30 cm² of 16 mm bars (2.0106 cm² each) on the circle
+// need 15 of them.
+TEST(ChoicePage, DrawnWithItsBarsAndTheAdaptation) {
+  vank_testing::Section_Chain chain({2.0});
+  Init_Iteration_Settings(Current_Iteration_Settings());
+  Init_Settings_Page(0);
+  Init_Choice_Page(1);
+  Bewehrungsgruppe& g = chain.Group(0, 0);
+  g.result[0] = 30e-4;  // the proposal As,nxt
+  g.direct_entry = 0;
+  Init_Prop_Sheets();
+  Wizard_Descriptor d;
+  Wizard_Init(&d);
+  std::snprintf(d.title, sizeof d.title, "%s", "Bewehrungswahl");
+  d.width = 600, d.height = 300;
+  Wizard_Page page;
+  Wizard_Init_Pages(1, &page);
+  page.paint = [](int, int slot) { Draw_Choice_Page(slot); };
+  char script[600];
+  std::snprintf(script, sizeof script,
+                "expect text \"Abschnitt 1\"\n"
+                "expect text \"Bewehrungsgruppe\"\n"
+                "expect value \"Anzahl 1\" 8\n"
+                "expect value \"As,gew 1\" %.2f\n"
+                "expect text \"30.00\"\n"
+                "set \"Anzahl 1\" 10\n"
+                "expect value \"As,gew 1\" %.2f\n"
+                "click \"Gewählte Bewehrung anpassen\"\n"
+                "expect value \"Anzahl 1\" 15\n"
+                "click \"bestätigen\"\n",
+                Bars(8, 1, 0.016) * 1e4, Bars(10, 1, 0.016) * 1e4);
+  Start_Script(script, "bewehrungswahl");
+  EXPECT_EQ(Wizard_Dialog(&d, 1, &page), 1);
+  while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
+  Finish_Script();
+  Exit_Prop_Sheets();
+  EXPECT_EQ(g.bar_count, 15);
+  EXPECT_NEAR(Current_Choice_Page().wk_as_gew[0], Bars(15, 1, 0.016) * 1e4, 1e-9);
+}
+
 TEST(RequiredPage, MarkersOfValuesNotComputed) {
   vank_testing::Section_Chain chain({2.0});
   Bewehrungsgruppe& g = chain.Group(0, 0);
@@ -178,6 +267,33 @@ TEST(RequiredPage, MarkersOfValuesNotComputed) {
   rows = Required_Page_Rows();
   EXPECT_EQ(rows[1], "G1  10.00   ???       -        -        -       2.00  12.00");
   EXPECT_EQ(rows[2], "\262  10.00   2.00");
+}
+
+// The page drawn into a step dialog: the section's headline, the column
+// titles and the group's row.
+TEST(RequiredPage, DrawnWithItsColumnTitles) {
+  vank_testing::Section_Chain chain({2.0});
+  std::snprintf(chain.Group(0, 0).name, sizeof chain.Group(0, 0).name, "%s", "Ecken");
+  Init_Prop_Sheets();
+  Wizard_Descriptor d;
+  Wizard_Init(&d);
+  std::snprintf(d.title, sizeof d.title, "%s", "erf. Bewehrung");
+  d.width = 640, d.height = 200;
+  Wizard_Page page;
+  Wizard_Init_Pages(1, &page);
+  page.paint = [](int, int slot) { Draw_Required_Page(slot); };
+  Start_Script("expect text \"Abschnitt 1\"\n"
+               "expect text \"Bewehrungsgruppe\"\n"
+               "expect text \"s,cal\"\n"
+               "expect text \"s,erf\"\n"
+               "expect text \"s,nxt\"\n"
+               "expect text \"Ecken\"\n"
+               "click \"abbrechen\"\n",
+               "erforderlich");
+  EXPECT_EQ(Wizard_Dialog(&d, 1, &page), 0);
+  while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
+  Finish_Script();
+  Exit_Prop_Sheets();
 }
 
 }  // namespace bewahl_test

@@ -13,8 +13,8 @@
 //   Compute_Abschnitt_Teilung   the division points asked for
 //   Set_Edit_Abschnitt, Get_Edit_Abschnitt   the working copy the tabs edit
 //   Get_Bemop_Typecode          design-option type code of a section kind
-//   Show_Querschnitt_Tab, Querschnitt_Tab_Event, Check_Achsabstand_Aussen/_Innen
-//                               cross-section tab
+//   Show_Querschnitt_Tab, Querschnitt_Tab_Event, Check_Achsabstand_Aussen/_Innen,
+//   Hinweis_Label, Init_Editor_Colours   cross-section tab
 //   Bewehrung_As_Gew            the area of a bar choice
 //   Sync_Bewehrungsgruppen_Table, Init_Bewehrungsgruppen_Table   group table
 //   Movie_Event_Position        "zurück"/"vor" of the optical control
@@ -79,6 +79,16 @@ void Check_Achsabstand_Aussen(double* a);
 void Check_Achsabstand_Innen(double* ai);
 // Whether the cross-section program is there (asked once).
 bool Liro_Available();
+// A line of the tab's hint box: the text 20 pixels right of x; emphasised,
+// the marker (character 6) in the emphasised label style stands at x and
+// the text is bold.
+void Hinweis_Label(int area, int x, int y, int emphasised, const char* text);
+// The editor's three colour indices, looked up once: black, the blue
+// (0, 127, 207) and white.
+struct Editor_Colours {
+  int black, blue, white;
+};
+const Editor_Colours& Init_Editor_Colours();
 
 // As,gew in cm² of bars: count (rounded) × bundle × π/4 × d², at least 0.
 double Bewehrung_As_Gew(double bars, int diameter_index, int bundle);

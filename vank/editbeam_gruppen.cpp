@@ -344,24 +344,22 @@ int Edit_Bewehrungsgruppe_Koordinaten(int i) {
   AbschnittQuerschnitt* q = Get_Edit_Abschnitt();
   if (!q || i < 0 || i >= std::min(q->group_count, kMostGroups)) return 0;
   g_koord_gruppe = i;
-  Wizard_Descriptor d;
-  Wizard_Init(&d);
   Wizard_Page page;
   Wizard_Init_Pages(1, &page);
-  std::snprintf(d.title, sizeof d.title, "%s", "Koordinaten der Längsbewährung");
   const bool line = q->groups[i].kind == 1;
-  d.width = q->tapered ? (line ? 674 : 392) : (line ? 397 : 246);
-  d.height = 300;
+  const int width = q->tapered ? (line ? 674 : 392) : (line ? 397 : 246);
   page.vertical_scroll = 1;
   page.table_row_size = sizeof(Koordinaten_Zeile);
-  page.table_width = d.width - 20;
+  page.table_width = width - 20;
   page.table_x = 10;
   page.table_y = 30;
   page.table_callback = Koordinaten_Row;
   page.on_open = Fill_Koordinaten_Table;
   page.paint = Koordinaten_Header;
   page.check = Store_Koordinaten;
-  const int confirmed = Wizard_Dialog_Single(&d, &page);
+  // The older runner: "abbrechen", "Hilfe" (the cross-section tab's key) and OK.
+  const int confirmed =
+      Wizard_Dialog_Plain(300, width, "Koordinaten der Längsbewährung", 1, &page, nullptr, "FELKA_MATERIAL_2");
   g_koord_gruppe = -1;
   return confirmed == 1 ? 1 : 0;
 }

@@ -154,15 +154,7 @@ void Show_Nachweis_Hinweis(int area, int x, int y, const AbschnittQuerschnitt* q
   View_Area_Add_Text(area, x + 10, y + 36,
                      "Mit diesem Querschnitt können an diesem Abschnitt folgende Nachweise geführt werden:", kQtFont,
                      BLACK_CI, 0);
-  for (int k = 0; k < 8; ++k) {
-    const int ly = y + 56 + 18 * k;
-    if (admitted[k]) {
-      View_Area_Add_Text(area, x + 20, ly, "\006", kQtFont | kVaHalo10, BLACK_CI, 0);
-      View_Area_Add_Text(area, x + 40, ly, kNames[k], kQtFont | kVaBold, BLACK_CI, 0);
-    } else {
-      View_Area_Add_Text(area, x + 40, ly, kNames[k], kQtFont, BLACK_CI, 0);
-    }
-  }
+  for (int k = 0; k < 8; ++k) Hinweis_Label(area, x + 20, y + 56 + 18 * k, admitted[k] ? 1 : 0, kNames[k]);
   if (admitted[0] && q->layout == 9) {
     const int y2 = y + h + 10;
     View_Area_Add_Frame(area, x, y2, x + 590, y2 + 80, border);
@@ -181,6 +173,17 @@ void Show_Nachweis_Hinweis(int area, int x, int y, const AbschnittQuerschnitt* q
 }
 
 }  // namespace
+
+void Hinweis_Label(int area, int x, int y, int emphasised, const char* text) {
+  if (!text) return;
+  if (emphasised) View_Area_Add_Text(area, x, y, "\006", kQtFont | kVaHalo10, BLACK_CI, 0);
+  View_Area_Add_Text(area, x + 20, y, text, kQtFont | (emphasised ? kVaBold : 0), BLACK_CI, 0);
+}
+
+const Editor_Colours& Init_Editor_Colours() {
+  static const Editor_Colours colours{BLACK_CI, Nearest_RGB_Color(0, 127, 207), WHITE_CI};
+  return colours;
+}
 
 bool Liro_Available() {
   Editbeam_State& s = Editbeam();

@@ -15,10 +15,12 @@
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
+#include "platform/canvas.h"
 #include "platform/vukmsg.h"
 #include "vank/querschnitt.h"
 #include "vank/testing/liro_stand_in.h"
 #include "vank/vankbeam.h"
+#include "vuklib/wizard.h"
 
 namespace editbeam_test {
 
@@ -185,6 +187,52 @@ TEST(OpticalControl, EventPositionsAndTheShiftText) {
   deleteInfoText(info);
 }
 
+// A hint line as the cross-section tab writes it, seen on the screen while
+// the page is shown: an admitted kind's marker 20 pixels left of its bold
+// name, a kind not admitted plain without a marker.
+struct Hinweis_Seen {
+  std::vector<Screen_Text> admitted, plain, markers;
+} g_hinweis;
+
+TEST(HintBox, LabelsOfAdmittedAndRefusedKinds) {
+  Init_Prop_Sheets();
+  g_hinweis = Hinweis_Seen{};
+  Wizard_Descriptor d;
+  Wizard_Init(&d);
+  std::snprintf(d.title, sizeof d.title, "%s", "Hinweis");
+  Wizard_Page page;
+  Wizard_Init_Pages(1, &page);
+  page.paint = [](int area, int) {
+    Hinweis_Label(area, 10, 30, 1, "Rissnachweis");
+    Hinweis_Label(area, 10, 50, 0, "Spannungsnachweis");
+  };
+  page.check = [](int) {
+    g_hinweis.admitted = Find_Screen_Texts("Rissnachweis");
+    g_hinweis.plain = Find_Screen_Texts("Spannungsnachweis");
+    g_hinweis.markers = Find_Screen_Texts("\006");
+    return 0;
+  };
+  Start_Script("click \"bestätigen\"\n", "hinweis");
+  EXPECT_EQ(Wizard_Dialog(&d, 1, &page), 1);
+  while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
+  Finish_Script();
+  Exit_Prop_Sheets();
+  // Bold and the emphasised style are drawn twice, one pixel apart.
+  ASSERT_EQ(g_hinweis.admitted.size(), 2u) << "bold";
+  ASSERT_EQ(g_hinweis.plain.size(), 1u) << "plain";
+  ASSERT_FALSE(g_hinweis.markers.empty());
+  for (const Screen_Text& m : g_hinweis.markers) {
+    EXPECT_EQ(m.y, g_hinweis.admitted[0].y) << "the marker stands on the admitted kind's line";
+    EXPECT_LE(g_hinweis.admitted[0].x - m.x, 20);
+    EXPECT_GE(g_hinweis.admitted[0].x - m.x, 19);
+  }
+  EXPECT_EQ(g_hinweis.admitted[0].x, g_hinweis.plain[0].x) << "both 20 pixels right of x";
+  // The editor's colours are looked up once: the same record every time.
+  const Editor_Colours& c = Init_Editor_Colours();
+  EXPECT_EQ(&c, &Init_Editor_Colours());
+  EXPECT_EQ(c.blue, Nearest_RGB_Color(0, 127, 207));
+}
+
 // --- The sheet through the scripted user ------------------------------------------------------
 
 class Sheet : public ::testing::Test {
@@ -341,6 +389,37 @@ TEST_F(Sheet, CoordinatesMakePositionsAndAskBeforeTheLayoutChanges) {
             1);
   EXPECT_EQ(q.layout, 9);
   EXPECT_EQ(q.groups[0].count, 4) << "a line group: two positions per row, 2 rows";
+}
+
+TEST_F(Sheet, CoordinatesDialogHasHelpAndTakesTheRowsOnConfirm) {
+  AbschnittQuerschnitt& q = m.data->querschnitt;
+  Free_Groups(q);
+  const size_t helps = Shown_Help_Keys().size();
+  EXPECT_EQ(Run("tab \"Querschnitt\"\n"
+                "click \"Koordinaten 2\"\n"
+                "sheet \"Koordinaten der Längsbewährung\"\n"
+                "expect value \"z1\" -15\n"
+                "click \"Hilfe\"\n"
+                "set \"y1\" 5\n"
+                "click \"neue Zeile anfügen\"\n"
+                "click \"bestätigen\"\n"
+                "sheet \"Abschnitt 2\"\n"
+                "expect value \"Positionszahl 2\" 2\n"
+                "click \"Koordinaten 2\"\n"
+                "click \"neue Zeile anfügen\"\n"
+                "click \"abbrechen\"\n"
+                "sheet \"Abschnitt 2\"\n"
+                "expect value \"Positionszahl 2\" 2\n"
+                "click \"OK\"\n"),
+            1);
+  ASSERT_EQ(Shown_Help_Keys().size(), helps + 1);
+  EXPECT_EQ(Shown_Help_Keys().back(), "FELKA_MATERIAL_2") << "the cross-section tab's help";
+  const Bewehrungsgruppe& g = q.groups[1];
+  EXPECT_EQ(g.count, 2) << "the filled row and the appended one; the cancelled row is dropped";
+  EXPECT_EQ(g.spare, 1);
+  EXPECT_NEAR(g.y_start[0], 0.05, 1e-12);
+  EXPECT_NEAR(g.z_start[0], -0.15, 1e-12);
+  EXPECT_NEAR(g.y_end[0], 0.05, 1e-12) << "not tapered: the end follows the start";
 }
 
 TEST_F(Sheet, CircleTakesTheLayoutsOfItsKind) {

@@ -636,6 +636,9 @@ int Wizard_Dialog_Plain(int height, int width, const char* title, int n, Wizard_
   r.confirm_x = r.right - inset - 20;
   Add_Symbol_Button(r.confirm_x, button_y, 2, SYMBOLIC_OK_RASTER, "bestätigen");
   r.focus = cancel;
+  // The pages fill their tables once the sheet is built, as in Wizard_Dialog.
+  for (int p = 0; p < n; ++p)
+    if (pages[p].on_open) pages[p].on_open(l.table_slots[static_cast<size_t>(p)]);
   Move_Mouse_Cursor_to_Button_of_PS(cancel);
   Bind_Sheet(r);
   const int result = Run_Loop(r);

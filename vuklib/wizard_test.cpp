@@ -535,6 +535,19 @@ TEST_F(WizardTest, PlainRunnerStartsOnThePageCurrentLastTime) {
   EXPECT_EQ(g_seen.painted[0], 1);
 }
 
+TEST_F(WizardTest, PlainRunnerOpensEveryPageTable) {
+  for (Wizard_Page& p : pages) {
+    p.paint = Paint_Recorded;
+    p.table_row_size = sizeof(Row);
+  }
+  pages[1].on_open = Open_Table;
+  Start_Script("click \"abbrechen\"\n", "plain");
+  Wizard_Dialog_Plain(120, 240, "Alt", 2, pages, nullptr, "HILFE");
+  while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
+  Finish_Script();
+  EXPECT_GE(g_seen.slot, 0) << "the second page's table was filled with its slot";
+}
+
 TEST_F(WizardTest, PlainRunnerFallsBackToThePageBefore) {
   for (Wizard_Page& p : pages) p.paint = Paint_Recorded;
   pages[0].state = 0;
