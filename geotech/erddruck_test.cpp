@@ -362,6 +362,69 @@ TEST(ErddruckSchichten, RisingAndFallingSlope) {
   Reset_All_State();
 }
 
+TEST(ErddruckSchichten, DepthsWhereThePhiAndSlipLinesReachTheWall) {
+  Reset_All_State();
+  // A vertical wall, one layer (φ 30) 0–10 m, a level stretch of 2 m and a
+  // slope of 2 m rising 2 m (45°) from x = 2 to x = 4. Hand values:
+  //   φ line from (2, 1): 1 + 2 tan 30° = 2.1547; from (x, 0): x tan 30°;
+  //   slip line (plain, θ 60°) from (2, 1): 1 + 2 tan 60° = 4.4641.
+  //   From the slope's top (x 4, segment 1) the φ line drops 2 m at the
+  //   projection angle 25°: 4 - 2 / tan 25° < 2, so it is held at the
+  //   slope's start x = 2 and ends at 1.1547; the slope is steeper than
+  //   25°, so the ratio is K0 / (Kβ - K0) with the active Coulomb values
+  //   (δ 2/3 · 25°) 0.34565 for level and 0.82139 for β = 25°: 0.72655.
+  //   At the projection angle 60° it moves only to 4 - 2 / tan 60° =
+  //   2.8453 (not held, ratio 0) and ends at 1.6427.
+  //   The plain slip line drops at 45 + 25/2 = 57.5° to 4 - 2 / tan 57.5°
+  //   = 2.7259 and ends at 2.7259 tan 60° = 4.7214.
+  //   A point on the slope 1 m above the top (x 3, z -1) drops 1 m to
+  //   3 - 1 / tan 25° < 2: held again, with the same ratio.
+  System sys(1);
+  Erddruck_Problem& s = sys.s;
+  Free_Erddruck_Problem(&s);
+  Init_Erddruck_Problem(&s, 0, 1, 1, nullptr);
+  s.Gelaende[0].Vorlauf = 2.0;
+  s.Gelaende[0].Boeschung_Laenge = 2.0;
+  s.Gelaende[0].Boeschung_Hoehe = 2.0;
+  s.Schichten[0].Dicke = 10.0;
+  s.Einfacher_Gleitwinkel = 1;
+  sys.w.Unterkante = 10.0;
+  struct Fall {
+    const char* name;
+    double projection;
+    bool slip;
+    int segment;
+    double x, z, depth, ratio;
+  };
+  const Fall cases[] = {
+      {"phi below the top", 25, false, -1, 2, 1, 1 + 2 * std::tan(30 * kDeg), 0},
+      {"slip below the top", 25, true, -1, 2, 1, 1 + 2 * std::tan(60 * kDeg), 0},
+      {"phi held at the slope's start", 25, false, 1, 4, 0, 2 * std::tan(30 * kDeg), 0.72655},
+      {"phi not held", 60, false, 1, 4, 0, (4 - 2 / std::tan(60 * kDeg)) * std::tan(30 * kDeg), 0},
+      {"slip from the slope's top", 25, true, 1, 4, 0, (4 - 2 / std::tan(57.5 * kDeg)) * std::tan(60 * kDeg), 0},
+      {"phi from a point on the slope", 25, false, -1, 3, -1, 2 * std::tan(30 * kDeg), 0.72655},
+  };
+  for (const Fall& c : cases) {
+    s.Gelaende[0].Projektionswinkel = c.projection;
+    Prepare_Erddruck_Schichten(1, &s, &sys.w);
+    double ratio = -1.0;
+    const double depth = c.slip ? Calc_Tiefe_Gleitlinie(1, c.segment, c.x, c.z)
+                                : Calc_Tiefe_Phi_Linie(1, c.segment, &ratio, c.x, c.z);
+    EXPECT_NEAR(depth, c.depth, 5e-5) << c.name;
+    if (!c.slip) {
+      EXPECT_NEAR(ratio, c.ratio, 5e-6) << c.name;
+    }
+  }
+  // Without a terrain segment a point above the layers reaches no wall.
+  System plain(1);
+  plain.s.Schichten[0].Dicke = 10.0;
+  plain.w.Unterkante = 10.0;
+  Prepare_Erddruck_Schichten(1, &plain.s, &plain.w);
+  EXPECT_EQ(Calc_Tiefe_Phi_Linie(1, -1, nullptr, 2, -1), 1e100);
+  Release_Erddruck_Arbeit();
+  Reset_All_State();
+}
+
 TEST(ErddruckRecords, DefaultsCopyAndSelfCopy) {
   Erddruck_Problem a{};
   Init_Erddruck_Problem(&a, 0, 0, 3, nullptr);
