@@ -132,6 +132,7 @@ void Copy_Self_Weight_Direction() {
 }
 
 int Prepare_Calc_Run() {
+  if (const auto derive = Clcrun_Run().frame.content_flags) derive();
   Set_Calc_Run_Flags(0);
   Copy_Self_Weight_Direction();
   Free_All_Result_Nodes();

@@ -12,7 +12,8 @@
 //   Calc_Abort         what Abort_Calc throws; caught by the guarded run only
 //   Set_Calc_Run_Step  a step of the body run in tests and by the later
 //                      parts of the run (load-case results, verifications)
-//   Set_Calc_Frame_Hooks  the frame's stale flag, detail points and result sets
+//   Set_Calc_Frame_Hooks  the frame's stale flag, detail points, result sets
+//                      and content flags
 //   Calc_Progress_Callback  the engine's step callback of the run
 #pragma once
 
@@ -80,5 +81,8 @@ struct Calc_Frame_Hooks {
   // At the window's end: the program's calculation-state bits (see the
   // window's hook of that name).
   int (*end_flags)() = nullptr;
+  // At the start of every run body: the program's content flags of the
+  // result output, derived from the model as it is calculated.
+  void (*content_flags)() = nullptr;
 };
 void Set_Calc_Frame_Hooks(const Calc_Frame_Hooks& hooks);

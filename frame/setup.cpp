@@ -170,6 +170,7 @@ int Setup_Program() {
   frame_hooks.detail_points = &Count_Detail_Points_On_Sections;
   frame_hooks.result_windows = &Init_Result_Windows;
   frame_hooks.end_flags = &End_Calc_Window_Flags;
+  frame_hooks.content_flags = &Derive_Content_Flags;
   Set_Calc_Frame_Hooks(frame_hooks);
   // The beam system's loads: frame services, load hand-over, pick types.
   Install_Frame_Load_Link();
