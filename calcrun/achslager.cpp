@@ -309,6 +309,8 @@ ResultNode* Create_Lager_Point_Node(int number, int, int components, int states)
 ResultNode* Achs_Lk_Node() { return Achslager_State().achs_node; }
 ResultNode* Lager_Lk_Node() { return Achslager_State().lager_node; }
 
+void Forget_Lk_Nodes() { Achslager_State().achs_node = Achslager_State().lager_node = nullptr; }
+
 void Set_Achs_Kollektiv(Lastkollektiv* collective) {
   AchsLagerState& s = Achslager_State();
   s.achs_kollektiv = collective;

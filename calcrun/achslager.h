@@ -14,7 +14,7 @@
 //   kAchsWerte, kLagerWerte
 //   Store_Achs_Results, Store_Lager_Results      nodes (1, 2), (1, 6), (2, 2), (2, 6)
 //   Create_Achs_Point_Node, Create_Lager_Point_Node   the collective nodes
-//   Achs_Lk_Node, Lager_Lk_Node
+//   Achs_Lk_Node, Lager_Lk_Node, Forget_Lk_Nodes
 //   Set_Achs_Kollektiv, Set_Lager_Kollektiv      the current collective
 //   Achs_Kollektiv_Source, Lager_Kollektiv_Source its values, per point
 //   Achs_Xtr_Point, Lager_Xtr_Point              a point's id and values
@@ -47,6 +47,9 @@ ResultNode* Create_Achs_Point_Node(int number, int values_per_state, int compone
 ResultNode* Create_Lager_Point_Node(int number, int values_per_state, int components, int states);
 ResultNode* Achs_Lk_Node();
 ResultNode* Lager_Lk_Node();
+// Forgets both collective nodes (a run's preparation, before the nodes of
+// the last run go).
+void Forget_Lk_Nodes();
 
 // The collective whose solution the engine holds (null: none); its values
 // are the engine's single right-hand side times Lk_Result_Factor.

@@ -15,6 +15,7 @@
 #include "bexalib/load_fenster.h"
 #include "bexalib/loadutil.h"
 #include "bexalib/system0.h"
+#include "calcrun/achslager.h"
 #include "calcrun/calcload.h"
 #include "calcrun/calcmsg.h"
 #include "calcrun/lkcalc.h"
@@ -141,15 +142,35 @@ void Copy_Self_Weight_Direction() {
   g->mode = Get_Self_Weight_Setting(g->g);
 }
 
+// Result types of the nodes a run makes again.
+bool Clcrun_Rerun_Type(int type) {
+  return type == 2 || type == 6 || type == 7 || type == 11 || type == 15 || type == 21;
+}
+
+// With the linear calculation (and without the nonlinear one) the other
+// kinds' results go, without it those of the kinds with collective results.
+int Remove_If_Made_Again(ResultNode* node, void* user) {
+  const bool linear = *static_cast<const bool*>(user);
+  if (node->kind != 1 && node->kind != 2) return 1;
+  const int type = node->number % 100;
+  if (type == 5) return -1;
+  if (!Clcrun_Rerun_Type(type)) return 1;
+  const bool collective_kind = Is_Lk_Nachweistyp(node->number / 100) != 0;
+  return linear != collective_kind ? -1 : 1;
+}
+
 int Prepare_Calc_Run() {
+  if (const auto derive = Clcrun_Run().frame.content_flags) derive();
   Set_Calc_Run_Flags(0);
   Copy_Self_Weight_Direction();
-  Free_All_Result_Nodes();
+  Remove_Rerun_Result_Nodes();
+  const Calc_Engine_Settings settings = Current_Engine_Settings();
   Grb_Callback_Table& table = Clcrun_Run().table;
   table = Grb_Default_Callback_Table();
   table.support_matrix = &Support_Stiffness_Callback;
   table.begin_iteration = &Calc_Progress_Callback;
   Grb_Init(Engine_Flags(), Sum_Lengths(), &table);
+  Grb_Set_Subdivision_Factors(settings.factors);
   Read_Bop_Faktoren();
   // The rule groups' collectives come from the management's generation.
   Prepare_Generierte_Lastkollektive();
@@ -221,6 +242,23 @@ Abschnitt* Calc_Pile_Section() { return Get_Pfahl_Abschnitt(); }
 
 }  // namespace
 
+Calc_Engine_Settings Current_Engine_Settings() {
+  Calc_Engine_Settings settings;
+  Grb_Get_Iteration_Options(&settings.limits);
+  if (const auto fill = Clcrun_Run().frame.engine_settings) fill(&settings);
+  return settings;
+}
+
+void Remove_Rerun_Result_Nodes() {
+  Forget_Lk_Nodes();
+  bool linear = Is_Lineare_Berechnung() != 0;
+  if (linear && Is_Nichtlineare_Berechnung()) {
+    Free_All_Result_Nodes();
+    return;
+  }
+  For_Each_Result_Node(&Remove_If_Made_Again, &linear);
+}
+
 int Calc_Progress_Callback(int step, int load_cases) {
   Show_Lk_Step(step);
   const auto own = Grb_Default_Callback_Table().begin_iteration;
@@ -251,6 +289,10 @@ void Release_Solver_Results() { Free_ClcBexa_All(); }
 
 int Run_Calculation() {
   if (!Prepare_Pile_Calculation()) return 0;
+  // The iteration limits of the global options; a pass of the reinforcement
+  // iteration loosens them for itself and puts these back.
+  const Calc_Engine_Settings settings = Current_Engine_Settings();
+  Grb_Set_Iteration_Options(&settings.limits);
   Clear_Lk_Pass();  // the collectives of the last run are no longer this model's
   Pfh_Design_Error_X() = -1.0;  // a failure of an earlier calculation is not offered again
   Calc_Window_Hooks hooks;

@@ -12,11 +12,16 @@
 //   Calc_Abort         what Abort_Calc throws; caught by the guarded run only
 //   Set_Calc_Run_Step  a step of the body run in tests and by the later
 //                      parts of the run (load-case results, verifications)
-//   Set_Calc_Frame_Hooks  the frame's stale flag, detail points and result sets
+//   Set_Calc_Frame_Hooks  the frame's stale flag, detail points, result sets,
+//                      content flags and engine settings
+//   Current_Engine_Settings  what the engine takes of the global options
+//   Remove_Rerun_Result_Nodes  the last run's nodes that this run makes again
 //   Calc_Progress_Callback  the engine's step callback of the run
 #pragma once
 
 #include <cstdio>
+
+#include "bexacalc/grbinit.h"
 
 // The calculate command: 0 when the pre-check refused (no window) or the
 // run failed; non-zero when the results are there.
@@ -66,6 +71,18 @@ struct Calc_Detail_Hooks {
 };
 void Set_Calc_Detail_Hooks(const Calc_Detail_Hooks* hooks);
 
+// What the engine takes of the global options: the carried components
+// (kGrb... flags) at its set-up in every run body; the iteration limits when
+// the calculation starts, so that the reinforcement iteration's passes can
+// loosen and restore them; the five subdivision factors. The defaults: the
+// axial, both bending and the St Venant groups, the engine's limits as they
+// stand, the factors 1.0, 1.0, 1.0, 0.5 and 1.0.
+struct Calc_Engine_Settings {
+  int flags = kGrbAxial | kGrbPlane1 | kGrbPlane2 | kGrbStVenant;
+  Grb_Iteration_Options limits{};
+  double factors[kGrbSubdivisionFactors] = {1.0, 1.0, 1.0, 0.5, 1.0};
+};
+
 // What the calculation window and the reinforcement iteration need of the
 // frame: its results-stale flag (read when the window opens, set when it
 // closes without valid results), the count of detail points on sections
@@ -80,5 +97,23 @@ struct Calc_Frame_Hooks {
   // At the window's end: the program's calculation-state bits (see the
   // window's hook of that name).
   int (*end_flags)() = nullptr;
+  // At the start of every run body: the program's content flags of the
+  // result output, derived from the model as it is calculated.
+  void (*content_flags)() = nullptr;
+  // The engine's settings of the program's global options, filled over the
+  // run's defaults (see Calc_Engine_Settings).
+  void (*engine_settings)(Calc_Engine_Settings* settings) = nullptr;
 };
 void Set_Calc_Frame_Hooks(const Calc_Frame_Hooks& hooks);
+
+// The defaults with the frame's settings over them.
+Calc_Engine_Settings Current_Engine_Settings();
+
+// The result nodes a run makes again go at its start: with the linear and
+// the nonlinear calculation every node; without the linear calculation (a
+// later pass of the reinforcement iteration) the summary nodes and the
+// verification results of the kinds with collective results; with the
+// linear calculation alone the summary nodes and the other kinds' results.
+// Only nodes of kinds 1 and 2 with the result types 2, 5, 6, 7, 11, 15 and
+// 21 are ever taken. The collective nodes of the last run are forgotten.
+void Remove_Rerun_Result_Nodes();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "bexacalc/clcbexa.h"
 #include "bexacalc/grbinit.h"
 #include "bexalib/respoint.h"
+#include "calcrun/achslager.h"
 #include "calcrun/calcmsg.h"
 #include "calcrun/lkcalc.h"
 #include "calcrun/lkpass.h"
@@ -32,6 +34,7 @@
 #include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
+#include "vank/bewiter.h"
 
 namespace clcrun_test {
 
@@ -72,6 +75,46 @@ double Load_Case_Node_At_Head(int c) {
   for (const ResultNode* n = First_Result_Node(); n; n = n->next)
     if (n->kind == 1 && n->number == 2 && n->rows > 0 && n->components > 0) return n->row_values[c];
   return NAN;
+}
+
+// The nodes a run makes again go at its start, by the linear and nonlinear
+// switches of the reinforcement iteration: in a later pass without the
+// linear calculation the results of the linear verification kinds stay.
+TEST(RunPreparation, RemovesTheNodesTheRunMakesAgain) {
+  Reset_All_State();
+  struct Node {
+    int kind, number;
+  };
+  // Summary; kinds 31 and 41 (collective results) and 999 and 33 (linear)
+  // by result types; the collectives' axis node (type 3); a kind-3 node.
+  const Node nodes[] = {{1, 5}, {1, 3107}, {2, 4111}, {1, 99915}, {1, 3302}, {1, 3}, {3, 3107}};
+  const struct Case {
+    const char* what;
+    int pass, linear, nonlinear;
+    std::vector<int> kept;  // indices into nodes
+  } cases[] = {
+      {"first pass", 0, 0, 1, {}},
+      {"later pass without the linear calculation", 1, 0, 1, {3, 4, 5, 6}},
+      {"linear calculation alone", 1, 1, 0, {1, 2, 5, 6}},
+  };
+  for (const Case& c : cases) {
+    Free_All_Result_Nodes();
+    for (const Node& n : nodes) ASSERT_NE(Create_Result_Node(n.kind, n.number, 1, 1, 0, 1, 1), nullptr);
+    ASSERT_NE(Create_Achs_Point_Node(3, 1, 2, 1), nullptr);
+    Bewiter_State().pass = c.pass;
+    Set_Linear_Switch(c.linear);
+    Set_Nonlinear_Switch(c.nonlinear);
+    Remove_Rerun_Result_Nodes();
+    std::vector<int> kept;
+    for (const ResultNode* r = First_Result_Node(); r; r = r->next)
+      for (int i = 0; i < static_cast<int>(std::size(nodes)); ++i)
+        if (r->kind == nodes[i].kind && r->number == nodes[i].number) kept.push_back(i);
+    std::sort(kept.begin(), kept.end());
+    kept.erase(std::unique(kept.begin(), kept.end()), kept.end());  // the axis node is (1, 3) too
+    EXPECT_EQ(kept, c.kept) << c.what;
+    EXPECT_EQ(Achs_Lk_Node(), nullptr) << c.what << ": the last run's collective node is forgotten";
+  }
+  Reset_All_State();
 }
 
 TEST_F(PileRun, SolvesThePileOnItsBedding) {

@@ -29,6 +29,19 @@ bool End_Box(const BeamMember* m, double x, const double* eff_ecc, double* box) 
   return true;
 }
 
+// The simplified box of one end (program mode 2): the section's two
+// dimensions about the member axis, in metres; a round section spans its
+// diameter both ways.
+void Dimension_Box(const AbschnittQuerschnitt& q, const QuerschnittEnde& e, double* box) {
+  const bool round = q.kind == kQuerschnittKreis || q.kind == kQuerschnittKreisring;
+  const double half_y = 0.5 * e.dimension1;
+  const double half_z = round ? half_y : 0.5 * e.dimension2;
+  box[0] = -half_y;
+  box[1] = half_y;
+  box[2] = -half_z;
+  box[3] = half_z;
+}
+
 constexpr Abschnitt_Hooks kHooks = {New_Section_Member,   New_Section_Design,  Update_Section_Extents,
                                     Free_Section_Member,  Init_Section_Support, Copy_Section_Design,
                                     Split_Section_Design, Copy_Section_Support, Free_Section_Support};
@@ -59,8 +72,16 @@ int Update_Section_Extents(Abschnitt* record) {
   if (!record || !record->member) return 0;
   BeamMember* m = record->member;
   int ok = Update_BeamMember(m);
-  if (!End_Box(m, 0.0, m->eff_start_ecc, &m->extents[0]) ||
-      !End_Box(m, 1.0, m->eff_end_ecc, &m->extents[4])) {
+  const AbschnittData* data = Get_Abschnitt_Data(record);
+  if (Frame().global.program_mode == 2) {
+    if (data) {
+      Dimension_Box(data->querschnitt, data->querschnitt.start, &m->extents[0]);
+      Dimension_Box(data->querschnitt, data->querschnitt.end, &m->extents[4]);
+    } else {
+      for (double& e : m->extents) e = 0.0;
+    }
+  } else if (!End_Box(m, 0.0, m->eff_start_ecc, &m->extents[0]) ||
+             !End_Box(m, 1.0, m->eff_end_ecc, &m->extents[4])) {
     // Without section values the section has no extent to draw.
     for (double& e : m->extents) e = 0.0;
   }

@@ -28,7 +28,9 @@ void New_Section_Design(Abschnitt* record);
 // Recomputes the member's derived values: the update slot, the effective
 // eccentricities and the outline boxes at start and end (m, four values
 // each: y min, y max, z min, z max about the system axis, turned by the
-// member's angle). 1, 0 for a record without member or a failed step.
+// member's angle); in the program mode 2 the boxes of the section's two
+// dimensions about the axis instead (a round section its diameter both
+// ways). 1, 0 for a record without member or a failed step.
 int Update_Section_Extents(Abschnitt* record);
 // Copies every part of from's member into to's and updates it.
 void Copy_Section_Design(const Abschnitt* from, Abschnitt* to);

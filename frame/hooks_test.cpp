@@ -12,6 +12,7 @@
 #include "bexalib/bondutil.h"
 #include "bexalib/system0.h"
 #include "btnfelka2/stbemop.h"
+#include "frame/framestate.h"
 #include "itools/ombu.h"
 #include "pfahl1/pfahl.h"
 #include "platform/testing/test_files.h"
@@ -85,6 +86,48 @@ TEST(MemberHooks, BoxesFollowEccentricityAndAngle) {
   // Shifted by -5 cm along the section's y before turning: z from -0.30 to 0.20.
   Expect_Box(&m->extents[4], -0.15, 0.15, -0.30, 0.20, "end");
   EXPECT_EQ(Update_Section_Extents(nullptr), 0);
+}
+
+// Puts the program mode of the global data back.
+struct Program_Mode_Guard {
+  int saved = Frame().global.program_mode;
+  explicit Program_Mode_Guard(int mode) { Frame().global.program_mode = mode; }
+  ~Program_Mode_Guard() { Frame().global.program_mode = saved; }
+};
+
+// In the program mode 2 the boxes are the section's dimensions about the
+// axis, whatever its eccentricity and angle: half the width and height of a
+// rectangle, the radius of a round section both ways, at each end its own.
+TEST(MemberHooks, ProgramModeTwoTakesTheBoxesFromTheDimensions) {
+  Program program;
+  Program_Mode_Guard mode(2);
+  Abschnitt* a = New_Abschnitt(nullptr);
+  BeamMember* m = a->member;
+  m->end_ecc[1] = 5.0;
+  m->angle = M_PI / 2;
+  AbschnittQuerschnitt& q = Get_Abschnitt_Data(a)->querschnitt;
+  q.tapered = 1;
+  q.end.dimension1 = 0.8;  // b 0.5 -> 0.8 m, h 0.3 m
+  ASSERT_EQ(Update_Section_Extents(a), 1);
+  Expect_Box(&m->extents[0], -0.25, 0.25, -0.15, 0.15, "rectangle start");
+  Expect_Box(&m->extents[4], -0.40, 0.40, -0.15, 0.15, "rectangle end");
+  const struct {
+    int kind;
+    double d, d2;
+  } round[] = {{kQuerschnittKreis, 0.88, 0.88}, {kQuerschnittKreisring, 0.88, 0.5}};
+  for (const auto& r : round) {
+    q.kind = r.kind;
+    q.start.dimension1 = q.end.dimension1 = r.d;
+    q.start.dimension2 = q.end.dimension2 = r.d2;
+    ASSERT_EQ(Update_Section_Extents(a), 1);
+    Expect_Box(&m->extents[0], -0.44, 0.44, -0.44, 0.44, "round start");
+    Expect_Box(&m->extents[4], -0.44, 0.44, -0.44, 0.44, "round end");
+  }
+  Frame().global.program_mode = 0;
+  ASSERT_EQ(Update_Section_Extents(a), 1);
+  // Mode 0 turns the outline and moves it by the eccentricity: the end box
+  // is centred 5 cm off the axis.
+  EXPECT_NEAR(m->extents[6] + m->extents[7], -0.10, 1e-9);
 }
 
 TEST(MemberHooks, ChapterRoundTripWithTheMemberModel) {

@@ -1,12 +1,15 @@
 #include "frame/hosthooks.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "bexacalc/beambond.h"
 #include "bexalib/editors.h"
 #include "bexalib/system0.h"
 #include "frame/framestate.h"
 #include "frame/start.h"
 #include "itools/message.h"
+#include "pfahl1/pfahl.h"
 #include "platform/canvas.h"
 #include "platform/vukstate.h"
 #include "tarvextr/actions/libhooks.h"
@@ -14,6 +17,7 @@
 #include "tarvextr/actions/nchwdata.h"
 #include "tarvextr/exchange/nwaux.h"
 #include "vank/bewiter.h"
+#include "vank/vankbeam.h"
 
 namespace {
 
@@ -132,10 +136,34 @@ int Project_Line_Load(Load_Projection* r, int kind, const double* d, int row_kin
 }
 
 void Derive_Content_Flags() {
-  g_host.content_flags = kAllContent;
-  // The members' reinforcement groups and attachments, and the pile's
-  // switches, join with the member model and the pile dialogs.
-  if (Count_Abschnitt_Records() < 2) g_host.content_flags &= ~(1 | 2 | 4);
+  int flags = kAllContent;
+  if (Count_Abschnitt_Records() < 2) {
+    flags &= ~(kContentPointGroups | kContentLineGroups | kContentBeddings);
+  } else {
+    bool point = false, line = false, bedded = false;
+    // The closing record of the chain carries no member piece.
+    for (Abschnitt* a = First_Abschnitt(); a && a->next; a = a->next) {
+      if (const AbschnittData* d = Get_Abschnitt_Data(a)) {
+        const AbschnittQuerschnitt& q = d->querschnitt;
+        const int n = std::clamp(q.group_count, 0, kMostGroups);
+        for (int i = 0; i < n; ++i) (q.groups[i].kind == 0 ? point : line) = true;
+      }
+      if (Get_BeamBond_Bettung_Count(a->member) > 0) bedded = true;
+    }
+    if (!point) flags &= ~kContentPointGroups;
+    if (!line) flags &= ~(kContentPointGroups | kContentLineGroups);
+    if (!bedded) flags &= ~kContentBeddings;
+  }
+  // A plane calculation has no results across the second direction, and
+  // its shadowing is the one of the first direction.
+  const PfahlDaten* pile = Current_Pfahl();
+  if (!Current_PfhParam()->spatial) {
+    flags &= ~kContentSecondDirection;
+    if (!pile->shadow_x) flags &= ~kContentShadowing;
+  } else if (!pile->shadow_x && !pile->shadow_y) {
+    flags &= ~kContentShadowing;
+  }
+  g_host.content_flags = flags;
 }
 
 int Get_Content_Flags() { return g_host.content_flags; }

@@ -45,7 +45,17 @@ int Project_Single_Load(Load_Projection* record, int kind, const double* d, int 
 int Project_Line_Load(Load_Projection* record, int kind, const double* d, int row_kind, int end);
 
 // Content flags of the result output: all bits, less what the model does not
-// hold (so far: a chain of fewer than two elements holds no member results).
+// hold. Reinforcement groups: 2 while a member piece has a line group, 1
+// while there are point groups beside it (a chain of fewer than two records
+// has neither); 4 while a member piece has beddings; 0x10000 results across the second
+// direction (a spatial calculation); 0x20000 a shadowed bedding (in a plane
+// calculation the shadowing in x, in a spatial one in x or y). Refreshed
+// by every calculation run before the results are made.
+inline constexpr int kContentPointGroups = 1;
+inline constexpr int kContentLineGroups = 2;
+inline constexpr int kContentBeddings = 4;
+inline constexpr int kContentSecondDirection = 0x10000;
+inline constexpr int kContentShadowing = 0x20000;
 void Derive_Content_Flags();
 int Get_Content_Flags();
 // 1 when the mask is 0 or all its bits are set, else 0.

@@ -4,18 +4,21 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <string>
 #include <vector>
 
-#include "bexalib/sysview.h"
+#include "bexacalc/beambond.h"
 #include "bexalib/system0.h"
+#include "bexalib/sysview.h"
 #include "calcrun/clcrun.h"
 #include "frame/framestate.h"
+#include "frame/hooks.h"
 #include "frame/inpdoc.h"
 #include "frame/start.h"
 #include "frame/testing/started_program.h"
+#include "frame/testing/state2_pile.h"
 #include "itools/compfile.h"
+#include "pfahl1/pfahl.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
@@ -23,6 +26,7 @@
 #include "tarvextr/actions/loadnchw.h"
 #include "tarvextr/actions/nchwdata.h"
 #include "vank/bewiter.h"
+#include "vank/vankbeam.h"
 
 namespace hosthooks_test {
 
@@ -117,6 +121,134 @@ TEST(HostHooksTest, ContentFlagsAndAnalysisModes) {
   EXPECT_EQ(Calc_Iteration_Parameter(nullptr), 3);
   Free_Nachweis(v);
   Free_NachweisDaten(data);
+}
+
+// Puts the pile's plane or spatial calculation and its shadowing back.
+struct Pile_Switches_Guard {
+  int spatial = Current_PfhParam()->spatial;
+  int shadow_x = Current_Pfahl()->shadow_x, shadow_y = Current_Pfahl()->shadow_y;
+  ~Pile_Switches_Guard() {
+    Current_PfhParam()->spatial = spatial;
+    Current_Pfahl()->shadow_x = shadow_x;
+    Current_Pfahl()->shadow_y = shadow_y;
+  }
+};
+
+struct Member_Chain {
+  Member_Chain() { Install_Member_Hooks(); }
+  ~Member_Chain() { Free_All_Abschnitte(); }
+};
+
+// The groups of a record by their kinds: 0 bars, 1 lines.
+void Set_Groups(Abschnitt* a, const std::vector<int>& kinds) {
+  AbschnittQuerschnitt& q = Get_Abschnitt_Data(a)->querschnitt;
+  q.group_count = 0;
+  for (int kind : kinds) q.groups[q.group_count++].kind = kind;
+}
+
+constexpr int kMemberBits = kContentPointGroups | kContentLineGroups | kContentBeddings;
+
+// The member bits follow the reinforcement groups and beddings of every
+// member piece; the closing record of the chain carries no piece and does
+// not count.
+TEST(HostHooksTest, ContentFlagsFollowTheMembersGroupsAndBeddings) {
+  Member_Chain chain;
+  Pile_Switches_Guard switches;
+  Current_PfhParam()->spatial = 1;
+  Current_Pfahl()->shadow_x = 1;
+  const struct Row {
+    const char* what;
+    std::vector<int> first, second, closing;
+    bool bedded;
+    int bits;
+  } rows[] = {
+      {"bars only", {0}, {0, 0}, {}, false, 0},
+      {"lines only", {1}, {}, {}, false, kContentLineGroups},
+      {"bars and lines on two pieces", {0}, {1}, {}, false, kContentPointGroups | kContentLineGroups},
+      {"no groups, bedded", {}, {}, {}, true, kContentBeddings},
+      {"lines on the closing record only", {0}, {0}, {1, 1}, false, 0},
+      {"all", {1, 0}, {0}, {}, true, kMemberBits},
+  };
+  for (const Row& row : rows) {
+    Free_All_Abschnitte();
+    Abschnitt* a = New_Abschnitt(nullptr);
+    Abschnitt* b = New_Abschnitt(a);
+    Abschnitt* c = New_Abschnitt(b);
+    Set_Groups(a, row.first);
+    Set_Groups(b, row.second);
+    Set_Groups(c, row.closing);
+    Bond_Point_Group start{}, end{};
+    start.value = end.value = 1000.0;
+    if (row.bedded) ASSERT_EQ(Add_BeamBond_Bettung(b->member, 2, &start, &end, nullptr), 1);
+    // The closing record's beddings never count.
+    ASSERT_EQ(Add_BeamBond_Bettung(c->member, 2, &start, &end, nullptr), 1);
+    Derive_Content_Flags();
+    EXPECT_EQ(Get_Content_Flags() & kMemberBits, row.bits) << row.what;
+    EXPECT_EQ(Check_Content_Flags(kContentSecondDirection | kContentShadowing), 1) << row.what;
+  }
+  // A chain of one record holds no member piece.
+  Free_All_Abschnitte();
+  Abschnitt* only = New_Abschnitt(nullptr);
+  Set_Groups(only, {0, 1});
+  Derive_Content_Flags();
+  EXPECT_EQ(Get_Content_Flags() & kMemberBits, 0);
+  EXPECT_EQ(Check_Content_Flags(8 | 16), 1);
+}
+
+// Results across the second direction exist only in a spatial calculation;
+// a plane one takes the shadowing of the first direction for both.
+TEST(HostHooksTest, ContentFlagsFollowThePilesCalculationAndShadowing) {
+  Pile_Switches_Guard switches;
+  const struct Row {
+    int spatial, shadow_x, shadow_y;
+    int bits;
+  } rows[] = {
+      {0, 0, 0, 0},
+      {0, 1, 0, kContentShadowing},
+      {0, 0, 1, 0},
+      {1, 0, 0, kContentSecondDirection},
+      {1, 1, 0, kContentSecondDirection | kContentShadowing},
+      {1, 0, 1, kContentSecondDirection | kContentShadowing},
+  };
+  for (const Row& row : rows) {
+    Current_PfhParam()->spatial = row.spatial;
+    Current_Pfahl()->shadow_x = row.shadow_x;
+    Current_Pfahl()->shadow_y = row.shadow_y;
+    Derive_Content_Flags();
+    EXPECT_EQ(Get_Content_Flags() & (kContentSecondDirection | kContentShadowing), row.bits)
+        << row.spatial << row.shadow_x << row.shadow_y;
+  }
+}
+
+// Every calculation derives the flags from the pile as it is calculated:
+// the bored pile with bars around its shaft and its bedding, calculated
+// plane, keeps only the bedding's bit of the member bits; made spatial and
+// shadowed across y, the next calculation sets the bits of both.
+TEST(HostHooksTest, ACalculationDerivesTheContentFlags) {
+  const std::string doc = frame_testing::State2_Pile_Document();
+  ASSERT_FALSE(doc.empty());
+  Reset_All_State();
+  {
+    frame_testing::Started_Program program;
+    ASSERT_EQ(Get_Content_Flags(), ~0) << "nothing derived before a run";
+    const int run = frame_testing::Calculate_Pile_Document(program, doc, 1, [] {
+      Current_PfhParam()->spatial = 0;
+      Current_Pfahl()->shadow_x = Current_Pfahl()->shadow_y = 0;
+    });
+    ASSERT_NE(run, 0);
+    EXPECT_EQ(Get_Content_Flags() & kMemberBits, kContentBeddings);
+    EXPECT_EQ(Check_Content_Flags(kContentLineGroups), 0);
+    EXPECT_EQ(Get_Content_Flags() & (kContentSecondDirection | kContentShadowing), 0);
+
+    Current_PfhParam()->spatial = 1;
+    Current_Pfahl()->shadow_y = 1;
+    Current_Pfahl()->shadow_reduction_y = 0.2;
+    ASSERT_NE(Run_Calculation(), 0);
+    EXPECT_EQ(Get_Content_Flags() & (kContentSecondDirection | kContentShadowing),
+              kContentSecondDirection | kContentShadowing);
+    EXPECT_EQ(Get_Content_Flags() & kMemberBits, kContentBeddings);
+  }
+  Reset_All_State();
 }
 
 // The window's end clears the two calculation-state bits, and only them,

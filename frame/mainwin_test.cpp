@@ -246,19 +246,24 @@ TEST(MainSheet, ModuleMenuCommands) {
   EXPECT_EQ(Shown_Help_Keys().back(), "GlobalHelp");
 }
 
-// The widest horizontal run of black in the result pane: the top edge of a
-// result view's box, as wide as the view is high across the pane.
-int Widest_Result_Box() {
+// The width of the first result view's box: in the highest row of the
+// result pane that holds a run of black of 40 pixels or more (the top edges
+// of the boxes), the first such run; a curve that meets the top edge of a
+// later box cannot widen it. 0 without one.
+int First_Result_Box() {
   const Pane_Rect& r = Main_Win().result;
-  int widest = 0;
   for (int y = r.top; y <= r.bottom; ++y) {
     int run = 0;
-    for (int x = r.left; x <= r.right; ++x) {
-      run = Vuk_Screen_Pixel(x, y) == 0x000000 ? run + 1 : 0;
-      widest = std::max(widest, run);
+    for (int x = r.left; x <= r.right + 1; ++x) {
+      if (x <= r.right && Vuk_Screen_Pixel(x, y) == 0x000000) {
+        ++run;
+        continue;
+      }
+      if (run >= 40) return run;
+      run = 0;
     }
   }
-  return widest;
+  return 0;
 }
 
 // The pile module's bars answer the commands queued, one at a time, and
@@ -266,7 +271,7 @@ int Widest_Result_Box() {
 std::vector<int> g_menu_queue;
 std::vector<int> g_box_widths;
 int Queued_Menu() {
-  g_box_widths.push_back(Widest_Result_Box());
+  g_box_widths.push_back(First_Result_Box());
   if (g_menu_queue.empty()) return 0;
   const int next = g_menu_queue.front();
   g_menu_queue.erase(g_menu_queue.begin());
@@ -307,7 +312,7 @@ TEST(MainSheet, TheScaleSlidersRedrawTheResultViewsAtTheirScale) {
   ASSERT_EQ(g_box_widths.size(), 2u);
   const int calculated = g_box_widths[1];
   ASSERT_GT(calculated, 40) << "no result view after the calculation";
-  EXPECT_EQ(Widest_Result_Box() - calculated, 45) << "at 1: " << calculated;
+  EXPECT_EQ(First_Result_Box() - calculated, 45) << "at 1: " << calculated;
 }
 
 // The layout lays a pick tree over the system pane, so a click there

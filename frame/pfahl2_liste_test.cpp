@@ -407,7 +407,9 @@ TEST(Pfahl2Liste, NothingVerifiedIsNoSuccess) {
 // reinforcement, design and shear views show; the utilisation view (0x4000)
 // stays hidden, as the pile's design sets no such bit. A design driver that
 // designs nothing leaves the same set without any of them; the envelopes
-// show either way.
+// show either way. The views of the point share and of line reinforcement
+// need line groups (content bits 1 and 2): the pile's bars around the shaft
+// have none, so they stay hidden in both runs.
 struct Design_Set {
   bool listed = false;
   int flags = -1;  // of the element in the axis node
@@ -441,13 +443,15 @@ Design_Set Design_Set_Views(bool designed) {
 }
 
 TEST(Pfahl2Liste, ResultPaneShowsTheDesignViewsByTheRunsResultFlags) {
-  const int masked[] = {751, 752, 753, 754, 755, 756, 757, 758, 759, 760,  // reinforcement
-                        801, 802, 803, 807,                                // design
-                        808, 809, 810, 811};                               // shear design
+  const int masked[] = {751, 754, 755, 758,  // reinforcement
+                        801, 807,            // design
+                        808, 809, 810, 811}; // shear design
+  const int line_groups[] = {752, 753, 756, 757, 759, 760, 802, 803};
   const Design_Set designed = Design_Set_Views(true);
   ASSERT_TRUE(designed.listed) << "the verification's set is listed after the run";
   EXPECT_EQ(designed.flags, 0x3);
   for (int code : masked) EXPECT_TRUE(designed.codes.count(code)) << code;
+  for (int code : line_groups) EXPECT_FALSE(designed.codes.count(code)) << code << ": no line group";
   EXPECT_FALSE(designed.codes.count(818)) << "no utilisation bit";
   EXPECT_TRUE(designed.codes.count(732)) << "extr N";
 
@@ -455,6 +459,7 @@ TEST(Pfahl2Liste, ResultPaneShowsTheDesignViewsByTheRunsResultFlags) {
   ASSERT_TRUE(idle.listed);
   EXPECT_EQ(idle.flags, 0);
   for (int code : masked) EXPECT_FALSE(idle.codes.count(code)) << code;
+  for (int code : line_groups) EXPECT_FALSE(idle.codes.count(code)) << code;
   EXPECT_TRUE(idle.codes.count(732));
 }
 

@@ -80,6 +80,26 @@ void Fill_Oli_Global_Settings(Oli_Global_Settings* s) {
   s->section_mode = g.program_mode;
 }
 
+// The engine takes the global options' carried components, their
+// iteration limits (deformations, then internal forces) and the four
+// division factors with the strain factor 1.0.
+void Fill_Engine_Settings(Calc_Engine_Settings* e) {
+  const Global_Data& g = Frame().global;
+  e->flags = g.option_bits;
+  e->limits.max_iterations = g.limits.max_iterations;
+  for (int i = 0; i < 7; ++i) {
+    e->limits.tol_displacement[i] = g.limits.group_a[i];
+    e->limits.tol_force[i] = g.limits.group_b[i];
+  }
+  for (int i = 0; i < 4; ++i) {
+    e->limits.tol_displacement[7 + i] = g.limits.reserve_a[i];
+    e->limits.tol_force[7 + i] = g.limits.reserve_b[i];
+  }
+  const Division_Settings& d = g.division;
+  const double factors[kGrbSubdivisionFactors] = {d.d1, d.d2, d.d3, d.d4, 1.0};
+  for (int i = 0; i < kGrbSubdivisionFactors; ++i) e->factors[i] = factors[i];
+}
+
 // The pile stands along Z: its components are named from Z on. The four
 // further components keep the engine's own names.
 constexpr const char* kDisplacementLabels[11] = {"uZ", "uY", "uX", "┌Z", "┌Y", "┌X", "ªZ"};
@@ -175,6 +195,8 @@ int Setup_Program() {
   frame_hooks.detail_points = &Count_Detail_Points_On_Sections;
   frame_hooks.result_windows = &Init_Result_Windows;
   frame_hooks.end_flags = &End_Calc_Window_Flags;
+  frame_hooks.content_flags = &Derive_Content_Flags;
+  frame_hooks.engine_settings = &Fill_Engine_Settings;
   Set_Calc_Frame_Hooks(frame_hooks);
   // The beam system's loads: frame services, load hand-over, pick types.
   Install_Frame_Load_Link();

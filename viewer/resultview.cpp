@@ -774,7 +774,11 @@ int printDiagramRow(FILE* file, const ViewSelectionListRow* row, const std::vect
       const int key = i < static_cast<int>(keys->size()) ? (*keys)[static_cast<size_t>(i)] : 0;
       if (key <= 0 || !isSelectedForOutput(0, key)) continue;
     }
-    if (curveIsZero(provider, c)) {
+    const int state = curveZeroState(provider, c);
+    // A quantity the part does not hold (its content absent) is neither
+    // drawn nor named.
+    if (state < 0) continue;
+    if (state == 1) {
       zero += (zero.empty() ? "" : ", ") + Quantity_Name(c);
       continue;
     }

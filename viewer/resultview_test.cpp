@@ -318,6 +318,28 @@ TEST_F(PrintingTest, QuantitiesZeroAlongThePileGetALineInsteadOfAGraph) {
   EXPECT_EQ(table.find("entlang des ganzen Pfahls null\n"), std::string::npos);
 }
 
+// A quantity the set does not hold (its code masked off, as the result
+// graphics do for content the model lacks) is neither drawn nor named: the
+// diagram of the others, all zero, is still named by its title.
+TEST_F(PrintingTest, QuantitiesWithoutValuesAreLeftOutOfTheZeroLine) {
+  ASSERT_TRUE(Register_Deformation_Diagram());
+  for (int e = 0; e < 3; ++e)
+    for (int k = 18; k <= 23; ++k) values_[static_cast<size_t>(42 * e + k)] = 0.0;
+  std::vector<int32_t> masks(42, -1);
+  masks[19] = 0;  // uY
+  set_.blocks[0].codeMasks = masks.data();
+  const std::string none = First_Diagram_Row();
+  EXPECT_EQ(Count(none, "#SHOWXYPLOT"), 0);
+  EXPECT_NE(none.find(" Deformationen: entlang des ganzen Pfahls null: uX, uZ, phiX, phiY, phiZ\n"), std::string::npos)
+      << none;
+  // With values elsewhere the masked quantity is no graph either.
+  values_[42 + 20] = 1.0;
+  const std::string some = First_Diagram_Row();
+  EXPECT_NE(some.find("\n0x0 1\n"), std::string::npos) << "one graph:\n" << some;
+  EXPECT_NE(some.find(" Entlang des ganzen Pfahls null: uX, phiX, phiY, phiZ\n"), std::string::npos) << some;
+  set_.blocks[0].codeMasks = nullptr;
+}
+
 // Quantities equal at every point to one drawn before them (uZ and phiY the
 // same as uX) get no graph of their own: one line names them with it. A
 // value that differs at one point by 0.1 (of a largest value of 38) makes a
