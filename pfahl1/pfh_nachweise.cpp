@@ -126,11 +126,9 @@ bool Belongs(const Pfh_Nachweis_Kontext* ctx, const Lastfall* lf, int* flag) {
 void Fill_Pfahl_NachweisDaten(NachweisDaten* d) {
   if (d->n < kBopFactors || d->c < 10) return;
   const int kind = d->kind;
-  if (kind > 30) {
-    Get_BOP_Factors(kind, d->values);
-  } else {
-    for (int i = 0; i < kBopFactors; ++i) d->values[i] = (kind == 1 || kind == 9) ? (i % 2 ? 1.75 : 0.0) : 1.0;
-  }
+  // The library's factors of the kind: for kinds 1 and 9 the pair 0/1.75
+  // leads and the others stay 1.0; above 30 the material factors.
+  Get_BOP_Factors(kind, d->values);
   Set_Nachweis_Standardoptionen(kind, d->ints);
   if (kind == 31 || kind == 41) d->ints[2] = 0;
   if (kind == 32 || kind == 42) d->ints[1] = 1;

@@ -269,6 +269,29 @@ TEST_F(PfhVerificationSets, OptionWordsOfTheConcreteKinds) {
   }
 }
 
+// The factors of a new record are the library's for its kind: the pair
+// 0/1.75 leads for kinds 1 and 9 and the other eight stay 1.0; above 30 the
+// material factors follow the pair 1.0/1.0 (no factor file here).
+TEST_F(PfhVerificationSets, FactorsOfANewRecordByKind) {
+  const std::vector<double> ones(10, 1.0);
+  const std::vector<double> din1045{0.0, 1.75, 1, 1, 1, 1, 1, 1, 1, 1};
+  struct Row {
+    int kind;
+    std::vector<double> factors;
+  } rows[] = {
+      {1, din1045},
+      {9, din1045},
+      {12, ones},
+      {41, {1.0, 1.0, 1.5, 1.15, 1.3, 1.0, 1.5, 1.15, 1.5, 1.15}},
+  };
+  for (const Row& r : rows) {
+    NachweisDaten* d = New_Pfahl_NachweisDaten(r.kind);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(std::vector<double>(d->values, d->values + 10), r.factors) << r.kind;
+    Free_NachweisDaten(d);
+  }
+}
+
 }  // namespace
 
 namespace pfh_nachweise_test {

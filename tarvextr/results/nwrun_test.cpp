@@ -93,6 +93,27 @@ TEST(NachweisRun, TreeOfTwoCollectives) {
   EXPECT_EQ(d.File("T000.PVW"), "DIZODOZO 200\n«0»\n«Zusammenfassung»\n« »\n");
 }
 
+// The collectives' text blocks: each file takes the lines of every block
+// with its collective's number, without the markers; a negative number
+// takes none.
+TEST(NachweisRun, CollectiveFilesTakeTheirTextBlocks) {
+  Two_Collectives t;
+  FILE* texts = std::tmpfile();
+  ASSERT_NE(texts, nullptr);
+  std::fputs("#{0000001001\n a 1\n0\n#}0000001001\n#{0000001002\n b\n#}0000001002\n"
+             "#{0000001001\n c 3\n#}0000001001\n",
+             texts);
+  Set_Pvw_Lastkollektiv_Texts(texts);
+  Get_App_Hooks().Lastkollektiv_Block_Number = [](Lastkollektiv* k) {
+    return k->head.number == 1 ? 1001 : -1002;
+  };
+  t.Write_Tree();
+  Set_Pvw_Lastkollektiv_Texts(nullptr);
+  std::fclose(texts);
+  EXPECT_EQ(t.d.File("N000.PVW"), "DIZODOZO 200\n«1»\n« »\n« »\n a 1\n0\n c 3\n");
+  EXPECT_EQ(t.d.File("N001.PVW"), "DIZODOZO 200\n«2»\n« »\n« »\n");
+}
+
 // The boxes that named a list not written, by the file they named.
 std::vector<std::string> Lists_Not_Written() {
   std::vector<std::string> named;

@@ -42,6 +42,8 @@ struct Pvw_State {
   int row_flags = 6;
   // A file cut short was named since the run began writing afresh.
   bool cut_named = false;
+  // The text blocks of the load collectives (not owned); NULL: none.
+  FILE* lk_texts = nullptr;
 };
 
 Pvw_State& W() {
@@ -457,12 +459,57 @@ int Pvw_Exit_ExtremierungTotal(NachweisDaten* data, Nachweis* v, Extremierung* s
   return Exit_Set(data, v, set, result, true);
 }
 
+namespace {
+
+// The text blocks of the collective (its block number) into its file, once
+// the last window of the run is written: every line between "#{" and "#}"
+// with the number, of every such block.
+void Copy_Lk_Text_Blocks(FILE* to, Lastkollektiv* collective) {
+  FILE* from = W().lk_texts;
+  if (!to || !from) return;
+  if (Window_Point_Offset() + Window_Point_Count() < Run_Point_Count() ||
+      Window_Node_Offset() + Window_Node_Count() < Run_Node_Count())
+    return;
+  const auto hook = Get_App_Hooks().Lastkollektiv_Block_Number;
+  const int number = hook ? hook(collective) : 0;
+  if (number < 0) return;
+  char begin[24], end[24];
+  std::snprintf(begin, sizeof begin, "#{%10.10d", number);
+  std::snprintf(end, sizeof end, "#}%10.10d", number);
+  const size_t marker = std::strlen(begin);
+  std::rewind(from);
+  char line[200];
+  bool inside = false;
+  while (std::fgets(line, sizeof line, from)) {
+    if (!inside) {
+      inside = std::strncmp(line, begin, marker) == 0;
+    } else if (std::strncmp(line, end, std::strlen(end)) == 0) {
+      inside = false;
+    } else {
+      std::fputs(line, to);
+    }
+  }
+  std::clearerr(from);
+}
+
+}  // namespace
+
 int Pvw_Exit_Lastkollektiv(NachweisDaten* data, Nachweis* v, Lastkollektiv* collective, Nw_Result* result, void*,
                            int) {
   if (Pvw_Left_Out(v, 2)) return 1;
-  Object_File(kN, collective, 2, kSecLastkollektiv, 6, kRowCollective, "Lastkollektiv",
-              collective ? collective->head.number : 0, data, v, result);
+  Result_File r = Open_Result(kN, collective, 2);
+  if (r.file && Window_Point_Count() > 0)
+    Put_Point_Rows(r.file, result, Point_List(6, data), kRowCollective, data, v, "Lastkollektiv",
+                   collective ? collective->head.number : 0);
+  Copy_Lk_Text_Blocks(r.file, collective);
+  Finish_Result(r, kSecLastkollektiv, data);
   return 1;
+}
+
+FILE* Set_Pvw_Lastkollektiv_Texts(FILE* file) {
+  FILE* previous = W().lk_texts;
+  W().lk_texts = file;
+  return previous;
 }
 
 int Pvw_Exit_LastkollektivGruppenLastkollektiv(NachweisDaten*, Nachweis*, LastkollektivGruppe*, Lastkollektiv*,

@@ -24,6 +24,7 @@
 //   Pvw_Default_Ops, Pvw_Init_* / Pvw_Exit_*   the phase operations
 //   Write_Bems_Pvw, Write_Pvw_Header, Default_Pvw_Name_Provider,
 //   Report_Pvw_Point_Warning, Set_/Get_Pvw_Row_Flags, Reset_Pvw_Output,
+//   Set_Pvw_Lastkollektiv_Texts,
 //   Save_/Restore_Pvw_Counters, Format_Pvw_Name, Remove_Pvw_Files
 //   Select_Row_Values, Select_Envelope_Values   value selection
 #pragma once
@@ -75,6 +76,12 @@ int Default_Pvw_Name_Provider(void* object, int kind, int* number, const char** 
 // The Point_Warning hook's answer, else the calculation warning 6999.
 int Report_Pvw_Point_Warning(NachweisDaten* data, Nachweis* v, int point, int status, const char* kind_text,
                              int object_number);
+
+// The open file of the load collectives' text blocks ("#{" and "#}" with
+// the block number, Write_Lastkollektiv_Text_Blocks), or NULL; the writer
+// copies a collective's blocks into its file after the last window. Not
+// owned; returns the previous file. Nothing in this program opens one.
+FILE* Set_Pvw_Lastkollektiv_Texts(FILE* file);
 
 // Sets the row-flags word (default 6); returns the previous one.
 int Set_Pvw_Row_Flags(int flags);
