@@ -8,8 +8,11 @@
 #include "bexalib/load.h"
 #include "bexalib/loadutil.h"
 #include "outlist/lasttab.h"
+#include "itools/oliplot_colour.h"
 #include "outlist/olisel.h"
+#include "outlist/outlist.h"
 #include "outlist/skizze.h"
+#include "outlist/sysdesc.h"
 #include "outlist/testing/vank_chain.h"
 #include "platform/testing/test_files.h"
 #include "resview/outkeys.h"
@@ -74,6 +77,56 @@ TEST(SystemSketchTest, SupportsAsMacrosAndSpringsAsMasks) {
   EXPECT_FALSE(Has(text, "34 3.500000 5.000000"));
   // The foot is free in view A: a dashed line.
   EXPECT_EQ(Count(text, " 38 2 0.1 0.1 0\n"), 1);
+}
+
+// Simplified section extents: every band as wide as the first section's
+// profile (40 x 60 cm, or round with 60 cm), centred, in the profile colour.
+// At 1.25 cm per m view B's axis lies at 3.5 cm and view A's at 1 cm.
+TEST(SystemSketchTest, SimplifiedExtentsDrawTheFirstProfile) {
+  vank_chain::Chain c;
+  c.Build({2.0, 2.0, 0.0});
+  HolzQuerschnittswerte& p = c.Data(0)->holz_werte;
+  p.values[0] = 40.0;
+  p.values[1] = 60.0;
+  struct Restore {
+    Result_Colours colours = Get_Result_Colours();
+    ~Restore() {
+      Set_Oli_Global_Settings_Source(nullptr);
+      Set_Result_Colours(colours);
+    }
+  } restore;
+  Set_Result_Colours({Pack_Rgb(30, 255, 30), Pack_Rgb(47, 152, 202), 0, 0, 0});
+  const struct {
+    int mode, kind;
+    const char* band_b;  // the upper section's fill in view B
+    const char* band_a;
+  } cases[] = {
+      {2, 0, " 18 4 3.750000 0.000000 3.250000 0.000000 3.250000 2.500000 3.750000 2.500000 \n",
+       " 18 4 1.375000 0.000000 0.625000 0.000000 0.625000 2.500000 1.375000 2.500000 \n"},
+      {2, 4, " 18 4 3.875000 0.000000 3.125000 0.000000 3.125000 2.500000 3.875000 2.500000 \n",
+       " 18 4 1.375000 0.000000 0.625000 0.000000 0.625000 2.500000 1.375000 2.500000 \n"},
+      {0, 4, nullptr, nullptr},
+  };
+  for (const auto& k : cases) {
+    p.ints[3] = k.kind;
+    static int mode;
+    mode = k.mode;
+    Set_Oli_Global_Settings_Source([](Oli_Global_Settings* g) { g->section_mode = mode; });
+    const std::string text = Written([](FILE* f) { Write_Systemskizze(f, 0, -1.0); });
+    if (k.band_b) {
+      EXPECT_TRUE(Has(text, k.band_b)) << k.kind << text.substr(0, 700);
+      EXPECT_TRUE(Has(text, k.band_a)) << k.kind;
+      // The lower section has the same width.
+      if (k.kind == 0)
+        EXPECT_TRUE(Has(text, " 18 4 3.750000 2.500000 3.250000 2.500000 3.250000 5.000000 3.750000 5.000000 \n"));
+      EXPECT_EQ(Count(text, "50 47 152 202\n"), 4) << "both bands of both sections";
+      EXPECT_EQ(Count(text, "50 30 255 30\n"), 0);
+    } else {
+      EXPECT_FALSE(Has(text, "3.750000 0.000000 3.250000"));
+      EXPECT_EQ(Count(text, "50 47 152 202\n"), 0);
+      EXPECT_EQ(Count(text, "50 30 255 30\n"), 4);
+    }
+  }
 }
 
 // ---------------------------------------------------------------- pictures
