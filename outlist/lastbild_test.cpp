@@ -141,13 +141,14 @@ struct Loads {
     resview_testing::Load_Shipped_Output_Selection();
   }
   Lastfall* Case(int number) { return Add_New_Lastfall(action, 1, number, number, "LF", 0, nullptr, nullptr); }
-  void Single(Lastfall* lc, int picture, double f, double m, double angle) {
+  Einzellast* Single(Lastfall* lc, int picture, double f, double m, double angle) {
     auto* s = static_cast<Einzellast*>(Add_New_Lastobjekt(lc, kLoadTypeEinzellast, nullptr)->data);
     s->local_x = 2.0;
     s->aux->picture = picture;
     s->aux->load[0] = f;
     s->aux->load[3] = m;
     s->aux->geometry[4] = angle;
+    return s;
   }
 };
 
@@ -193,6 +194,26 @@ TEST(LoadPictureTest, SingleViewPicturesFourInARow) {
     EXPECT_TRUE(Has(text, std::string("#SETMARGINS\n1 ") + x + " 0.000000\n\n#SHOWPARA")) << x;
   EXPECT_EQ(Count(text, "#SETMARGINS\n1 0.000000 0.000000\n\n#SHOWPARA"), 2);
   EXPECT_TRUE(Has(text, "\316bImperfektion 3\316r \316S(Bild 5)\316r"));
+}
+
+// An axial load in the lowest tenth of the pile gets room below the foot
+// for its arrow: at 1.25 cm per m and k = 1 the window reaches 5.5 cm below
+// the head, with the room 6.5 cm; above the head always 1.5 cm.
+TEST(LoadPictureTest, AnAxialLoadNearTheFootGetsRoomBelowIt) {
+  for (const double x : {2.0, 3.8}) {
+    Loads l({4.0, 0.0});
+    l.Single(l.Case(1), 3, -10.0, 0.0, 0.0)->local_x = x;  // kind 9
+    const std::string text = Written([](FILE* f) {
+      Set_Lastbild_File(f);
+      For_Each_Lastobjekt(Current_Einwirkungen(), &Mark_Punktlast_Near_End, nullptr, 5);
+      Reset_Punktlast_Bilder();
+      For_Each_Lastobjekt(Current_Einwirkungen(), &Draw_Punktlast_Bild, nullptr, 5);
+    });
+    EXPECT_EQ(Punktlast_Near_End(), x > 3.6) << x;
+    EXPECT_TRUE(Has(text, x > 3.6 ? "\n-1.000000 3.000000 6.500000 -1.500000\n"
+                                  : "\n-1.000000 3.000000 5.500000 -1.500000\n"))
+        << x << "\n" << text.substr(0, 400);
+  }
 }
 
 TEST(LineLoadFigureTest, ArrowsAcrossAndAlongTheSegment) {
