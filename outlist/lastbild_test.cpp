@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "bexalib/load.h"
 #include "bexalib/loadutil.h"
@@ -15,6 +16,7 @@
 #include "outlist/sysdesc.h"
 #include "outlist/testing/vank_chain.h"
 #include "platform/testing/test_files.h"
+#include "platform/vukstate.h"
 #include "resview/outkeys.h"
 #include "resview/testing/outsel_testing.h"
 #include "tarvextr/actions/loadcase.h"
@@ -213,6 +215,45 @@ TEST(LoadPictureTest, AnAxialLoadNearTheFootGetsRoomBelowIt) {
     EXPECT_TRUE(Has(text, x > 3.6 ? "\n-1.000000 3.000000 6.500000 -1.500000\n"
                                   : "\n-1.000000 3.000000 5.500000 -1.500000\n"))
         << x << "\n" << text.substr(0, 400);
+  }
+}
+
+// One line load over the whole pile of 4 m, by kind: the views it is drawn
+// in (both: the window is 6.5 cm wide, one: 4 cm) and its labels; kind 28
+// gets no picture, kind 45 its picture without load or label.
+TEST(LineLoadPictureTest, ViewsAndLabelsByKind) {
+  const struct {
+    int picture;  // kind = picture + 22, 64 gives 45
+    double qu, qo, angle;
+    const char* window;  // null: no picture
+    std::vector<const char*> labels;
+  } cases[] = {
+      {1, 5.0, 5.0, 90.0, "\n-1.000000 3.000000 ", {"5.0"}},                  // 23, view A only
+      {2, 5.0, 8.0, 30.0, "\n-1.000000 5.500000 ", {"2.5", "4.0", "4.3", "6.9"}},  // 24
+      {6, 5.0, 5.0, 30.0, nullptr, {}},                                         // 28
+      {64, 5.0, 5.0, 0.0, "\n-1.000000 5.500000 ", {}},                         // 45
+      {1, 0.0005, 0.0008, 0.0, nullptr, {}},                                    // below 0.001
+  };
+  for (const auto& c : cases) {
+    Reset_All_State();
+    Loads l({4.0, 0.0});
+    auto* line = static_cast<Linienlast*>(Add_New_Lastobjekt(l.Case(1), kLoadTypeLinienlast, nullptr)->data);
+    line->start = 0;
+    line->end = 1;
+    line->aux->picture = c.picture;
+    line->aux->start[0] = c.qu;
+    line->aux->end[0] = c.qo;
+    line->aux->start[10] = c.angle;
+    const std::string text = Written([](FILE* f) {
+      Set_Lastbild_File(f);
+      Reset_Streckenlast_Bilder();
+      For_Each_Lastobjekt(Current_Einwirkungen(), &Draw_Streckenlast_Bild, nullptr, 5);
+    });
+    EXPECT_EQ(Count(text, "(Bild 1)"), c.window ? 1 : 0) << c.picture;
+    if (c.window) EXPECT_TRUE(Has(text, c.window)) << c.picture << "\n" << text.substr(0, 300);
+    for (const char* label : c.labels)
+      EXPECT_TRUE(Has(text, std::string("\256") + label + "\257")) << c.picture << " " << label;
+    if (c.labels.empty()) EXPECT_FALSE(Has(text, "\2565.0\257")) << c.picture;
   }
 }
 
