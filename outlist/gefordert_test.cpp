@@ -301,6 +301,53 @@ TEST_F(RequiredVerificationsTest, GenerationRulesListTheirGeneratedCollectives) 
   EXPECT_EQ(Count(text, "Lastkollektiv Auto"), 0);
 }
 
+const char kZweiArten[] =
+    "«»\n"
+    "41 1 1 1 1 1 7 1 2 2 1 «EC 2 Bemessung» «Biegung mit Längskraft» «» 0 0 0 -1 0 1.0\n"
+    "42 1 1 1 1 1 7 1 2 2 1 «EC 2 Rissnachweis» «Rissbreite» «» 0 0 0 -1 0 1.0\n"
+    "#COLORS\n#STRUCTURE\n#\n";
+
+// The collectives a rule generates are listed as its own verification's:
+// the crack check after a design check has no situation column, the design
+// check after a crack check has one.
+TEST_F(RequiredVerificationsTest, GeneratedCollectivesTakeTheKindOfTheirVerification) {
+  nw_testing::Definitionen defs(kZweiArten);
+  ASSERT_EQ(Xnchw_Ensure_Definitions(), 1);
+  Init_Tab_Einwirkungen(2);
+  Add_Tab_Einwirkung(1, nullptr, "G", 1, 0, 0, 0, 0);
+  Add_Tab_Einwirkung(2, nullptr, "Q", 2, 0, 0, 2, 0);
+  Init_Tab_Ordner(0);
+  Init_Tab_Lastfaelle(2);
+  Add_Tab_Lastfall(1, nullptr, "G", 0, 0);
+  Add_Tab_Lastfall(2, nullptr, "Q", 1, 0);
+  Init_Tab_Imperfektionen(0);
+  Finish_Tab_Ordner();
+  const int orders[2][2] = {{41, 42}, {42, 41}};
+  for (const int* order : orders) {
+    Free_All_Nachweise();
+    for (int i = 0; i < 2; ++i) {
+      Xnchw_Nachweis* v = Xnchw_New_Nachweis();
+      v->typ = Xnchw_Find_Typ(order[i]);
+      ASSERT_NE(v->typ, nullptr);
+      v->nummer = i + 1;
+      v->flags = 1;
+      std::snprintf(v->name, sizeof v->name, "NW %d", order[i]);
+      Load_Generierungsvorschrift(nullptr);
+      ASSERT_NE(Create_Standard_Generierungsvorschrift(v), nullptr);
+      ++v->n_generierungen;
+    }
+    const std::string text = Chapter();
+    for (int i = 0; i < 2; ++i) {
+      char head[96];
+      std::snprintf(head, sizeof head, "Lastkollektive der Generierungsvorschrift 1 zum Nachweis %d\316r\n", i + 1);
+      const size_t at = text.find(head);
+      ASSERT_NE(at, std::string::npos) << text;
+      const std::string table = text.substr(at, text.find("#END_OF_TEXT", at) - at);
+      EXPECT_EQ(Has(table, "   BS\n"), order[i] == 41) << order[i] << "\n" << table;
+    }
+  }
+}
+
 // A rule's collectives without key 1011: only their number, no table.
 TEST_F(RequiredVerificationsTest, WithoutFactorTablesARuleShowsTheNumberOfItsCollectives) {
   Lastfaelle(2);

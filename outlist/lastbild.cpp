@@ -120,10 +120,11 @@ void Draw_Lastbild_System(FILE* file, Lastbild_Frame* frame) {
   // World y is the depth below the head (the head at the top of the
   // picture, as in the system sketch): the window runs from below the foot
   // (y0) up to above the head (y1), with room there for the arrow and value
-  // of a load on the head. A load near the foot points into the picture and
-  // needs none.
+  // of a load on the head, and below the foot for an axial load in the
+  // lowest tenth of the pile.
   const double above = 0.5 + g_lastbild.k;
-  const double x0 = -1.0 / s, x1 = (w - 1.0) / s, y0 = total + 0.5 / s, y1 = -above / s;
+  const double below = Punktlast_Near_End() ? 0.5 + g_lastbild.k : 0.5;
+  const double x0 = -1.0 / s, x1 = (w - 1.0) / s, y0 = total + below / s, y1 = -above / s;
   std::fprintf(file, "#LIBMASK\n%%FONT%%\\LagerMask.oli\n");
   OliPlot_Begin_Uniform(file, x0, y0, x1, y1, s, 0.0, nullptr);
   OliPlot_Set_Colour_Output(1);

@@ -4,14 +4,19 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "bexalib/load.h"
 #include "bexalib/loadutil.h"
 #include "outlist/lasttab.h"
+#include "itools/oliplot_colour.h"
 #include "outlist/olisel.h"
+#include "outlist/outlist.h"
 #include "outlist/skizze.h"
+#include "outlist/sysdesc.h"
 #include "outlist/testing/vank_chain.h"
 #include "platform/testing/test_files.h"
+#include "platform/vukstate.h"
 #include "resview/outkeys.h"
 #include "resview/testing/outsel_testing.h"
 #include "tarvextr/actions/loadcase.h"
@@ -76,6 +81,56 @@ TEST(SystemSketchTest, SupportsAsMacrosAndSpringsAsMasks) {
   EXPECT_EQ(Count(text, " 38 2 0.1 0.1 0\n"), 1);
 }
 
+// Simplified section extents: every band as wide as the first section's
+// profile (40 x 60 cm, or round with 60 cm), centred, in the profile colour.
+// At 1.25 cm per m view B's axis lies at 3.5 cm and view A's at 1 cm.
+TEST(SystemSketchTest, SimplifiedExtentsDrawTheFirstProfile) {
+  vank_chain::Chain c;
+  c.Build({2.0, 2.0, 0.0});
+  HolzQuerschnittswerte& p = c.Data(0)->holz_werte;
+  p.values[0] = 40.0;
+  p.values[1] = 60.0;
+  struct Restore {
+    Result_Colours colours = Get_Result_Colours();
+    ~Restore() {
+      Set_Oli_Global_Settings_Source(nullptr);
+      Set_Result_Colours(colours);
+    }
+  } restore;
+  Set_Result_Colours({Pack_Rgb(30, 255, 30), Pack_Rgb(47, 152, 202), 0, 0, 0});
+  const struct {
+    int mode, kind;
+    const char* band_b;  // the upper section's fill in view B
+    const char* band_a;
+  } cases[] = {
+      {2, 0, " 18 4 3.750000 0.000000 3.250000 0.000000 3.250000 2.500000 3.750000 2.500000 \n",
+       " 18 4 1.375000 0.000000 0.625000 0.000000 0.625000 2.500000 1.375000 2.500000 \n"},
+      {2, 4, " 18 4 3.875000 0.000000 3.125000 0.000000 3.125000 2.500000 3.875000 2.500000 \n",
+       " 18 4 1.375000 0.000000 0.625000 0.000000 0.625000 2.500000 1.375000 2.500000 \n"},
+      {0, 4, nullptr, nullptr},
+  };
+  for (const auto& k : cases) {
+    p.ints[3] = k.kind;
+    static int mode;
+    mode = k.mode;
+    Set_Oli_Global_Settings_Source([](Oli_Global_Settings* g) { g->section_mode = mode; });
+    const std::string text = Written([](FILE* f) { Write_Systemskizze(f, 0, -1.0); });
+    if (k.band_b) {
+      EXPECT_TRUE(Has(text, k.band_b)) << k.kind << text.substr(0, 700);
+      EXPECT_TRUE(Has(text, k.band_a)) << k.kind;
+      // The lower section has the same width.
+      if (k.kind == 0)
+        EXPECT_TRUE(Has(text, " 18 4 3.750000 2.500000 3.250000 2.500000 3.250000 5.000000 3.750000 5.000000 \n"));
+      EXPECT_EQ(Count(text, "50 47 152 202\n"), 4) << "both bands of both sections";
+      EXPECT_EQ(Count(text, "50 30 255 30\n"), 0);
+    } else {
+      EXPECT_FALSE(Has(text, "3.750000 0.000000 3.250000"));
+      EXPECT_EQ(Count(text, "50 47 152 202\n"), 0);
+      EXPECT_EQ(Count(text, "50 30 255 30\n"), 4);
+    }
+  }
+}
+
 // ---------------------------------------------------------------- pictures
 
 struct Loads {
@@ -88,13 +143,14 @@ struct Loads {
     resview_testing::Load_Shipped_Output_Selection();
   }
   Lastfall* Case(int number) { return Add_New_Lastfall(action, 1, number, number, "LF", 0, nullptr, nullptr); }
-  void Single(Lastfall* lc, int picture, double f, double m, double angle) {
+  Einzellast* Single(Lastfall* lc, int picture, double f, double m, double angle) {
     auto* s = static_cast<Einzellast*>(Add_New_Lastobjekt(lc, kLoadTypeEinzellast, nullptr)->data);
     s->local_x = 2.0;
     s->aux->picture = picture;
     s->aux->load[0] = f;
     s->aux->load[3] = m;
     s->aux->geometry[4] = angle;
+    return s;
   }
 };
 
@@ -140,6 +196,65 @@ TEST(LoadPictureTest, SingleViewPicturesFourInARow) {
     EXPECT_TRUE(Has(text, std::string("#SETMARGINS\n1 ") + x + " 0.000000\n\n#SHOWPARA")) << x;
   EXPECT_EQ(Count(text, "#SETMARGINS\n1 0.000000 0.000000\n\n#SHOWPARA"), 2);
   EXPECT_TRUE(Has(text, "\316bImperfektion 3\316r \316S(Bild 5)\316r"));
+}
+
+// An axial load in the lowest tenth of the pile gets room below the foot
+// for its arrow: at 1.25 cm per m and k = 1 the window reaches 5.5 cm below
+// the head, with the room 6.5 cm; above the head always 1.5 cm.
+TEST(LoadPictureTest, AnAxialLoadNearTheFootGetsRoomBelowIt) {
+  for (const double x : {2.0, 3.8}) {
+    Loads l({4.0, 0.0});
+    l.Single(l.Case(1), 3, -10.0, 0.0, 0.0)->local_x = x;  // kind 9
+    const std::string text = Written([](FILE* f) {
+      Set_Lastbild_File(f);
+      For_Each_Lastobjekt(Current_Einwirkungen(), &Mark_Punktlast_Near_End, nullptr, 5);
+      Reset_Punktlast_Bilder();
+      For_Each_Lastobjekt(Current_Einwirkungen(), &Draw_Punktlast_Bild, nullptr, 5);
+    });
+    EXPECT_EQ(Punktlast_Near_End(), x > 3.6) << x;
+    EXPECT_TRUE(Has(text, x > 3.6 ? "\n-1.000000 3.000000 6.500000 -1.500000\n"
+                                  : "\n-1.000000 3.000000 5.500000 -1.500000\n"))
+        << x << "\n" << text.substr(0, 400);
+  }
+}
+
+// One line load over the whole pile of 4 m, by kind: the views it is drawn
+// in (both: the window is 6.5 cm wide, one: 4 cm) and its labels; kind 28
+// gets no picture, kind 45 its picture without load or label.
+TEST(LineLoadPictureTest, ViewsAndLabelsByKind) {
+  const struct {
+    int picture;  // kind = picture + 22, 64 gives 45
+    double qu, qo, angle;
+    const char* window;  // null: no picture
+    std::vector<const char*> labels;
+  } cases[] = {
+      {1, 5.0, 5.0, 90.0, "\n-1.000000 3.000000 ", {"5.0"}},                  // 23, view A only
+      {2, 5.0, 8.0, 30.0, "\n-1.000000 5.500000 ", {"2.5", "4.0", "4.3", "6.9"}},  // 24
+      {6, 5.0, 5.0, 30.0, nullptr, {}},                                         // 28
+      {64, 5.0, 5.0, 0.0, "\n-1.000000 5.500000 ", {}},                         // 45
+      {1, 0.0005, 0.0008, 0.0, nullptr, {}},                                    // below 0.001
+  };
+  for (const auto& c : cases) {
+    Reset_All_State();
+    Loads l({4.0, 0.0});
+    auto* line = static_cast<Linienlast*>(Add_New_Lastobjekt(l.Case(1), kLoadTypeLinienlast, nullptr)->data);
+    line->start = 0;
+    line->end = 1;
+    line->aux->picture = c.picture;
+    line->aux->start[0] = c.qu;
+    line->aux->end[0] = c.qo;
+    line->aux->start[10] = c.angle;
+    const std::string text = Written([](FILE* f) {
+      Set_Lastbild_File(f);
+      Reset_Streckenlast_Bilder();
+      For_Each_Lastobjekt(Current_Einwirkungen(), &Draw_Streckenlast_Bild, nullptr, 5);
+    });
+    EXPECT_EQ(Count(text, "(Bild 1)"), c.window ? 1 : 0) << c.picture;
+    if (c.window) EXPECT_TRUE(Has(text, c.window)) << c.picture << "\n" << text.substr(0, 300);
+    for (const char* label : c.labels)
+      EXPECT_TRUE(Has(text, std::string("\256") + label + "\257")) << c.picture << " " << label;
+    if (c.labels.empty()) EXPECT_FALSE(Has(text, "\2565.0\257")) << c.picture;
+  }
 }
 
 TEST(LineLoadFigureTest, ArrowsAcrossAndAlongTheSegment) {

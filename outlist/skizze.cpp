@@ -14,6 +14,7 @@
 #include "itools/oliplot_shapes.h"
 #include "itools/oliplot_text.h"
 #include "outlist/outlist.h"
+#include "outlist/sysdesc.h"
 #include "platform/vukstate.h"
 #include "vank/vankbeam.h"
 
@@ -57,7 +58,29 @@ struct Band {
   double b_min[2], b_max[2], a_min[2], a_max[2];  // start, end
 };
 
+// With simplified section extents every band is as wide as the first
+// section's profile, centred on the axis: a round profile (kind 4) as its
+// second dimension in both views, any other the first in view B and the
+// second in view A (cm).
+Band Profile_Band() {
+  Band band;
+  const Abschnitt* first = First_Abschnitt();
+  const AbschnittData* d = first ? Get_Abschnitt_Data(first) : nullptr;
+  if (!d) return band;
+  const HolzQuerschnittswerte& p = d->holz_werte;
+  const double a = p.values[1] * 0.01, b = (p.ints[3] == 4 ? p.values[1] : p.values[0]) * 0.01;
+  band.empty = false;
+  for (int e = 0; e < 2; ++e) {
+    band.b_min[e] = -b / 2.0;
+    band.b_max[e] = b / 2.0;
+    band.a_min[e] = -a / 2.0;
+    band.a_max[e] = a / 2.0;
+  }
+  return band;
+}
+
 Band Band_Of(const Abschnitt* a) {
+  if (Get_Oli_Global_Settings().section_mode == 2) return Profile_Band();
   Band band;
   const AbschnittData* d = Get_Abschnitt_Data(a);
   if (!d || !a->member) return band;
@@ -163,16 +186,17 @@ void Write_Systemskizze(FILE* file, int compact, double height) {
 
   // Bands and outlines, from the top.
   const Result_Colours& colours = Get_Result_Colours();
+  const int band_colour = Get_Oli_Global_Settings().section_mode == 2 ? colours.profile_fill : colours.outline_fill;
   double y_top = 0.0;
   Band previous;
   for (const Abschnitt* r = head; r && r->next; r = r->next) {
     const double y_bot = y_top + r->length;
     const Band b = Band_Of(r);
     if (!b.empty) {
-      OliPlot_Set_Colour(colours.outline_fill);
+      OliPlot_Set_Colour(band_colour);
       Fill_Quad(xb, b.b_min[0], b.b_max[0], b.b_min[1], b.b_max[1], y_top, y_bot);
       OliPlot_Set_Colour(colours.black);
-      OliPlot_Set_Colour(colours.outline_fill);
+      OliPlot_Set_Colour(band_colour);
       Fill_Quad(xa, b.a_min[0], b.a_max[0], b.a_min[1], b.a_max[1], y_top, y_bot);
       OliPlot_Set_Colour(colours.black);
       const bool first = r == head, last = !r->next->next;

@@ -1,6 +1,7 @@
 // The system sketch of the output list: the beam chain upright with the
 // head at the top in two views side by side (view A: Y and Z, view B: X and
-// Z), each section a filled band as wide as the section, at every node the
+// Z), each section a filled band as wide as the section (with simplified
+// section extents: as the first section's profile), at every node the
 // support and spring symbols of both views, the depth below the head and
 // the node letter, and per section its number and a dimension line. The
 // support and spring symbols are named symbols of the viewer's mask and
