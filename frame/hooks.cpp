@@ -8,6 +8,7 @@
 #include "btnfelka2/stbemop.h"
 #include "frame/framestate.h"
 #include "itools/ombu.h"
+#include "outlist/numtext.h"
 #include "outlist/seccheck.h"
 #include "pfahl1/pfahl.h"
 #include "vank/editbeam.h"
@@ -39,6 +40,7 @@ void Install_Member_Hooks() {
   Set_Default_MemberOps(&Vank_MemberOps);
   Set_Abschnitt_Editor_Norm(Get_Design_Standard);
   Set_Abschnitt_Editor_View(Draw_Section_Check_View);
+  Set_Abschnitt_Editor_Number_Texts(Set_Number_Text_Buffer, Number_Text);
   Set_Abschnitt_Hooks(&kHooks);
 }
 
