@@ -91,12 +91,14 @@ struct Current_Table {
   int points = 0, sets = 0, per_point = 0;
 };
 
-// The beam engine's table of the current result window's kind (the
-// extreme table stands in for the combined one, which this engine keeps in it).
+// The beam engine's table of the current result window's kind: the system
+// view and the result sets show the one combined set, the extreme sets the
+// actions' envelopes, everything else the load cases.
 Current_Table Current_Result_Table() {
   Current_Table t;
   const int kind = Current_Ergebnisfenster_Kind();
-  if (kind == 1 || kind == 3 || kind == 4) Get_ClcBexax_Results(&t.x, &t.values, &t.points, &t.sets, &t.per_point);
+  if (kind == 1 || kind == 4) Get_ClcBexax_Total_Results(&t.x, &t.values, &t.points, &t.sets, &t.per_point);
+  else if (kind == 3) Get_ClcBexax_Results(&t.x, &t.values, &t.points, &t.sets, &t.per_point);
   else Get_ClcBexa_Results(&t.x, &t.values, &t.points, &t.sets, &t.per_point);
   return t;
 }

@@ -4,12 +4,14 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "bexacalc/clcbexa.h"
 #include "bexacalc/beamhand.h"
 #include "bexacalc/clcextrem.h"
 #include "bexacalc/grbinit.h"
 #include "bexacalc/testing/grb_test_model.h"
+#include "bexalib/bexaplot.h"
 #include "itools/ombu.h"
 #include "platform/canvas.h"
 #include "platform/propsheet.h"
@@ -102,6 +104,58 @@ TEST(ResultWindowTable, SystemThenExtremeSetsThenLoadCases) {
     EXPECT_STREQ(small, "Lastfall");
     EXPECT_EQ(Ergebnisfenster_Text(nullptr, 5, 0), 0);
     EXPECT_EQ(Long_Text(99), "?????");
+  }
+  Reset_All_State();
+}
+
+// Range of one value of a table's set as the curve plots measure it: from 0,
+// a smaller value lowers the minimum, else a larger one raises the maximum.
+std::pair<double, double> Set_Range(int set, int offset, int points, const double* values, int per_point) {
+  double lo = 0.0, hi = 0.0;
+  for (int p = 0; p < points; ++p) {
+    const double v = values[(static_cast<long>(set) * points + p) * per_point + offset];
+    if (v < lo) lo = v;
+    else if (v > hi) hi = v;
+  }
+  return {lo, hi};
+}
+
+// The plots of the current result window take the system entry's values from
+// the one combined set and an extreme set's from the actions' envelopes.
+TEST(ResultWindowTable, CurrentPlotsReadTheTableOfTheEntrysKind) {
+  Reset_All_State();
+  {
+    Solved_Cantilever c;
+    ASSERT_EQ(Calc_ClcBexax_Total(1.35, 1.35, 1.5, 1.0), 1);
+    int current = 0;
+    const Result_Pane_Binding bind = {&current, nullptr, nullptr};
+    Bind_Result_Pane(&bind);
+    Use_Filter(1 | 2);  // the system entry, then the two extreme sets
+    Build_Ergebnisfenster_List();
+    double *tx = nullptr, *total = nullptr, *ex = nullptr, *extremes = nullptr;
+    int tpoints = 0, tsets = 0, tper = 0, epoints = 0, esets = 0, eper = 0;
+    Get_ClcBexax_Total_Results(&tx, &total, &tpoints, &tsets, &tper);
+    Get_ClcBexax_Results(&ex, &extremes, &epoints, &esets, &eper);
+    ASSERT_NE(total, nullptr);
+    ASSERT_NE(extremes, nullptr);
+    ASSERT_EQ(tsets, 1);
+    ASSERT_EQ(tper, eper);
+    // A value whose combined range differs from the first action's envelope.
+    int offset = -1;
+    for (int o = 0; o < tper && offset < 0; ++o)
+      if (Set_Range(0, o, tpoints, total, tper) != Set_Range(0, o, epoints, extremes, eper)) offset = o;
+    ASSERT_GE(offset, 0);
+    const int offsets[1] = {offset};
+    double lo = 0.0, hi = 0.0;
+    ASSERT_EQ(Current_Ergebnisfenster_Kind(), kFensterSystem);
+    Calc_Current_Result_Range(1, nullptr, offsets, nullptr, 1.0, &lo, &hi);
+    EXPECT_EQ(std::make_pair(lo, hi), Set_Range(0, offset, tpoints, total, tper));
+    current = 1;  // the first extreme set
+    ASSERT_EQ(Current_Ergebnisfenster_Kind(), kFensterExtrem);
+    const int set = Current_Ergebnisfenster_Index();
+    Calc_Current_Result_Range(1, nullptr, offsets, nullptr, 1.0, &lo, &hi);
+    EXPECT_EQ(std::make_pair(lo, hi), Set_Range(set, offset, epoints, extremes, eper));
+    Free_ClcBexax_Total();
   }
   Reset_All_State();
 }

@@ -8,8 +8,11 @@
 #include "btnfelka2/stbemop.h"
 #include "frame/framestate.h"
 #include "itools/ombu.h"
+#include "outlist/numtext.h"
 #include "outlist/seccheck.h"
+#include "outlist/secvalues.h"
 #include "pfahl1/pfahl.h"
+#include "pfahl1/pfh_nwclc.h"
 #include "vank/editbeam.h"
 #include "vank/vankbeam.h"
 
@@ -52,6 +55,8 @@ void Install_Member_Hooks() {
   Set_Default_MemberOps(&Vank_MemberOps);
   Set_Abschnitt_Editor_Norm(Get_Design_Standard);
   Set_Abschnitt_Editor_View(Draw_Section_Check_View);
+  Set_Abschnitt_Editor_Number_Texts(Set_Number_Text_Buffer, Number_Text);
+  Set_Pfh_Section_Values_At(Get_Section_Values_At);
   Set_Abschnitt_Hooks(&kHooks);
 }
 

@@ -14,8 +14,11 @@
 #include "btnfelka2/stbemop.h"
 #include "frame/framestate.h"
 #include "itools/ombu.h"
+#include "outlist/numtext.h"
 #include "pfahl1/pfahl.h"
+#include "platform/infotext.h"
 #include "platform/testing/test_files.h"
+#include "vank/editbeam.h"
 #include "vank/vankbeam.h"
 
 namespace hooks_test {
@@ -250,6 +253,32 @@ TEST(MemberHooks, PileDesignOptionsInTheirBlockPlaces) {
     EXPECT_DOUBLE_EQ(std::stod(Block_Value(block, 28, 2)), c.k_zt) << c.name;
     EXPECT_DOUBLE_EQ(std::stod(Block_Value(block, 31, 1)), c.k_zt) << c.name;
   }
+}
+
+// The section editor's info texts take their numbers from the output list's
+// rotating number texts: a tiny negative eccentricity reads 0.00, not -0.00,
+// numbers of the nested blocks are written too, and the slots are given back
+// once the info text is built.
+TEST(MemberHooks, InfoTextNumbersAreTheListsNumberTexts) {
+  Program program;
+  Abschnitt* a = New_Abschnitt(nullptr);
+  ASSERT_NE(a->member, nullptr);
+  a->member->start_ecc[0] = -0.001;  // cm
+  InfoText* info = newEmptyInfoText();
+  Fill_Abschnitt_Info(info, a->member, nullptr, 1.0);
+  std::string eccentricity, all;
+  for (int i = 0; i < nInfoTextRows(info); ++i) {
+    const std::string row = getInfoText(info, i, nullptr);
+    all += row + "\n";
+    if (row.find("EXZENTRIZIT") != std::string::npos && i + 1 < nInfoTextRows(info))
+      eccentricity = getInfoText(info, i + 1, nullptr);
+  }
+  EXPECT_EQ(eccentricity, "\243x\316\\a\316r = 0.00 cm,  \243x\316\\e\316r = 0.00 cm");
+  EXPECT_NE(all.find("y-Richtung:  Nullpunkt  \210  \243y = 0.00 cm"), std::string::npos) << all;
+  EXPECT_NE(all.find("A = 1500.00 cm"), std::string::npos) << all;  // 50 x 30 cm
+  EXPECT_EQ(all.find("****"), std::string::npos) << all;
+  EXPECT_STREQ(Number_Text(1.0, 2), "****");
+  deleteInfoText(info);
 }
 
 }  // namespace hooks_test

@@ -133,6 +133,13 @@ TEST(PfahlStahl, CalculatedFromItsDocumentWithTheSteelChapters) {
   EXPECT_NEAR(props.i1, 48520.2, 48.5);
   EXPECT_NEAR(props.i2, 48520.2, 48.5);
   EXPECT_NEAR(props.it, 97040.5, 97.0);
+  // They come from the section values of the output list's thin-walled
+  // analysis, which also give the squared polar radius of gyration about the
+  // shear centre (the tube's centre): (I1 + I2) / A = 97 040 / 156.45 =
+  // 620.3 cm², and put the reference system into the shear centre.
+  EXPECT_NEAR(props.further[0], 620.3, 1.0);
+  EXPECT_NEAR(props.y0, 0.0, 1e-9);
+  EXPECT_NEAR(props.z0, 0.0, 1e-9);
   MemberStiffness stiffness{};
   ASSERT_EQ(Get_Abschnitt_Stiffness(member, &stiffness), 1);
   EXPECT_EQ(stiffness.e_modulus, 2.1e8);

@@ -99,6 +99,14 @@ void Draw_Result_Envelope(int x0, int y0, int x1, int y1, int main, int second, 
                           m.factor, lower, upper);
 }
 
+void Draw_Result_Envelope_Titled(int x0, int y0, int x1, int y1, int main, int second, const char* title) {
+  // The other variants name the first twelve values by their own axes.
+  static const char* const kOtherTitles[12] = {"extr. uy", "extr. uz", "???",      "???", "???",      "???",
+                                               "extr. N",  "extr. Qy", "extr. Qz", "???", "extr. My", "extr. Mz"};
+  if (Variant_2_To_4()) title = main >= 1 && main <= 12 ? kOtherTitles[main - 1] : "???";
+  Draw_Result_Envelope(x0, y0, x1, y1, main, second, title);
+}
+
 namespace {
 
 // The range of a load-case or action value over its group, as the result

@@ -11,7 +11,7 @@
 // the height callback fills and lays it out from the node of its source,
 // the draw callback adds title and unit and draws it.
 //
-//   Fit_Result_Range, Draw_Result_Value, Draw_Result_Envelope,
+//   Fit_Result_Range, Draw_Result_Value, Draw_Result_Envelope, Draw_Result_Envelope_Titled,
 //   Draw_Loadcase_Value, Draw_Action_Envelope, Current_Result_Set_Origin
 //   Reaction_Source, Reaction_Record, Get_Bar_Value, Get_Bar_Value_Pair,
 //   Layout_Reaction_Bars, Reaction_Bars_Height, Draw_Reaction_Bars,
@@ -40,6 +40,9 @@ void Fit_Result_Range(const ResultNode* node, int element, int component, int gr
 void Draw_Result_Value(int x0, int y0, int x1, int y1, int index);
 // main is the lower (minimum) descriptor, second the upper one.
 void Draw_Result_Envelope(int x0, int y0, int x1, int y1, int main, int second, const char* title);
+// As Draw_Result_Envelope; in program variants 2 to 4 the title is the
+// variant's name of value main (1..12), "???" for any other.
+void Draw_Result_Envelope_Titled(int x0, int y0, int x1, int y1, int main, int second, const char* title);
 void Draw_Loadcase_Value(int x0, int y0, int x1, int y1, int index);
 void Draw_Action_Envelope(int x0, int y0, int x1, int y1, int index);
 

@@ -361,6 +361,35 @@ TEST_F(ResultSets, EnvelopeRangeSharedWithItsGroup) {
   EXPECT_EQ(XYPlot_Call_Count(), calls);
 }
 
+// The envelope whose title comes from its caller keeps it in the pile's
+// variant and names the first twelve values by the other variants' axes.
+TEST_F(ResultSets, TitledEnvelopeNamesTheValueInOtherVariants) {
+  struct Variant_Guard {
+    int saved = Result_Program_Variant();
+    ~Variant_Guard() { Set_Result_Program_Variant(saved); }
+  } guard;
+  Node(1, 107, 108, {&set}, -1);
+  Init_Result_Windows();
+  Build_Ergebnisfenster_List();
+  ASSERT_EQ(Current_Ergebnisfenster_Kind(), kFensterErgebnis);
+  struct Case {
+    int variant, main;
+    const char* title;
+  };
+  const Case cases[] = {{6, 11, "extr Mx"},  {3, 11, "extr. My"}, {2, 1, "extr. uy"}, {4, 9, "extr. Qz"},
+                        {3, 3, "???"},       {3, 10, "???"},      {3, 12, "extr. Mz"}, {3, 0, "???"}};
+  int y = 0;  // each in a place of its own: a text drawn on itself counts once
+  for (const Case& c : cases) {
+    Set_Result_Program_Variant(c.variant);
+    const size_t before = Find_Screen_Texts(c.title).size();
+    const int calls = XYPlot_Call_Count();
+    Draw_Result_Envelope_Titled(0, y, 400, y + 90, c.main, c.main + 42, "extr Mx");
+    y += 100;
+    EXPECT_EQ(XYPlot_Call_Count(), calls + 1) << c.variant << " " << c.main;
+    EXPECT_EQ(Find_Screen_Texts(c.title).size(), before + 1) << c.variant << " " << c.main;
+  }
+}
+
 TEST_F(ResultSets, ReactionPairsAndTitles) {
   Node(2, 6, 28, {nullptr});  // the actions' support node
   ResultNode* n = First_Result_Node();

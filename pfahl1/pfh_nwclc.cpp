@@ -39,6 +39,7 @@ namespace {
 
 struct NwclcState {
   Pfh_Lastfall_Generierung_Hooks hooks{};
+  Pfh_Section_Values_At section_values = nullptr;
   bool snapshots = false;
   bool input_kept = false;  // the run's input stands in the calculation copy
   PfahlDaten pile{};
@@ -311,6 +312,12 @@ int Steel_Pile_Section(const AbschnittData* data, const double* placement, Membe
   double place[3] = {0.0, 0.0, 0.0};
   if (placement) std::copy(placement, placement + 3, place);
   if (Profil_Achsen_Getauscht()) place[2] += M_PI / 2;
+  if (Pfh_Nwclc_State().section_values) {
+    // A profile that cannot be analysed leaves the values at zero.
+    if (!Pfh_Nwclc_State().section_values(Get_Pfahl_Querschnittswerte(&pile->steel_section), 0.0, place, out))
+      *out = MemberProps{};
+    return 1;
+  }
   if (!Build_DWQB_From_Descriptor(Get_Pfahl_Querschnittswerte(&pile->steel_section), 0.0, nullptr, 0)) return 1;
   const DWQB_Values& v = DWQB().values;
   out->ys = v.ys;
@@ -365,6 +372,7 @@ void Pile_Section(const PfahlDaten& pile, const PfhParam& param) {
 }  // namespace
 
 Pfh_Lastfall_Generierung_Hooks* Pfh_Generierung_Hooks() { return &Pfh_Nwclc_State().hooks; }
+void Set_Pfh_Section_Values_At(Pfh_Section_Values_At values) { Pfh_Nwclc_State().section_values = values; }
 int Pfh_Laenge_Angepasst() { return Pfh_Nwclc_State().length_adapted; }
 double& Pfh_Design_Error_X() { return Pfh_Nwclc_State().design_error_x; }
 int Pfh_Repeat_Calc() { return Pfh_Nwclc_State().repeat; }

@@ -11,6 +11,7 @@
 //   Pfh_Keep_Run_Input, Pfh_Run_Input
 //   Pfh_Laenge_Angepasst, Pfh_Design_Error_X, Pfh_Repeat_Calc, Pfh_Auto_Pfahllaenge
 //   Pfh_Lastfall_Generierung_Hooks   what the load-case generation installs
+//   Set_Pfh_Section_Values_At   the section values of a steel pile's profile
 //   Pfh_Snapshot_Pfahl/_Param/_Boden
 #pragma once
 
@@ -18,6 +19,9 @@
 
 #include "geotech/boden.h"
 #include "pfahl1/pfahl.h"
+
+struct MemberProps;
+struct Querschnitt_Descriptor;
 
 // The pile's generated load cases, collectives and verification sets: the
 // generation installs its operations (each may be null).
@@ -28,6 +32,13 @@ struct Pfh_Lastfall_Generierung_Hooks {
   void (*remove)() = nullptr;            // generated data out of actions and tree
 };
 Pfh_Lastfall_Generierung_Hooks* Pfh_Generierung_Hooks();
+
+// The section values of a steel pile's profile at a relative position with
+// a placement {dy, dz, angle}: 1 when analysed. The frame installs the
+// output list's; without one the pile analyses the profile itself.
+using Pfh_Section_Values_At = int (*)(const Querschnitt_Descriptor* descriptor, double x, const double* placement,
+                                      MemberProps* out);
+void Set_Pfh_Section_Values_At(Pfh_Section_Values_At values);
 
 // 1: the run may start; 0: refused (a message said why). Before it changes
 // anything it writes the input through the change test's writer into the

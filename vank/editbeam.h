@@ -20,6 +20,7 @@
 //   Movie_Event_Position        "zurück"/"vor" of the optical control
 //   Add_Verschiebung_Info, Add_Querschnittswerte_Info, Fill_Abschnitt_Info
 //   Set_Abschnitt_Editor_Norm   where the design standard comes from
+//   Set_Abschnitt_Editor_Number_Texts   the number texts of the info texts
 #pragma once
 
 #include <cstdint>
@@ -121,3 +122,9 @@ void Set_Abschnitt_Editor_Norm(int (*standard)());
 // section alone.
 void Set_Abschnitt_Editor_View(void (*view)(BeamMember* member, const BeamBond* attachment, double x, int x0,
                                             int y0, int x1, int y1));
+// The number texts of the info texts: set_buffer gets a buffer of ten
+// 20-character slots before an info block is built and (null, 0) after it;
+// text formats one number into the next slot. The frame installs the output
+// list's; null: printf's "%.*f".
+void Set_Abschnitt_Editor_Number_Texts(void (*set_buffer)(char* buffer, int size),
+                                       const char* (*text)(double value, int decimals));

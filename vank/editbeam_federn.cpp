@@ -81,8 +81,35 @@ int Linienfeder_Row(int mode, int area, int x, int y, void* record) {
   return 0;
 }
 
+// The number texts of the info text: the frame installs the output list's
+// rotating slots; without them plain printf.
+struct Editbeam_Number_Texts {
+  void (*set_buffer)(char* buffer, int size) = nullptr;
+  const char* (*text)(double value, int decimals) = nullptr;
+  int depth = 0;  // nested info blocks share the outermost block's buffer
+  char slots[200] = {};
+};
+Editbeam_Number_Texts g_editbeam_number_texts;
+
+// Gives the slots a buffer of ten texts for one info block and takes it
+// back at its end.
+class Editbeam_Number_Buffer_Guard {
+ public:
+  Editbeam_Number_Buffer_Guard() {
+    Editbeam_Number_Texts& n = g_editbeam_number_texts;
+    if (n.depth++ == 0 && n.set_buffer) n.set_buffer(n.slots, static_cast<int>(sizeof n.slots));
+  }
+  ~Editbeam_Number_Buffer_Guard() {
+    Editbeam_Number_Texts& n = g_editbeam_number_texts;
+    if (--n.depth == 0 && n.set_buffer) n.set_buffer(nullptr, 0);
+  }
+  Editbeam_Number_Buffer_Guard(const Editbeam_Number_Buffer_Guard&) = delete;
+  Editbeam_Number_Buffer_Guard& operator=(const Editbeam_Number_Buffer_Guard&) = delete;
+};
+
 // A number of the info text with the given decimals.
 std::string Format_Number_Text(double v, int decimals) {
+  if (g_editbeam_number_texts.text) return g_editbeam_number_texts.text(v, decimals);
   char b[64];
   std::snprintf(b, sizeof b, "%.*f", decimals, v);
   return b;
@@ -188,6 +215,7 @@ double Movie_Event_Position(const std::vector<double>& events, double p, double 
 void Add_Verschiebung_Info(InfoText* info, const char* suffix, const int* kinds, const double* offsets,
                            const double* shifts, double angle) {
   if (!info) return;
+  const Editbeam_Number_Buffer_Guard number_buffer;
   static const char* const kY[5] = {"Nullpunkt", "rechter Rand", "linker Rand", "Schwerpunkt", "Schubmittelpunkt"};
   static const char* const kZ[5] = {"Nullpunkt", "oberer Rand", "unterer Rand", "Schwerpunkt", "Schubmittelpunkt"};
   char row[300];
@@ -217,6 +245,7 @@ void Add_Verschiebung_Info(InfoText* info, const char* suffix, const int* kinds,
 
 void Add_Querschnittswerte_Info(InfoText* info, const MemberProps* p) {
   if (!info || !p) return;
+  const Editbeam_Number_Buffer_Guard number_buffer;
   char row[300];
   addInfoTextRow(info, "Abmessungen", 0);
   std::snprintf(row, sizeof row,
@@ -249,6 +278,7 @@ void Add_Querschnittswerte_Info(InfoText* info, const MemberProps* p) {
 
 void Fill_Abschnitt_Info(InfoText* info, const BeamMember* m, const AbschnittEditRequest* request, double h) {
   if (!info || !m) return;
+  const Editbeam_Number_Buffer_Guard number_buffer;
   char row[300];
   const double ea = m->start_ecc[0], ee = m->end_ecc[0];
   if (request && (request->flags & 1)) {
@@ -304,4 +334,10 @@ void Fill_Abschnitt_Info(InfoText* info, const BeamMember* m, const AbschnittEdi
     }
   }
   if (m->ops && m->ops->info) m->ops->info(info, m);
+}
+
+void Set_Abschnitt_Editor_Number_Texts(void (*set_buffer)(char* buffer, int size),
+                                       const char* (*text)(double value, int decimals)) {
+  g_editbeam_number_texts.set_buffer = set_buffer;
+  g_editbeam_number_texts.text = text;
 }
