@@ -260,6 +260,19 @@ void Haupt_Druckzone(Haupt_Kontext& k, Calc15_Zeilenergebnis& e, double eo, doub
   }
 }
 
+// Compression-zone values of a plane found with the given reinforcement
+// (safety factor and strain state): the concrete's resultant from the plane.
+void Haupt_Druckzone_Der_Ebene(Haupt_Kontext& k, Calc15_Zeilenergebnis& e, double eo, double eu) {
+  const double h_m = k.q->hoehe;
+  const double e1 = eo + (eu - eo) * k.q->z_bewehrung_unten / h_m;
+  const double e2 = eo + (eu - eo) * k.q->z_bewehrung_oben / h_m;
+  double N_c = 0, M_c = 0;
+  Calc_Betonkraefte(&k.q->beton, k.q->anzahl_schichten, k.q->z_oben, k.q->z_unten, k.q->breite_steigung,
+                    k.q->breite_achse, eo, eu, 0.0, h_m, &N_c, &M_c);
+  const double z_druck = std::fabs(N_c) > 1e-12 ? M_c / N_c : 0.0;
+  Haupt_Druckzone(k, e, eo, eu, e1, e2, z_druck, -1.0);
+}
+
 void Haupt_Zeile_Versagt(Calc15_Zeilenergebnis& e, double gamma0) {
   e.flags |= kC15Versagt;
   e.gamma_ist = gamma0;
@@ -613,14 +626,7 @@ void Haupt_Zeile_Sicherheit(Haupt_Kontext& k, int i, double gamma0, double psi, 
     gamma = g2;
   }
   Haupt_Dehnungsebene_Ablegen(k, e, eo, eu);
-  const double h_m = k.q->hoehe;
-  const double e1 = eo + (eu - eo) * k.q->z_bewehrung_unten / h_m;
-  const double e2 = eo + (eu - eo) * k.q->z_bewehrung_oben / h_m;
-  double N_c = 0, M_c = 0;
-  Calc_Betonkraefte(&k.q->beton, k.q->anzahl_schichten, k.q->z_oben, k.q->z_unten, k.q->breite_steigung,
-                    k.q->breite_achse, eo, eu, 0.0, h_m, &N_c, &M_c);
-  const double z_druck = std::fabs(N_c) > 1e-12 ? M_c / N_c : 0.0;
-  Haupt_Druckzone(k, e, eo, eu, e1, e2, z_druck, -1.0);
+  Haupt_Druckzone_Der_Ebene(k, e, eo, eu);
 }
 
 // The strain state of row i with the given reinforcement (modus 2).
@@ -670,6 +676,7 @@ void Haupt_Zeile_Dehnung(Haupt_Kontext& k, int i, double psi, double dN, double 
     }
   }
   Haupt_Dehnungsebene_Ablegen(k, e, eo, eu);
+  Haupt_Druckzone_Der_Ebene(k, e, eo, eu);
   if (mod->unbewehrt) {
     const double x = eo != eu ? eo / (eo - eu) * d->h : d->h;
     if ((eu <= 0 && eo > 0 && x > d->zs) || (eu > 0 && x < d->zs)) e.flags |= kC15Unbewehrt;

@@ -426,6 +426,32 @@ TEST(Calc15Berechnung, SafetyOfGivenReinforcementByHand) {
   }
 }
 
+TEST(Calc15Berechnung, StrainStateCarriesTheCompressionZone) {
+  // The strain state of 10 cm² per layer under M = 100 kNm reports the
+  // compression zone of its plane as the safety check does: x = εo/(εo − εu)·h,
+  // d = h − d_u = 45 cm (the bottom layer is stretched), and with the
+  // parabola below −2 ‰ the resultant at k_a·x, k_a = (8 − ε)/(4·(6 − ε))
+  // (ε = |εo| in ‰), so z/d = (d − k_a·x)/d.
+  Engine e;
+  e.d->modus = 2;
+  e.d->as_u = e.d->as_o = 10;
+  e.Zeile().M = 100;
+  e.Run();
+  const Calc15_Zeilenergebnis& r = e.Ergebnis();
+  ASSERT_EQ(r.flags & kC15Versagt, 0u);
+  const double eo = e.d->eps_rand_oben, eu = e.d->eps_rand_unten;
+  ASSERT_LT(eo, 0.0);
+  ASSERT_GT(-eo, 0.5);
+  ASSERT_LT(-eo, 2.0);
+  const double x = eo / (eo - eu) * 50.0;
+  const double ka = (8.0 + eo) / (4.0 * (6.0 + eo));
+  EXPECT_NEAR(r.d_eff, 45.0, 1e-9);
+  EXPECT_NEAR(r.x_d, x / 45.0, 1e-9);
+  EXPECT_NEAR(r.a_d, ka * x, 0.01);
+  EXPECT_NEAR(r.z_d, (45.0 - ka * x) / 45.0, 0.0003);
+  EXPECT_EQ(r.lage, 0);
+}
+
 TEST(Calc15Berechnung, CircleBarsAndMinimumRows) {
   // Circle r 40, bars on the radius 33: 32 bars of 1.178 cm²; the hand value
   // M_Rd = 503.1 kNm (parabola-rectangle block over the circular segment,
