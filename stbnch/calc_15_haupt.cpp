@@ -75,16 +75,15 @@ void Haupt_Stabpaar(Haupt_Kontext& k, int richtung) {
   k.n_stab = 2;
 }
 
-// Bars of a circle or ring from the two areas (outer A1, inner A2).
-void Haupt_Kreisstaebe(Haupt_Kontext& k) {
+// Bars of a circle or ring from the two areas [m²] (outer A1, inner A2).
+void Haupt_Kreisstaebe(Haupt_Kontext& k, double A1, double A2) {
   const Calc15_Daten* d = k.d;
   Calc15_Modul* m = k.mod;
   const double zs = d->zs * 0.01;
   const double R1 = k.q->r_bewehrung_aussen, R2 = k.q->r_bewehrung_innen;
-  const double A1 = d->as_lage1, A2 = d->as_lage2;
   int n2 = 0;
   double schritt = 0;
-  if (d->hf_o > 0 && A2 > 0.00001 && A1 > A2 - 0.001) {
+  if (d->hf_o > 0 && A2 > 0.00001 && A1 > 0 && A1 > A2 - 0.001) {
     n2 = static_cast<int>(A2 * 32.0 / A1);
     if (n2 > 32) n2 = 32;
     schritt = n2 == 32 ? std::numbers::pi / 16.0 : (n2 > 0 ? 2 * std::numbers::pi / n2 : 0);
@@ -815,6 +814,8 @@ void Haupt_Druckzonenbereich(Haupt_Kontext& k) {
     } else if (!k.kreis) {
       k.mod->stab_as[0] = std::max(d->as_gesamt[0], 0.0) * 1e-4;
       k.mod->stab_as[1] = std::max(d->as_gesamt[1], 0.0) * 1e-4;
+    } else {
+      Haupt_Kreisstaebe(k, std::max(d->as_gesamt[0], 0.0) * 1e-4, std::max(d->as_gesamt[1], 0.0) * 1e-4);
     }
     Haupt_Grenzdehnung(k, N, M);
     double e1 = 0, e2 = 0;
@@ -1028,7 +1029,7 @@ int Calc15_Hauptberechnung(Calc15_Daten* d, int /*reserviert*/, Schichtenquersch
   if (d->modus == 0 && d->brand) {
     // A fire run: the hot section instead of the cold design, then the
     // fire tables and the water-tightness range on the bars.
-    if (k.kreis) Haupt_Kreisstaebe(k);
+    if (k.kreis) Haupt_Kreisstaebe(k, d->as_lage1, d->as_lage2);
     else Haupt_Stabpaar(k, 1);
     if (d->typ == kC15Rechteck || d->typ == kC15T || k.kreis) {
       const int r = Calc15_Brandbemessung(d, lagen);
@@ -1054,7 +1055,7 @@ int Calc15_Hauptberechnung(Calc15_Daten* d, int /*reserviert*/, Schichtenquersch
   mod->grenzwerte[3] = 2.0;
 
   // Bars.
-  if (k.kreis) Haupt_Kreisstaebe(k);
+  if (k.kreis) Haupt_Kreisstaebe(k, d->as_lage1, d->as_lage2);
   else Haupt_Stabpaar(k, 1);
 
   // Cracking-moment rows.

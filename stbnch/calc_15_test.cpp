@@ -502,6 +502,38 @@ TEST(Calc15Berechnung, CircleBarsAndMinimumRows) {
   EXPECT_NEAR(m.d->stbmat.beton[0].fctm, 2.9, 0.01);
 }
 
+TEST(Calc15Berechnung, WaterTightnessRangeOfACircleUsesTheTotals) {
+  // Circle r 40, bars 7 cm in, no given reinforcement, M = 300 kNm: the
+  // range of the compression zone is taken on the bars of the designed
+  // total. The strain state of the same circle with that total given
+  // (modus 2) has the same plane, within the iterations' tolerance:
+  // x = H·εo/(εo − εu), H = 800 mm.
+  auto kreis = [](Engine& e) {
+    e.d->typ = kC15Kreis, e.d->h = 40, e.d->b = 0, e.d->d_u = 7, e.d->d_o = 0;
+    e.d->Ac = std::numbers::pi * 0.16;
+    e.Zeile().M = 300;
+  };
+  Engine e;
+  kreis(e);
+  e.d->dicht = 1, e.d->dicht_verfahren = 0;
+  ASSERT_EQ(e.Run(), 0) << e.protokoll;
+  const double total = e.d->as_gesamt[0];
+  ASSERT_GT(total, 1.0);
+
+  Engine z;
+  kreis(z);
+  z.d->modus = 2;
+  z.d->as_u = total;
+  z.Run();
+  ASSERT_EQ(z.Ergebnis().flags & kC15Versagt, 0u);
+  const double eo = z.d->eps_rand_oben, eu = z.d->eps_rand_unten;
+  ASSERT_LT(eo, 0.0);
+  ASSERT_GT(eu, 0.0);
+  const double x = 800.0 * eo / (eo - eu);
+  EXPECT_NEAR(e.d->dicht_x_min, x, 5e-4 * x);
+  EXPECT_NEAR(e.d->dicht_x_max, x, 5e-4 * x);
+}
+
 namespace {
 // A design run of one of four sections with shear, its rows' results and
 // the record's totals as bytes.
