@@ -401,8 +401,11 @@ void Haupt_Mindestregeln(Haupt_Kontext& k, Calc15_Zeilenergebnis& e, int i, int 
 }
 
 // The bending design of row i (modus 0).
+// g_pass > 0 is the factor of a repeated design of the old code (pass
+// durchgang of at most 10).
 void Haupt_Zeile_Bemessen(Haupt_Kontext& k, int i, double gamma0, double psi, double dN, double dM,
-                          bool zentrisch, bool zweiter_durchgang = false) {
+                          bool zentrisch, bool zweiter_durchgang = false, double g_pass = 0.0,
+                          int durchgang = 0) {
   Calc15_Daten* d = k.d;
   Calc15_Modul* mod = k.mod;
   Stbmat& m = d->stbmat;
@@ -428,7 +431,7 @@ void Haupt_Zeile_Bemessen(Haupt_Kontext& k, int i, double gamma0, double psi, do
   // The design's safety factor: 1 under the partial-factor codes, the
   // row's own under the old code, else the variable one of the design.
   const double gamma = k.neu ? 1.0 : (gamma_gegeben ? gamma0 : 0.0);
-  const double g = gamma0;
+  const double g = g_pass > 0.0 ? g_pass : gamma0;
   if (g < kHauptEps) {
     Haupt_Zeile_Versagt(e, gamma0);
     return;
@@ -507,6 +510,20 @@ void Haupt_Zeile_Bemessen(Haupt_Kontext& k, int i, double gamma0, double psi, do
   if (b.status & kStatusMindestbewehrung) e.flags |= kC15Mindest;
   e.gamma_ist = gamma_gegeben || k.neu ? gamma0 : b.gamma;
   const double rho = d->Ac > 0 ? (k.kreis ? tot : A1 + A2) / d->Ac * 100.0 : 0.0;
+
+  // Old code with a second force pair and the variable factor: the pair is
+  // divided by the factor, so the row is designed again with the factor the
+  // design found until the two agree (at most 10 passes).
+  if (!k.neu && !gamma_gegeben && psi >= kHauptEps && rho <= d->rho_max - 0.001 &&
+      rho >= d->rho_min + 0.001 && std::fabs(b.gamma - g) >= 0.001) {
+    if (durchgang >= 9) {
+      Haupt_Zeile_Versagt(e, gamma0);
+      e.flags |= kC15Iteration;
+      return;
+    }
+    Haupt_Zeile_Bemessen(k, i, gamma0, psi, dN, dM, zentrisch, zweiter_durchgang, b.gamma, durchgang + 1);
+    return;
+  }
 
   if (k.kreis) {
     const double rv = b.anteil_innenring;

@@ -1035,6 +1035,36 @@ struct Din88 : stbnch_testing::Calc15_Rechteck {
   Calc15_Zeilenergebnis& Ergebnis(int i = 0) { return d->zeilenergebnisse[i]; }
 };
 
+TEST(Calc15Berechnung, OldCodeSecondPairFollowsTheVariableFactor) {
+  // DIN 1045 (7.88), no factor given, N = −1500 kN and a second pair
+  // N2 = −500 kN with ψ = 1: the design pair N + ψ·N2/γ depends on the
+  // factor the design finds, so the row is designed until they agree. The
+  // result is the design of the single pair N + N2/γ with the factor it
+  // reports: the same areas and the same factor.
+  auto zeile = [](Din88& e, double N, double psi, double N2) {
+    Calc15_Alloc_Zeilen(&e.d->bemessung.zeilen, 1);
+    Calc15_Alloc_Zeilenergebnisse(&e.d->zeilenergebnisse, 1);
+    e.d->bemessung.anz_zeilen = 1;
+    Calc15_Zeile& z = e.d->bemessung.zeilen[0];
+    z.gamma = 0, z.N = N, z.M = 20, z.psi = psi, z.N2 = N2;
+  };
+  Din88 e;
+  zeile(e, -1500, 1.0, -500);
+  ASSERT_EQ(e.Run(), 0) << e.protokoll;
+  const Calc15_Zeilenergebnis& r = e.Ergebnis();
+  ASSERT_EQ(r.flags & kC15Unbrauchbar, 0u);
+  const double gamma = r.gamma_ist;
+  ASSERT_GT(gamma, 1.76) << "the factor must differ from the start value";
+  ASSERT_GT(r.as_1 + r.as_2, 1.0);
+
+  Din88 f;
+  zeile(f, -1500 - 500 / gamma, 0.0, 0.0);
+  ASSERT_EQ(f.Run(), 0) << f.protokoll;
+  EXPECT_NEAR(f.Ergebnis().gamma_ist, gamma, 0.002);
+  EXPECT_NEAR(r.as_1, f.Ergebnis().as_1, 0.01);
+  EXPECT_NEAR(r.as_2, f.Ergebnis().as_2, 0.01);
+}
+
 TEST(Calc15Schub, OldCodeWorkingForcesAndShearRanges) {
   // A beam row V 100 kN (working force, shear factor 1.75 by default):
   // τ0 = V/(b·z) = 100/(30·z) kN/cm² with z of the block, shear range 1.
