@@ -674,6 +674,29 @@ struct Schubplatte {
 };
 }  // namespace
 
+TEST(Calc15Berechnung, WallShearIsThePrincipalStressCheck) {
+  // A wall strip under an in-plane compression and shear: only the principal
+  // compressive stress of the uncracked section is checked against
+  // fcd·η1·(strut factor 1.0) = 0.85·30/1.5 = 17.0 MN/m² (value 10); no
+  // stirrups are designed and no strut reserve is given (value 14).
+  Engine w;
+  w.d->typ = kC15Scheibe, w.d->b = 100, w.d->h = 20, w.d->d_u = w.d->d_o = 3;
+  w.d->d_u2 = w.d->d_o2 = 4, w.d->Ac = 0.2;
+  w.d->schub = 1, w.d->schub_art = 2;
+  Calc15_Alloc_Plattenzeilen(&w.d->bemessung.plattenzeilen, 1);
+  w.d->bemessung.anz_plattenzeilen = 1;
+  w.d->bemessung.plattenzeilen[0].gamma = 1;
+  w.d->bemessung.plattenzeilen[0].mx = -200;
+  w.d->bemessung.plattenzeilen[0].my = -200;
+  w.d->bemessung.plattenzeilen[0].qx = 100;
+  ASSERT_EQ(w.Run(), 0) << w.protokoll;
+  const double* a = w.Ergebnis(0).schub_a;
+  EXPECT_NEAR(a[9], 17.0, 1e-9);
+  EXPECT_LE(a[6], 0.0);
+  EXPECT_EQ(a[13], 0.0);
+  EXPECT_EQ(w.Ergebnis(0).flags & 0x1000u, 0u);
+}
+
 TEST(Calc15Berechnung, ShearOfPlatesPerDirection) {
   // qx 100, qy 30 (α1 0, α12 90): V1 100, V2 30. Each direction's half keeps
   // its own governing result (value 4 = |V|) instead of the plate row's.
