@@ -106,6 +106,9 @@ struct Stbmat {
   // 1 = the bars displace concrete: the section analyses deduct the concrete
   // stress at a bar's strain from its steel stress.
   int netto = 0;
+  // 1 = the fatigue checks take alpha_cc from the annex (or the code's own
+  // value) instead of the concrete's.
+  int alpha_cc_nad = 0;
 };
 
 // Frees what the record holds, allocates n_beton zeroed layers, n_bewehrung

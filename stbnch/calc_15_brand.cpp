@@ -354,7 +354,8 @@ int Calc15_Brandbemessung(Calc15_Daten* d, int lagen) {
   L.zuschlag = c.leichtbeton ? 2 : d->brand_zuschlag;
   L.ausgabe = d->brand_beton_option != 0 ? 1 : 0;
   L.mit_eth = !d->brand_ohne_eth;
-  L.klasse = 0;  // the annex set has no high-strength class of its own
+  // High-strength concrete takes the annex's class for its hot strength.
+  L.klasse = c.fck > 54.9 && nad ? nad->hsc_class_fi : 0;
   L.r = L.f = 1.0;
   if (d->brand_verfahren == 1 && nad) {
     if (d->brand_flag) L.r = nad->k_fi_col > 0 ? nad->k_fi_col : 1.0;

@@ -6,6 +6,7 @@
 #include "itools/ombu.h"
 #include "material/stbmat.h"
 #include "material/tprofil.h"
+#include "nad/nadec2.h"
 #include "stbnch/calc_15.h"
 #include "stbnch/testing/calc15_fixtures.h"
 
@@ -63,6 +64,24 @@ TEST(Calc15Brand, GivenTemperaturesNeedNoProfile) {
   k.Temperaturen(500, 20, 20, 2);
   ASSERT_EQ(k.Run(), 0) << k.protokoll;
   EXPECT_NEAR(k.Ergebnis().as_1_brand / heiss, 0.78, 0.02);
+}
+
+TEST(Calc15Brand, HighStrengthConcreteTakesTheAnnexClass) {
+  // C60/75 at 200 °C under DIN 1045-1, whose annex set names class 1:
+  // EN 1992-1-2 Table 6.1N gives k = 0.90; below fck 55 the class does not
+  // apply and Table 3.1 (siliceous) gives 0.95.
+  struct Fall {
+    int guete;
+    double fck, k;
+  } const faelle[] = {{15, 60, 0.90}, {9, 30, 0.95}};
+  for (const Fall& f : faelle) {
+    Brand b;
+    b.d->stbmat.beton[0].guete = f.guete, b.d->stbmat.beton[0].fck = f.fck;
+    b.Temperaturen(200, 20, 20, 2);
+    ASSERT_EQ(b.Run(), 0) << b.protokoll;
+    ASSERT_EQ(b.d->stbmat.nad_ec2->hsc_class_fi, 1);
+    EXPECT_NEAR(b.d->brand_fc, f.k * f.fck, 1e-9) << f.fck;
+  }
 }
 
 TEST(Calc15Brand, CircleAndRingGetOneHotEntryPerBar) {

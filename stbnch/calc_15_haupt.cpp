@@ -75,16 +75,15 @@ void Haupt_Stabpaar(Haupt_Kontext& k, int richtung) {
   k.n_stab = 2;
 }
 
-// Bars of a circle or ring from the two areas (outer A1, inner A2).
-void Haupt_Kreisstaebe(Haupt_Kontext& k) {
+// Bars of a circle or ring from the two areas [m²] (outer A1, inner A2).
+void Haupt_Kreisstaebe(Haupt_Kontext& k, double A1, double A2) {
   const Calc15_Daten* d = k.d;
   Calc15_Modul* m = k.mod;
   const double zs = d->zs * 0.01;
   const double R1 = k.q->r_bewehrung_aussen, R2 = k.q->r_bewehrung_innen;
-  const double A1 = d->as_lage1, A2 = d->as_lage2;
   int n2 = 0;
   double schritt = 0;
-  if (d->hf_o > 0 && A2 > 0.00001 && A1 > A2 - 0.001) {
+  if (d->hf_o > 0 && A2 > 0.00001 && A1 > 0 && A1 > A2 - 0.001) {
     n2 = static_cast<int>(A2 * 32.0 / A1);
     if (n2 > 32) n2 = 32;
     schritt = n2 == 32 ? std::numbers::pi / 16.0 : (n2 > 0 ? 2 * std::numbers::pi / n2 : 0);
@@ -260,6 +259,19 @@ void Haupt_Druckzone(Haupt_Kontext& k, Calc15_Zeilenergebnis& e, double eo, doub
   }
 }
 
+// Compression-zone values of a plane found with the given reinforcement
+// (safety factor and strain state): the concrete's resultant from the plane.
+void Haupt_Druckzone_Der_Ebene(Haupt_Kontext& k, Calc15_Zeilenergebnis& e, double eo, double eu) {
+  const double h_m = k.q->hoehe;
+  const double e1 = eo + (eu - eo) * k.q->z_bewehrung_unten / h_m;
+  const double e2 = eo + (eu - eo) * k.q->z_bewehrung_oben / h_m;
+  double N_c = 0, M_c = 0;
+  Calc_Betonkraefte(&k.q->beton, k.q->anzahl_schichten, k.q->z_oben, k.q->z_unten, k.q->breite_steigung,
+                    k.q->breite_achse, eo, eu, 0.0, h_m, &N_c, &M_c);
+  const double z_druck = std::fabs(N_c) > 1e-12 ? M_c / N_c : 0.0;
+  Haupt_Druckzone(k, e, eo, eu, e1, e2, z_druck, -1.0);
+}
+
 void Haupt_Zeile_Versagt(Calc15_Zeilenergebnis& e, double gamma0) {
   e.flags |= kC15Versagt;
   e.gamma_ist = gamma0;
@@ -389,8 +401,11 @@ void Haupt_Mindestregeln(Haupt_Kontext& k, Calc15_Zeilenergebnis& e, int i, int 
 }
 
 // The bending design of row i (modus 0).
+// g_pass > 0 is the factor of a repeated design of the old code (pass
+// durchgang of at most 10).
 void Haupt_Zeile_Bemessen(Haupt_Kontext& k, int i, double gamma0, double psi, double dN, double dM,
-                          bool zentrisch, bool zweiter_durchgang = false) {
+                          bool zentrisch, bool zweiter_durchgang = false, double g_pass = 0.0,
+                          int durchgang = 0) {
   Calc15_Daten* d = k.d;
   Calc15_Modul* mod = k.mod;
   Stbmat& m = d->stbmat;
@@ -416,7 +431,7 @@ void Haupt_Zeile_Bemessen(Haupt_Kontext& k, int i, double gamma0, double psi, do
   // The design's safety factor: 1 under the partial-factor codes, the
   // row's own under the old code, else the variable one of the design.
   const double gamma = k.neu ? 1.0 : (gamma_gegeben ? gamma0 : 0.0);
-  const double g = gamma0;
+  const double g = g_pass > 0.0 ? g_pass : gamma0;
   if (g < kHauptEps) {
     Haupt_Zeile_Versagt(e, gamma0);
     return;
@@ -495,6 +510,20 @@ void Haupt_Zeile_Bemessen(Haupt_Kontext& k, int i, double gamma0, double psi, do
   if (b.status & kStatusMindestbewehrung) e.flags |= kC15Mindest;
   e.gamma_ist = gamma_gegeben || k.neu ? gamma0 : b.gamma;
   const double rho = d->Ac > 0 ? (k.kreis ? tot : A1 + A2) / d->Ac * 100.0 : 0.0;
+
+  // Old code with a second force pair and the variable factor: the pair is
+  // divided by the factor, so the row is designed again with the factor the
+  // design found until the two agree (at most 10 passes).
+  if (!k.neu && !gamma_gegeben && psi >= kHauptEps && rho <= d->rho_max - 0.001 &&
+      rho >= d->rho_min + 0.001 && std::fabs(b.gamma - g) >= 0.001) {
+    if (durchgang >= 9) {
+      Haupt_Zeile_Versagt(e, gamma0);
+      e.flags |= kC15Iteration;
+      return;
+    }
+    Haupt_Zeile_Bemessen(k, i, gamma0, psi, dN, dM, zentrisch, zweiter_durchgang, b.gamma, durchgang + 1);
+    return;
+  }
 
   if (k.kreis) {
     const double rv = b.anteil_innenring;
@@ -613,14 +642,7 @@ void Haupt_Zeile_Sicherheit(Haupt_Kontext& k, int i, double gamma0, double psi, 
     gamma = g2;
   }
   Haupt_Dehnungsebene_Ablegen(k, e, eo, eu);
-  const double h_m = k.q->hoehe;
-  const double e1 = eo + (eu - eo) * k.q->z_bewehrung_unten / h_m;
-  const double e2 = eo + (eu - eo) * k.q->z_bewehrung_oben / h_m;
-  double N_c = 0, M_c = 0;
-  Calc_Betonkraefte(&k.q->beton, k.q->anzahl_schichten, k.q->z_oben, k.q->z_unten, k.q->breite_steigung,
-                    k.q->breite_achse, eo, eu, 0.0, h_m, &N_c, &M_c);
-  const double z_druck = std::fabs(N_c) > 1e-12 ? M_c / N_c : 0.0;
-  Haupt_Druckzone(k, e, eo, eu, e1, e2, z_druck, -1.0);
+  Haupt_Druckzone_Der_Ebene(k, e, eo, eu);
 }
 
 // The strain state of row i with the given reinforcement (modus 2).
@@ -670,6 +692,7 @@ void Haupt_Zeile_Dehnung(Haupt_Kontext& k, int i, double psi, double dN, double 
     }
   }
   Haupt_Dehnungsebene_Ablegen(k, e, eo, eu);
+  Haupt_Druckzone_Der_Ebene(k, e, eo, eu);
   if (mod->unbewehrt) {
     const double x = eo != eu ? eo / (eo - eu) * d->h : d->h;
     if ((eu <= 0 && eo > 0 && x > d->zs) || (eu > 0 && x < d->zs)) e.flags |= kC15Unbewehrt;
@@ -808,6 +831,8 @@ void Haupt_Druckzonenbereich(Haupt_Kontext& k) {
     } else if (!k.kreis) {
       k.mod->stab_as[0] = std::max(d->as_gesamt[0], 0.0) * 1e-4;
       k.mod->stab_as[1] = std::max(d->as_gesamt[1], 0.0) * 1e-4;
+    } else {
+      Haupt_Kreisstaebe(k, std::max(d->as_gesamt[0], 0.0) * 1e-4, std::max(d->as_gesamt[1], 0.0) * 1e-4);
     }
     Haupt_Grenzdehnung(k, N, M);
     double e1 = 0, e2 = 0;
@@ -1021,7 +1046,7 @@ int Calc15_Hauptberechnung(Calc15_Daten* d, int /*reserviert*/, Schichtenquersch
   if (d->modus == 0 && d->brand) {
     // A fire run: the hot section instead of the cold design, then the
     // fire tables and the water-tightness range on the bars.
-    if (k.kreis) Haupt_Kreisstaebe(k);
+    if (k.kreis) Haupt_Kreisstaebe(k, d->as_lage1, d->as_lage2);
     else Haupt_Stabpaar(k, 1);
     if (d->typ == kC15Rechteck || d->typ == kC15T || k.kreis) {
       const int r = Calc15_Brandbemessung(d, lagen);
@@ -1047,7 +1072,7 @@ int Calc15_Hauptberechnung(Calc15_Daten* d, int /*reserviert*/, Schichtenquersch
   mod->grenzwerte[3] = 2.0;
 
   // Bars.
-  if (k.kreis) Haupt_Kreisstaebe(k);
+  if (k.kreis) Haupt_Kreisstaebe(k, d->as_lage1, d->as_lage2);
   else Haupt_Stabpaar(k, 1);
 
   // Cracking-moment rows.

@@ -214,6 +214,9 @@ int Schub_Zeile(Schub_Kontext& k, int i, const double untergrenze[2][2]) {
   e.theta_vorgabe = d->schub_wert;
   e.theta_vereinfacht = d->schub_option_b;
   e.vmin_ansetzen = d->schub_vmin;
+  // A wall carries its shear in its plane: the principal compressive stress
+  // of the uncracked section is checked, no stirrups are designed.
+  if (d->typ == kC15Scheibe) e.verfahren = -1;
   e.k_kreis = d->schub_kreis_faktor;
   e.faktor_druckspannung = d->schub_faktor;
   // The construction joint with its own surface, share, normal force, width

@@ -426,6 +426,32 @@ TEST(Calc15Berechnung, SafetyOfGivenReinforcementByHand) {
   }
 }
 
+TEST(Calc15Berechnung, StrainStateCarriesTheCompressionZone) {
+  // The strain state of 10 cm² per layer under M = 100 kNm reports the
+  // compression zone of its plane as the safety check does: x = εo/(εo − εu)·h,
+  // d = h − d_u = 45 cm (the bottom layer is stretched), and with the
+  // parabola below −2 ‰ the resultant at k_a·x, k_a = (8 − ε)/(4·(6 − ε))
+  // (ε = |εo| in ‰), so z/d = (d − k_a·x)/d.
+  Engine e;
+  e.d->modus = 2;
+  e.d->as_u = e.d->as_o = 10;
+  e.Zeile().M = 100;
+  e.Run();
+  const Calc15_Zeilenergebnis& r = e.Ergebnis();
+  ASSERT_EQ(r.flags & kC15Versagt, 0u);
+  const double eo = e.d->eps_rand_oben, eu = e.d->eps_rand_unten;
+  ASSERT_LT(eo, 0.0);
+  ASSERT_GT(-eo, 0.5);
+  ASSERT_LT(-eo, 2.0);
+  const double x = eo / (eo - eu) * 50.0;
+  const double ka = (8.0 + eo) / (4.0 * (6.0 + eo));
+  EXPECT_NEAR(r.d_eff, 45.0, 1e-9);
+  EXPECT_NEAR(r.x_d, x / 45.0, 1e-9);
+  EXPECT_NEAR(r.a_d, ka * x, 0.01);
+  EXPECT_NEAR(r.z_d, (45.0 - ka * x) / 45.0, 0.0003);
+  EXPECT_EQ(r.lage, 0);
+}
+
 TEST(Calc15Berechnung, CircleBarsAndMinimumRows) {
   // Circle r 40, bars on the radius 33: 32 bars of 1.178 cm²; the hand value
   // M_Rd = 503.1 kNm (parabola-rectangle block over the circular segment,
@@ -474,6 +500,38 @@ TEST(Calc15Berechnung, CircleBarsAndMinimumRows) {
   EXPECT_NEAR(m.Zeile(1).M, 12500 * m.d->stbmat.beton[0].fctm * 1e-3, 1e-9);
   EXPECT_NEAR(m.Zeile(2).M, -12500 * m.d->stbmat.beton[0].fctm * 1e-3, 1e-9);
   EXPECT_NEAR(m.d->stbmat.beton[0].fctm, 2.9, 0.01);
+}
+
+TEST(Calc15Berechnung, WaterTightnessRangeOfACircleUsesTheTotals) {
+  // Circle r 40, bars 7 cm in, no given reinforcement, M = 300 kNm: the
+  // range of the compression zone is taken on the bars of the designed
+  // total. The strain state of the same circle with that total given
+  // (modus 2) has the same plane, within the iterations' tolerance:
+  // x = H·εo/(εo − εu), H = 800 mm.
+  auto kreis = [](Engine& e) {
+    e.d->typ = kC15Kreis, e.d->h = 40, e.d->b = 0, e.d->d_u = 7, e.d->d_o = 0;
+    e.d->Ac = std::numbers::pi * 0.16;
+    e.Zeile().M = 300;
+  };
+  Engine e;
+  kreis(e);
+  e.d->dicht = 1, e.d->dicht_verfahren = 0;
+  ASSERT_EQ(e.Run(), 0) << e.protokoll;
+  const double total = e.d->as_gesamt[0];
+  ASSERT_GT(total, 1.0);
+
+  Engine z;
+  kreis(z);
+  z.d->modus = 2;
+  z.d->as_u = total;
+  z.Run();
+  ASSERT_EQ(z.Ergebnis().flags & kC15Versagt, 0u);
+  const double eo = z.d->eps_rand_oben, eu = z.d->eps_rand_unten;
+  ASSERT_LT(eo, 0.0);
+  ASSERT_GT(eu, 0.0);
+  const double x = 800.0 * eo / (eo - eu);
+  EXPECT_NEAR(e.d->dicht_x_min, x, 5e-4 * x);
+  EXPECT_NEAR(e.d->dicht_x_max, x, 5e-4 * x);
 }
 
 namespace {
@@ -615,6 +673,29 @@ struct Schubplatte {
   double Wert7(int i) { return e.Ergebnis(i).schub_a[6]; }
 };
 }  // namespace
+
+TEST(Calc15Berechnung, WallShearIsThePrincipalStressCheck) {
+  // A wall strip under an in-plane compression and shear: only the principal
+  // compressive stress of the uncracked section is checked against
+  // fcd·η1·(strut factor 1.0) = 0.85·30/1.5 = 17.0 MN/m² (value 10); no
+  // stirrups are designed and no strut reserve is given (value 14).
+  Engine w;
+  w.d->typ = kC15Scheibe, w.d->b = 100, w.d->h = 20, w.d->d_u = w.d->d_o = 3;
+  w.d->d_u2 = w.d->d_o2 = 4, w.d->Ac = 0.2;
+  w.d->schub = 1, w.d->schub_art = 2;
+  Calc15_Alloc_Plattenzeilen(&w.d->bemessung.plattenzeilen, 1);
+  w.d->bemessung.anz_plattenzeilen = 1;
+  w.d->bemessung.plattenzeilen[0].gamma = 1;
+  w.d->bemessung.plattenzeilen[0].mx = -200;
+  w.d->bemessung.plattenzeilen[0].my = -200;
+  w.d->bemessung.plattenzeilen[0].qx = 100;
+  ASSERT_EQ(w.Run(), 0) << w.protokoll;
+  const double* a = w.Ergebnis(0).schub_a;
+  EXPECT_NEAR(a[9], 17.0, 1e-9);
+  EXPECT_LE(a[6], 0.0);
+  EXPECT_EQ(a[13], 0.0);
+  EXPECT_EQ(w.Ergebnis(0).flags & 0x1000u, 0u);
+}
 
 TEST(Calc15Berechnung, ShearOfPlatesPerDirection) {
   // qx 100, qy 30 (α1 0, α12 90): V1 100, V2 30. Each direction's half keeps
@@ -976,6 +1057,36 @@ struct Din88 : stbnch_testing::Calc15_Rechteck {
   }
   Calc15_Zeilenergebnis& Ergebnis(int i = 0) { return d->zeilenergebnisse[i]; }
 };
+
+TEST(Calc15Berechnung, OldCodeSecondPairFollowsTheVariableFactor) {
+  // DIN 1045 (7.88), no factor given, N = −1500 kN and a second pair
+  // N2 = −500 kN with ψ = 1: the design pair N + ψ·N2/γ depends on the
+  // factor the design finds, so the row is designed until they agree. The
+  // result is the design of the single pair N + N2/γ with the factor it
+  // reports: the same areas and the same factor.
+  auto zeile = [](Din88& e, double N, double psi, double N2) {
+    Calc15_Alloc_Zeilen(&e.d->bemessung.zeilen, 1);
+    Calc15_Alloc_Zeilenergebnisse(&e.d->zeilenergebnisse, 1);
+    e.d->bemessung.anz_zeilen = 1;
+    Calc15_Zeile& z = e.d->bemessung.zeilen[0];
+    z.gamma = 0, z.N = N, z.M = 20, z.psi = psi, z.N2 = N2;
+  };
+  Din88 e;
+  zeile(e, -1500, 1.0, -500);
+  ASSERT_EQ(e.Run(), 0) << e.protokoll;
+  const Calc15_Zeilenergebnis& r = e.Ergebnis();
+  ASSERT_EQ(r.flags & kC15Unbrauchbar, 0u);
+  const double gamma = r.gamma_ist;
+  ASSERT_GT(gamma, 1.76) << "the factor must differ from the start value";
+  ASSERT_GT(r.as_1 + r.as_2, 1.0);
+
+  Din88 f;
+  zeile(f, -1500 - 500 / gamma, 0.0, 0.0);
+  ASSERT_EQ(f.Run(), 0) << f.protokoll;
+  EXPECT_NEAR(f.Ergebnis().gamma_ist, gamma, 0.002);
+  EXPECT_NEAR(r.as_1, f.Ergebnis().as_1, 0.01);
+  EXPECT_NEAR(r.as_2, f.Ergebnis().as_2, 0.01);
+}
 
 TEST(Calc15Schub, OldCodeWorkingForcesAndShearRanges) {
   // A beam row V 100 kN (working force, shear factor 1.75 by default):

@@ -11,6 +11,7 @@
 #include "nad/nadec2.h"
 #include "stbnch/calc_21.h"
 #include "stbnch/calc_21_gebrauch.h"
+#include "stbnch/nwcalc_15.h"
 #include "stbnch/querkraft.h"
 #include "tarvextr/section/xsolmek.h"
 #include "tarvextr/section/xsolmek_integral.h"
@@ -248,9 +249,8 @@ int Calc21_Ermuedungsbemessung(Calc21_Daten* d, const Calc21_Lastliste* lasten, 
   m.gamma_c = gc, m.gamma_s = gs;
   double fcd_fat = 1.0;
   if (neu) {
-    // The record has no switch for the annex's fatigue alpha_cc: the
-    // concrete's own value.
-    const double alpha = m.beton[0].alpha_cc;
+    const double alpha = Ermuedung_Alpha_cc(m);
+    m.beton[0].alpha_cc = alpha;
     const double fck = m.beton[0].fck;
     const double k1 = nad ? (m.ec2_bruecke ? nad->k1_fat_br : nad->k1_fat) : 0.85;
     const double t0 = d->ermuedung_alter > 0.0 ? d->ermuedung_alter : 28.0;

@@ -617,6 +617,29 @@ TEST(Calc21Treiber, FatigueAddsToTheGivenReinforcement) {
   for (int k = 0; k < 4; ++k) EXPECT_NEAR(w[k][7], 5.0 + w[k][4], 1e-12) << k;
 }
 
+TEST(Calc21Treiber, FatigueStrengthTakesTheAnnexAlphaWhenAsked) {
+  // f_cd,fat = k1·βcc(28)·(1 − fck/250)·α·fck/γc,fat with k1 = 0.85, fck = 30,
+  // γc,fat = 1.5: 14.96·α. EN 1992-1-1 with the annex's alpha_cc 1.0 against
+  // the concrete's own 0.7; the concrete keeps its own afterwards.
+  for (const int nad_alpha : {0, 1}) {
+    Rechteck t;
+    Stbmat& m = t.d->mat;
+    m.ec2 = 1, m.alpha_cc_nad = nad_alpha;
+    m.nad_ec2->k1_fat = 0.85, m.nad_ec2->alpha_cc = 1.0;
+    m.beton[0].alpha_cc = 0.7;
+    t.Lastfaelle(2);
+    t.d->ermuedung = 1, t.d->ermuedung_gamma_c = 1.5;
+    Querschnittsgruppe* tabelle[kC21Gruppentabelle] = {};
+    double flaechen[kC21Gruppen] = {}, eingabe[6] = {};
+    Querschnitt_Zustand z{};
+    // Neither the steel range nor the concrete is asked for: only the
+    // strength is formed.
+    EXPECT_EQ(Calc21_Ermuedungsbemessung(t.d.get(), nullptr, 0, 0, tabelle, flaechen, eingabe, &z), 0);
+    EXPECT_NEAR(t.d->ergebnis[kC21ErgErmFcd], 14.96 * (nad_alpha ? 1.0 : 0.7), 1e-9);
+    EXPECT_EQ(m.beton[0].alpha_cc, 0.7);
+  }
+}
+
 TEST(Calc21Treiber, CrackControlOfEveryMethodAndCode) {
   // Design of My 100 kNm with the crack control on its own list (service
   // factor 0.7) and the minimum crack reinforcement computed: every method

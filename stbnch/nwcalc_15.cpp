@@ -286,6 +286,16 @@ int Calc15_Riss(Calc15_Daten* daten, Calc15_Zeilenliste* riss_zeilen, int a, int
   return as_lagen[0] < -0.1 ? 1 : 0;
 }
 
+double Ermuedung_Alpha_cc(const Stbmat& m) {
+  const bool beton = m.beton && m.n_beton > 0;
+  if (!m.alpha_cc_nad) return beton ? m.beton[0].alpha_cc : 0.0;
+  if (m.oenorm) return 1.0;
+  const EC2_Params* nad = m.nad_ec2;
+  if (!m.ec2) return m.ec2_bruecke && nad ? nad->alpha_cc_br : 0.85;
+  if (!nad) return 0.85;
+  return beton && m.beton[0].leichtbeton ? nad->alpha_lcc : nad->alpha_cc;
+}
+
 int Calc15_Ermuedung(Calc15_Daten* daten, Calc15_Zeilenliste* ermuedung_zeilen, int a, int anz_lagen,
                      double as_lagen[4], double /*schnittgroessen*/[10]) {
   Stbmat& m = daten->stbmat;
@@ -307,9 +317,8 @@ int Calc15_Ermuedung(Calc15_Daten* daten, Calc15_Zeilenliste* ermuedung_zeilen, 
   if (!m.neue_norm) {
     daten->f_cd_fat = 1.0;
   } else if (m.beton && m.n_beton > 0) {
-    // The record has no switch for the annex's fatigue alpha_cc: the
-    // concrete's own value is taken.
-    const double alpha = m.beton[0].alpha_cc;
+    const double alpha = Ermuedung_Alpha_cc(m);
+    m.beton[0].alpha_cc = alpha;
     const double t0 = daten->ermuedung_alter > 0 ? daten->ermuedung_alter : 28;
     const double gcf = daten->gamma_c_fat <= 0.001 ? 1.0 : daten->gamma_c_fat;
     const double k1 = nad ? (m.ec2_bruecke ? nad->k1_fat_br : nad->k1_fat) : 0.85;

@@ -34,6 +34,12 @@ int Calc15_Spannung(Calc15_Daten* daten, Calc15_Zeilenliste* spannung_zeilen, in
 int Calc15_Dichtigkeit(Calc15_Daten* daten, Calc15_Zeilenliste* dicht_zeilen, int a, int anz_lagen,
                        double as_lagen[4], double schnittgroessen[10]);
 
+// alpha_cc of the design fatigue strength of the concrete: the concrete's
+// own unless the record asks for the annex's (ÖNORM B 4700 1.0; EN 1992-2
+// its annex value; EN 1992-1-1 the annex's value for normal-weight or
+// lightweight concrete; 0.85 without an annex).
+double Ermuedung_Alpha_cc(const Stbmat& m);
+
 // Stresses of (n, m) with the areas as_lagen[basis], [basis + 1] (basis 0
 // or 2): sigma_c_aus[basis / 2] and sigma_s_aus[basis], [basis + 1] in
 // kN/m² (MN/m² × 1000). 1 when the check failed, else 0.

@@ -132,6 +132,44 @@ TEST(Calc15Ermuedung, FatigueStrengthAndTheFactorsPutBack) {
   EXPECT_EQ(m.gamma_s, gs);
 }
 
+TEST(Calc15Ermuedung, AlphaOfTheAnnexWhenTheRecordAsksForIt) {
+  // f_cd,fat = k1·βcc(28)·(1 − fck/250)·α·fck/γc,fat = 0.85·1·0.88·α·30/1.5
+  // = 14.96·α; the concrete's own α is 0.7.
+  struct Fall {
+    int nad_alpha, ec2, bruecke, oenorm, leicht;
+    bool mit_annex;
+    double alpha;
+  } const faelle[] = {
+      {0, 1, 0, 0, 0, true, 0.7},    // the concrete's own
+      {1, 1, 0, 0, 0, true, 1.0},    // EN 1992-1-1: the annex's alpha_cc
+      {1, 1, 0, 0, 1, true, 0.8},    // lightweight: the annex's alpha_lcc
+      {1, 1, 0, 0, 0, false, 0.85},  // without an annex
+      {1, 0, 1, 0, 0, true, 0.9},    // EN 1992-2: its annex value
+      {1, 0, 0, 0, 0, true, 0.85},   // the other codes
+      {1, 0, 0, 1, 0, true, 1.0},    // ÖNORM B 4700
+  };
+  for (const Fall& f : faelle) {
+    Kernel k;
+    Stbmat& m = k.d->stbmat;
+    EC2_Params* annex = m.nad_ec2;
+    annex->k1_fat = annex->k1_fat_br = 0.85;
+    annex->alpha_cc = 1.0, annex->alpha_lcc = 0.8, annex->alpha_cc_br = 0.9;
+    m.alpha_cc_nad = f.nad_alpha;
+    m.ec2 = f.ec2, m.ec2_bruecke = f.bruecke, m.oenorm = f.oenorm;
+    m.beton[0].leichtbeton = f.leicht;
+    m.beton[0].alpha_cc = 0.7;
+    if (!f.mit_annex) m.nad_ec2 = nullptr;
+    k.d->ermuedung = 2, k.d->ermuedung_stahl = 1;
+    k.d->gamma_c_fat = 1.5;
+    Kernel::Zeilen(&k.d->ermuedung_zeilen, {{0, 100}});
+    double as[4] = {10, 10, 0, 0}, sg[10] = {};
+    Calc15_Ermuedung(k.d, &k.d->ermuedung_zeilen, 1, 2, as, sg);
+    m.nad_ec2 = annex;
+    EXPECT_NEAR(k.d->f_cd_fat, 14.96 * f.alpha, 1e-9) << f.alpha;
+    EXPECT_EQ(m.beton[0].alpha_cc, 0.7) << "put back";
+  }
+}
+
 TEST(Calc15Spannung, StressesOfOneRowAndTheLimit) {
   // Cracked section, As 10 cm² at d 45, b 30, M 100 kNm: the lever arm of
   // the cracked section (ρ 0.74 %) lies between 0.85·d and d, so the steel
