@@ -675,15 +675,7 @@ void Display_Options_Sheet() {
   Add_Help_to_PS(x1 + 115, y1 + 161, "XEINW_VIEW");
   Add_Single_Button_to_PS(x1 + 214, y1 + 161, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);
   Set_Windows_Break_Button(2);
-  int dx = 0, dy = 0;
-  Prop_Sheet_Displacement(&dx, &dy);
-  Activate_Prop_Sheet();
-  int id = 0;
-  do id = Edit_Prop_Sheet();
-  while (id != 1 && id != 2 && id != 0);
-  p.options_x += dx;
-  p.options_y += dy;
-  Undefine_Prop_Sheet();
+  const int id = Run_Einw_Small_Sheet(&p.options_x, &p.options_y);
   if (id != 1) return;
   Set_Code_View(row >= 0 && row < static_cast<int>(st.norms.size()) ? st.norms[row] : 0);
   Update_Category_Labels(0);

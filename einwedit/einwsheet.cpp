@@ -619,3 +619,16 @@ int Edit_Einwirkungen_Sheet_Real(Einwirk_Editor_Request* request) {
   setTreeViewColours(&saved);
   return result == kEinwSheetConfirm ? 1 : 0;
 }
+
+int Run_Einw_Small_Sheet(int* centre_x, int* centre_y) {
+  int dx = 0, dy = 0;
+  Prop_Sheet_Displacement(&dx, &dy);
+  Activate_Prop_Sheet();
+  int id = 0;
+  do id = Edit_Prop_Sheet();
+  while (id != 1 && id != 2 && id != 0);
+  *centre_x += dx;
+  *centre_y += dy;
+  Undefine_Prop_Sheet();
+  return id;
+}

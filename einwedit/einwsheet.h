@@ -89,6 +89,10 @@ TreeView* Einwirk_Tree_View();
 void Renumber_Einwirk_Model(int actions, int load_cases, int imperfections);
 // The sheet "Objekte neu durchnumerieren".
 void Renumber_Einwirk_Objects();
+// Runs the small sheet just built until it is confirmed (1), cancelled (2)
+// or closed (0); its remembered centre moves by as far as the user dragged
+// it, and the sheet is removed. Returns the id that ended it.
+int Run_Einw_Small_Sheet(int* centre_x, int* centre_y);
 // Deletes the current object (or the load cases without action when their
 // node is selected) after asking.
 void Delete_Current_Einwirk_Object();

@@ -456,15 +456,7 @@ void Renumber_Einwirk_Objects() {
   Add_Help_to_PS(x1 + 140, y2 - 35, "XEINW_RENUMBER");
   Add_Single_Button_to_PS(x2 - 50, y2 - 35, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);
   Set_Windows_Break_Button(2);
-  int dx = 0, dy = 0;
-  Prop_Sheet_Displacement(&dx, &dy);
-  Activate_Prop_Sheet();
-  int id = 0;
-  do id = Edit_Prop_Sheet();
-  while (id != 1 && id != 2 && id != 0);
-  pos.centre_x += dx;
-  pos.centre_y += dy;
-  Undefine_Prop_Sheet();
+  const int id = Run_Einw_Small_Sheet(&pos.centre_x, &pos.centre_y);
   if (id != 1) return;
   Renumber_Einwirk_Model(tick[0], tick[1], tick[2]);
   {
@@ -561,15 +553,7 @@ int Einwtree_Ask_Delete_Pictures(int pictures) {
   Add_Single_Button_to_PS(x1 + 15, y2 - 35, 1, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
   Add_Single_Button_to_PS(x2 - 45, y2 - 35, 2, 1, 0, SYMBOLIC_REMOVE_RASTER, 0);
   Set_Windows_Break_Button(1);
-  int dx = 0, dy = 0;
-  Prop_Sheet_Displacement(&dx, &dy);
-  Activate_Prop_Sheet();
-  int id = 0;
-  do id = Edit_Prop_Sheet();
-  while (id != 1 && id != 2 && id != 0);
-  pos.centre_x += dx;
-  pos.centre_y += dy;
-  Undefine_Prop_Sheet();
+  const int id = Run_Einw_Small_Sheet(&pos.centre_x, &pos.centre_y);
   return id == 2 ? 1 : 0;
 }
 

@@ -817,10 +817,11 @@ void Nwpoints_Fill(T (&field)[N], const T* source, int count) {
   for (size_t i = 0; i < N; ++i) field[i] = i < n ? source[i] : T{};
 }
 
-}  // namespace
-
-int Copy_Fixed_Record_100_130_20(Fixed_Record_100_130_20* target, const int32_t* first, int first_count,
-                                 const int32_t* second, int second_count, const char* bytes, int byte_count) {
+// Both fixed records: two int blocks and a byte block, each filled from its
+// source and padded with zeros.
+template <typename Record>
+int Nwpoints_Copy_Fixed(Record* target, const int32_t* first, int first_count, const int32_t* second,
+                        int second_count, const char* bytes, int byte_count) {
   if (!target) return 0;
   Nwpoints_Fill(target->first, first, first_count);
   Nwpoints_Fill(target->second, second, second_count);
@@ -828,11 +829,14 @@ int Copy_Fixed_Record_100_130_20(Fixed_Record_100_130_20* target, const int32_t*
   return 1;
 }
 
+}  // namespace
+
+int Copy_Fixed_Record_100_130_20(Fixed_Record_100_130_20* target, const int32_t* first, int first_count,
+                                 const int32_t* second, int second_count, const char* bytes, int byte_count) {
+  return Nwpoints_Copy_Fixed(target, first, first_count, second, second_count, bytes, byte_count);
+}
+
 int Copy_Fixed_Record_10_230_40(Fixed_Record_10_230_40* target, const int32_t* first, int first_count,
                                 const int32_t* second, int second_count, const char* bytes, int byte_count) {
-  if (!target) return 0;
-  Nwpoints_Fill(target->first, first, first_count);
-  Nwpoints_Fill(target->second, second, second_count);
-  Nwpoints_Fill(target->bytes, bytes, byte_count);
-  return 1;
+  return Nwpoints_Copy_Fixed(target, first, first_count, second, second_count, bytes, byte_count);
 }
