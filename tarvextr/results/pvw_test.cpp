@@ -1,0 +1,160 @@
+#include "tarvextr/results/pvw.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "itools/compfile.h"
+#include "tarvextr/actions/apphooks.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/results/nwpoints.h"
+#include "tarvextr/superpos/nwresult.h"
+#include "tarvextr/testing/nw_testing.h"
+#include "tarvextr/testing/run_testing.h"
+
+namespace pvw_test {
+
+using run_testing::Driver;
+
+// One call of a node hook: which, node, component, state, the row's first
+// value and the object.
+struct Call {
+  std::string hook;
+  int node, component, state;
+  double value;
+  const void* object;
+  bool operator==(const Call&) const = default;
+};
+
+std::vector<Call>& Calls() {
+  static std::vector<Call> calls;
+  return calls;
+}
+
+void Install_Node_Hooks() {
+  Calls().clear();
+  App_Hooks& h = Get_App_Hooks();
+  h.Lastkollektiv_Node_NW = [](int node, const double* row, Lastkollektiv* k, const ExtrSlot*) {
+    Calls().push_back({"Lk_NW", node, -1, -1, row ? row[0] : -99.0, k});
+    return 1;
+  };
+  h.Lastkollektiv_Node_EX = [](int node, const double* row, Lastkollektiv* k, const ExtrSlot*) {
+    Calls().push_back({"Lk_EX", node, -1, -1, row ? row[0] : -99.0, k});
+    return 1;
+  };
+  h.Gruppe_Row_NW_Default = [](int node, int component, int state, const double* row, Extremierung* set,
+                               const ExtrSlot*) {
+    Calls().push_back({"NW_Default", node, component, state, row ? row[0] : -99.0, set});
+    return 1;
+  };
+  h.Gruppe_Row_EX_Default = [](int node, int component, int state, const double* row, Extremierung* set,
+                               const ExtrSlot*) {
+    Calls().push_back({"EX_Default", node, component, state, row ? row[0] : -99.0, set});
+    return 1;
+  };
+}
+
+// The node value lists: the collective's value 0 (any type) and the
+// envelopes' MAX and MIN of component 0.
+const PvwValueSel kNodeLk[1] = {{7, 0}};
+const PvwValueSel kNodeEnv[2] = {{3, 0}, {2, 0}};
+void Node_Lists(int code, int, int* count, const PvwValueSel** list) {
+  *count = code == 6 ? 1 : 2;
+  *list = code == 6 ? kNodeLk : kNodeEnv;
+}
+
+// One point, two detail nodes: node 0 with NW number 7, node 1 with EX
+// number 9. Load case 1 gives 2 at node 0 and -4 at node 1.
+struct Two_Nodes {
+  Driver d;
+  Einwirkung* g = d.c.Action(0, kKlasseStaendig, 1);
+  Lastfall* lf1 = d.c.Case(g, 1, 1);
+  Nachweis* v = d.Verification(1, "B");
+  Two_Nodes() {
+    d.members = {-1};
+    d.by_number = {{1, {1.0}}};
+    d.nodes = 2;
+    d.node_by_number = {{1, {2.0, -4.0}}};
+    d.node_pairs = {{0, 7}, {1, 9 | 0x10000000}};
+    Get_App_Hooks().Node_Value_Names = Node_Lists;
+    Install_Node_Hooks();
+  }
+};
+
+TEST(PvwDetailNodes, CollectiveWritesNodeRowsCallsHooksAndFillsTheNodeEnvelope) {
+  Two_Nodes t;
+  // Collective 3: 1.5 x load case 1: node 0 3.0, node 1 -6.0.
+  Lastkollektiv* k = Create_Lastkollektiv_In(t.v, kLastkollektiv_Lastfall, 3, 13, nullptr);
+  Add_Lastkollektiv_Entry(k, kLastkollektiv_Lastfall, t.lf1, 1.5, 1.0);
+  ASSERT_EQ(t.d.Run(), 1);
+  EXPECT_EQ(Run_Node_Count(), 2);
+  // Header, the point's two rows (empty value list), then one node row per
+  // node on its own line whatever the type.
+  EXPECT_EQ(t.d.File("N000.PVW"),
+            "DIZODOZO 200\n«3»\n« »\n« »\n 1 0\n 3.00000e+000\n -6.00000e+000\n");
+  const std::vector<Call> expected = {{"Lk_NW", 0, -1, -1, 3.0, k}, {"Lk_EX", 1, -1, -1, -6.0, k}};
+  EXPECT_EQ(Calls(), expected);
+  // The verification summary: MAX and MIN of the node envelope, which
+  // holds the one collective.
+  EXPECT_EQ(t.d.File("T000.PVW"),
+            "DIZODOZO 200\n«0»\n«Zusammenfassung»\n« »\n 1 0\n"
+            " 3.00000e+000 3.00000e+000\n -6.00000e+000 -6.00000e+000\n");
+}
+
+TEST(PvwDetailNodes, ExtremeSetCallsTheDefaultRowHooksPerComponentAndState) {
+  Two_Nodes t;
+  // Set 4: load case 1 permanent with 1.35 / 1.0: node 0 MAX 2.7 MIN 2.0,
+  // node 1 MAX -4.0 MIN -5.4.
+  Extremierung* set = Create_Extremierung_In(t.v, kLastkollektiv_Lastfall, 4, 4, "Ex");
+  Add_Extremierung_Entry(set, 2, t.lf1, 1.35, 1.0, 1.0, 1.0);
+  ASSERT_EQ(t.d.Run(), 1);
+  EXPECT_EQ(t.d.File("X000.PVW"),
+            "DIZODOZO 200\n«4»\n«Ex»\n« »\n 1 0\n"
+            " 2.70000e+000 2.00000e+000\n -4.00000e+000 -5.40000e+000\n");
+  // Node 0 only on the NW side, node 1 only on the EX side; MIN then MAX.
+  const std::vector<Call> expected = {{"NW_Default", 0, 0, 0, 2.0, set},
+                                      {"NW_Default", 0, 0, 1, 2.7, set},
+                                      {"EX_Default", 1, 0, 0, -5.4, set},
+                                      {"EX_Default", 1, 0, 1, -4.0, set}};
+  ASSERT_EQ(Calls().size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(Calls()[i].hook, expected[i].hook) << i;
+    EXPECT_EQ(Calls()[i].node, expected[i].node) << i;
+    EXPECT_EQ(Calls()[i].state, expected[i].state) << i;
+    EXPECT_NEAR(Calls()[i].value, expected[i].value, 1e-12) << i;
+    EXPECT_EQ(Calls()[i].object, expected[i].object) << i;
+  }
+  EXPECT_EQ(t.d.File("T000.PVW"),
+            "DIZODOZO 200\n«0»\n«Zusammenfassung»\n« »\n 1 0\n"
+            " 2.70000e+000 2.00000e+000\n -4.00000e+000 -5.40000e+000\n");
+}
+
+// A collective whose file is left out still gives its node results to the
+// hooks and to the node envelope; a run without nodes writes no node rows
+// and calls no node hook.
+TEST(PvwDetailNodes, LeftOutFileStillGivesNodeResults) {
+  Two_Nodes t;
+  Lastkollektiv* k = Create_Lastkollektiv_In(t.v, kLastkollektiv_Lastfall, 3, 13, nullptr);
+  Add_Lastkollektiv_Entry(k, kLastkollektiv_Lastfall, t.lf1, 1.5, 1.0);
+  Get_App_Hooks().Object_Flags = [](Nachweis*, int kind, int) { return kind == 2 ? 1 : 0; };
+  ASSERT_EQ(t.d.Run(), 1);
+  EXPECT_EQ(Component_File_Exists("N000.PVW"), 0);
+  EXPECT_EQ(Calls().size(), 2u);
+  EXPECT_EQ(t.d.File("T000.PVW"),
+            "DIZODOZO 200\n«0»\n«Zusammenfassung»\n« »\n 1 0\n"
+            " 3.00000e+000 3.00000e+000\n -6.00000e+000 -6.00000e+000\n");
+}
+
+TEST(PvwDetailNodes, RunWithoutNodesWritesNoNodeRows) {
+  Two_Nodes t;
+  t.d.nodes = 0;
+  Lastkollektiv* k = Create_Lastkollektiv_In(t.v, kLastkollektiv_Lastfall, 3, 13, nullptr);
+  Add_Lastkollektiv_Entry(k, kLastkollektiv_Lastfall, t.lf1, 1.5, 1.0);
+  ASSERT_EQ(t.d.Run(), 1);
+  EXPECT_EQ(t.d.File("N000.PVW"), "DIZODOZO 200\n«3»\n« »\n« »\n 1 0\n");
+  EXPECT_TRUE(Calls().empty());
+  EXPECT_EQ(t.d.File("T000.PVW"), "DIZODOZO 200\n«0»\n«Zusammenfassung»\n« »\n 1 0\n");
+}
+
+}  // namespace pvw_test
