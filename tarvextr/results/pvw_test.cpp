@@ -215,6 +215,72 @@ TEST(PvwDetailNodes, GeneratedCollectiveCallsTheCollectiveHooks) {
   EXPECT_EQ(Component_File_Exists("N000.PVW"), 0);
 }
 
+// The result list's node results take the verification's node envelope
+// (one per node with an NW number); with the origin switch on, the hooks
+// get each node's origin and the envelope carries origins too.
+TEST(PvwDetailNodes, ResultListGetsTheNodeEnvelopeWithOrigins) {
+  Two_Nodes t;
+  Lastkollektiv* k = Create_Lastkollektiv_In(t.v, kLastkollektiv_Lastfall, 3, 13, nullptr);
+  Add_Lastkollektiv_Entry(k, kLastkollektiv_Lastfall, t.lf1, 1.5, 1.0);
+  static std::vector<std::string> seen;
+  seen.clear();
+  App_Hooks& h = Get_App_Hooks();
+  h.Lastkollektiv_Node_NW = [](int node, const double*, Lastkollektiv*, const ExtrSlot* origin) {
+    seen.push_back("Lk_NW " + std::to_string(node) + (origin && origin->count > 0 ? " origin" : " none"));
+    return 1;
+  };
+  h.Node_Result_NW = [](int node, const ExtremalMatrix* env, Nachweis*, ExtrInfo* origins) {
+    const double* max = Get_Extremal_Max_Rows(env, node);
+    seen.push_back("Result_NW " + std::to_string(node) + " " + std::to_string(max ? max[0] : -99.0) +
+                   (origins ? " origins" : " none"));
+    return 1;
+  };
+  Set_Nachweis_Origin_Switch(1);
+  ASSERT_EQ(t.d.Run(), 1);
+  Set_Nachweis_Origin_Switch(0);
+  const std::vector<std::string> expected = {"Lk_NW 0 origin", "Result_NW 0 3.000000 origins"};
+  EXPECT_EQ(seen, expected);
+}
+
+// Twelve entries, the third a placeholder: an envelope's node row breaks
+// after ten written values (not with bit 20), a collective's never.
+TEST(PvwDetailNodes, NodeRowsBreakAfterTenValuesOnlyForEnvelopes) {
+  static PvwValueSel list[12];
+  for (int i = 0; i < 12; ++i) list[i] = {i < 2 ? 3 : 2, i == 2 ? -1 : 0};
+  struct Case {
+    int flags;
+    const char* set_rows;  // node 0: MAX 2.7, MIN 2.0
+  };
+  const std::string mins8 = " 2.00000e+000 2.00000e+000 2.00000e+000 2.00000e+000 2.00000e+000 2.00000e+000"
+                            " 2.00000e+000 2.00000e+000";
+  const std::string head = " 2.70000e+000 2.70000e+000 0";
+  const std::string broken = head + mins8 + "\n 2.00000e+000\n";
+  const std::string one_line = head + mins8 + " 2.00000e+000\n";
+  const Case cases[] = {{6, broken.c_str()}, {6 | kPvwRowOneLine, one_line.c_str()}};
+  for (const Case& c : cases) {
+    Two_Nodes t;
+    t.d.nodes = 1;
+    t.d.node_by_number = {{1, {2.0}}};
+    t.d.node_pairs = {};
+    Get_App_Hooks().Node_Value_Names = [](int, int, int* count, const PvwValueSel** l) {
+      *count = 12;
+      *l = list;
+    };
+    Extremierung* set = Create_Extremierung_In(t.v, kLastkollektiv_Lastfall, 4, 4, "Ex");
+    Add_Extremierung_Entry(set, 2, t.lf1, 1.35, 1.0, 1.0, 1.0);
+    Lastkollektiv* k = Create_Lastkollektiv_In(t.v, kLastkollektiv_Lastfall, 3, 13, nullptr);
+    Add_Lastkollektiv_Entry(k, kLastkollektiv_Lastfall, t.lf1, 1.0, 1.0);
+    Set_Pvw_Row_Flags(c.flags);
+    ASSERT_EQ(t.d.Run(), 1);
+    const std::string x = t.d.File("X000.PVW");
+    EXPECT_EQ(x.substr(x.size() - std::string(c.set_rows).size()), c.set_rows) << c.flags;
+    // The collective's row: index 0 of its value row whatever the type.
+    const std::string lk = " 2.00000e+000 2.00000e+000 0" + mins8 + " 2.00000e+000\n";
+    const std::string n = t.d.File("N000.PVW");
+    EXPECT_EQ(n.substr(n.size() - lk.size()), lk) << c.flags;
+  }
+}
+
 // A collective whose file is left out still gives its node results to the
 // hooks and to the node envelope; a run without nodes writes no node rows
 // and calls no node hook.
