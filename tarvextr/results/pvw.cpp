@@ -15,7 +15,10 @@
 #include "tarvextr/actions/nchwdata.h"
 #include "tarvextr/results/nwdp.h"
 #include "tarvextr/results/nwpoints.h"
+#include "tarvextr/superpos/nwcalc.h"
+#include "tarvextr/superpos/nwcalc_internal.h"
 #include "tarvextr/superpos/nwresult.h"
+#include "tarvextr/superpos/nwsuper.h"
 #include "tarvextr/results/nwrun.h"
 #include "tarvextr/results/nwsect.h"
 
@@ -44,6 +47,9 @@ struct Pvw_State {
   bool cut_named = false;
   // The text blocks of the load collectives (not owned); NULL: none.
   FILE* lk_texts = nullptr;
+  // The envelope of the detail nodes over the current verification (NULL:
+  // the run has no nodes).
+  Nw_Result* node_envelope = nullptr;
 };
 
 Pvw_State& W() {
@@ -53,6 +59,7 @@ Pvw_State& W() {
 
 const int kPvwReset = Register_State_Reset([] {
   if (W().tree) std::fclose(W().tree);
+  Free_Nachweis_Result(W().node_envelope);
   W() = Pvw_State{};
 });
 
@@ -227,13 +234,18 @@ void Put_Point_Rows(FILE* f, const Nw_Result* result, const Value_List& l, Row_F
   }
 }
 
+struct Node_Part;
+void Detail_Node_Part(const Node_Part& part, FILE* f, NachweisDaten* data, Nachweis* v);
+
 // The file of one object: header, its point rows (value list `code`), the
-// tree entry.
+// node part (when given), the tree entry.
 void Object_File(Letter letter, void* object, int kind, Section section, int code, Row_Form form,
-                 const char* kind_text, int number, NachweisDaten* data, Nachweis* v, const Nw_Result* result) {
+                 const char* kind_text, int number, NachweisDaten* data, Nachweis* v, const Nw_Result* result,
+                 const Node_Part* nodes) {
   Result_File r = Open_Result(letter, object, kind);
   if (r.file && Window_Point_Count() > 0)
     Put_Point_Rows(r.file, result, Point_List(code, data), form, data, v, kind_text, number);
+  if (nodes) Detail_Node_Part(*nodes, r.file, data, v);
   Finish_Result(r, section, data);
 }
 
@@ -380,6 +392,195 @@ int Select_Envelope_Values(double* out, const PvwValueSel* list, int count, int 
   return 1;
 }
 
+// --- Detail nodes ----------------------------------------------------------------------
+
+namespace {
+
+// The kind's variant 0 holds the run's detail nodes.
+bool Pvw_Has_Nodes(const NachweisDaten* data) {
+  const Nachweis_Kind* kind = data ? data->param : nullptr;
+  return Run_Node_Count() > 0 && kind && kind->variant_count >= 1 && kind->variants;
+}
+
+Value_List Node_List(int code, NachweisDaten* data) {
+  Value_List l;
+  const auto hook = Get_App_Hooks().Node_Value_Names;
+  if (hook) hook(code, data ? data->kind : 0, &l.count, &l.list);
+  if (!l.list || l.count < 0) l.count = 0;
+  return l;
+}
+
+// One row per node of the window: a collective's rows take the index into
+// the node's value row whatever the type, on one line; an envelope's take
+// types 2 and 3 as the diagonal of the node's MIN and MAX blocks.
+void Put_Node_Rows(FILE* f, const Nw_Result* block, const Value_List& l) {
+  if (!f || !block) return;
+  const bool collective = block->kind == kResult_Lastkollektiv;
+  const ResultMatrix rows = Nw_Result_Rows(block);
+  const ExtremalMatrix env = Nw_Result_Envelope(block);
+  const bool one_line = (W().row_flags & kPvwRowOneLine) != 0;
+  const int nodes = std::min(Window_Node_Count(), block->n_pnt);
+  for (int i = 0; i < nodes; ++i) {
+    int since_break = 0;
+    for (int j = 0; j < l.count; ++j) {
+      const int at = l.list[j].index;
+      if (at < 0) {
+        std::fputs(" 0", f);
+        continue;
+      }
+      double v = 0.0;
+      if (collective) {
+        const double* row = Get_Result_Row(&rows, i);
+        if (row && at < rows.columns) v = row[at];
+      } else if (l.list[j].type == 2) {
+        v = Block_Value(Get_Extremal_Min_Rows(&env, i), env.components, at, at);
+      } else if (l.list[j].type == 3) {
+        v = Block_Value(Get_Extremal_Max_Rows(&env, i), env.components, at, at);
+      }
+      Vuk_Fprintf(f, " %.5le", Clamp(v));
+      ++since_break;
+      if (!collective && !one_line && since_break == 10) {
+        std::fputc('\n', f);
+        since_break = 0;
+      }
+    }
+    if (collective || since_break > 0) std::fputc('\n', f);
+  }
+}
+
+enum Node_Object { kNodeCollective, kNodeGruppe, kNodeSet };
+
+struct Node_Part {
+  Node_Object what;
+  void* object;     // the collective, group or set
+  bool hooks;       // false for the total of a set with sub-sets
+  int code;         // node value list
+};
+
+void Node_Collective_Hooks(const Nw_Result* block, Lastkollektiv* collective) {
+  const App_Hooks& h = Get_App_Hooks();
+  const ResultMatrix rows = Nw_Result_Rows(block);
+  const int nodes = std::min(Window_Node_Count(), block->n_pnt);
+  for (int i = 0; i < nodes; ++i) {
+    const bool nw = Get_Node_NW_Number(i) >= 0, ex = Get_Node_EX_Number(i) >= 0;
+    if (!nw && !ex) continue;
+    const double* row = Get_Result_Row(&rows, i);
+    const ExtrSlot* origin = block->origins ? Get_ExtrInfo_Extra_Slot(block->origins, i, 0) : nullptr;
+    if (nw && h.Lastkollektiv_Node_NW) h.Lastkollektiv_Node_NW(i, row, collective, origin);
+    if (ex && h.Lastkollektiv_Node_EX) h.Lastkollektiv_Node_EX(i, row, collective, origin);
+  }
+}
+
+// Per node, component and state (MIN, then MAX): the NW side, then the EX
+// side; a group's own hook, else the default one with the group's set.
+void Node_Envelope_Hooks(const Nw_Result* block, LastkollektivGruppe* group, Extremierung* set) {
+  const App_Hooks& h = Get_App_Hooks();
+  const ExtremalMatrix env = Nw_Result_Envelope(block);
+  const int n = env.components;
+  const int nodes = std::min(Window_Node_Count(), block->n_pnt);
+  for (int i = 0; i < nodes; ++i) {
+    const bool nw = Get_Node_NW_Number(i) >= 0, ex = Get_Node_EX_Number(i) >= 0;
+    if (!nw && !ex) continue;
+    for (int k = 0; k < n; ++k) {
+      for (int state = 0; state < 2; ++state) {
+        const double* block_rows = state ? Get_Extremal_Max_Rows(&env, i) : Get_Extremal_Min_Rows(&env, i);
+        const double* row = block_rows ? block_rows + static_cast<ptrdiff_t>(k) * n : nullptr;
+        const ExtrSlot* origin = block->origins ? Get_ExtrInfo_Slot(block->origins, i, k, state) : nullptr;
+        if (nw) {
+          if (group && h.Gruppe_Row_NW)
+            h.Gruppe_Row_NW(i, k, state, row, group, origin);
+          else if (h.Gruppe_Row_NW_Default)
+            h.Gruppe_Row_NW_Default(i, k, state, row, set, origin);
+        }
+        if (ex) {
+          if (group && h.Gruppe_Row_EX)
+            h.Gruppe_Row_EX(i, k, state, row, group, origin);
+          else if (h.Gruppe_Row_EX_Default)
+            h.Gruppe_Row_EX_Default(i, k, state, row, set, origin);
+        }
+      }
+    }
+  }
+}
+
+// The node results of one object (variant 0 of the kind): its node rows into
+// the open file (NULL: none), the node hooks, the verification's node
+// envelope.
+void Detail_Node_Part(const Node_Part& part, FILE* f, NachweisDaten* data, Nachweis* v) {
+  if (!Pvw_Has_Nodes(data)) return;
+  Value_Source* source = Nachweis_Value_Source(data->param, 0);
+  Nw_Result* block = nullptr;
+  switch (part.what) {
+    case kNodeCollective: block = Create_Lastkollektiv_Result(v, 0); break;
+    case kNodeGruppe: block = Create_LastkollektivGruppe_Result(static_cast<LastkollektivGruppe*>(part.object), 0); break;
+    case kNodeSet: block = Create_Extremierung_Result(v, 0); break;
+  }
+  if (!block) return;
+  const bool whole = source && source->Lastkollektiv_Values;
+  int contributed = 0;
+  if (part.what == kNodeCollective) {
+    Lastkollektiv_Context ctx{0,      whole ? nullptr : Get_Lastfall_Values, whole ? Get_Lastkollektiv_Values : nullptr,
+                              source, Nw_Result_Rows(block),                  block->origins,
+                              nullptr};
+    contributed = Superpose_Lastkollektiv(static_cast<Lastkollektiv*>(part.object), &ctx) && ctx.contributed;
+    Release_Context_Targets(&ctx);
+  } else if (part.what == kNodeGruppe) {
+    Gruppe_Context ctx{0,
+                       block->group_flags,
+                       whole ? nullptr : Get_Lastfall_Values,
+                       nullptr,
+                       whole ? Get_Lastkollektiv_Values : nullptr,
+                       source,
+                       Nw_Result_Rows(block),
+                       Nw_Result_Envelope(block),
+                       block->origins,
+                       nullptr,
+                       nullptr};
+    contributed = Superpose_LastkollektivGruppe(static_cast<LastkollektivGruppe*>(part.object), &ctx) && ctx.contributed;
+    Release_Context_Targets(&ctx);
+  } else {
+    Contribution_Context ctx{0,      Get_Lastfall_Values,       nullptr, source,
+                             Nw_Result_Envelope(block), block->origins, nullptr};
+    contributed = Superpose_Extremierung(static_cast<Extremierung*>(part.object), &ctx) && ctx.contributed;
+    Release_Context_Targets(&ctx);
+  }
+  if (contributed) block->holds_values = 1;
+  Put_Node_Rows(f, block, Node_List(part.code, data));
+  if (block->holds_values && part.hooks) {
+    if (part.what == kNodeCollective) {
+      Node_Collective_Hooks(block, static_cast<Lastkollektiv*>(part.object));
+    } else if (part.what == kNodeGruppe) {
+      auto* group = static_cast<LastkollektivGruppe*>(part.object);
+      Node_Envelope_Hooks(block, group, group->set);
+    } else {
+      Node_Envelope_Hooks(block, nullptr, static_cast<Extremierung*>(part.object));
+    }
+  }
+  if (block->holds_values && W().node_envelope) {
+    if (part.what == kNodeCollective) {
+      if (block->origins && !whole) {
+        const ExtrOrigin header{kOrigin_Lk_Header, 1.0f, 1.0f, part.object, -1};
+        for (int i = 0; i < block->n_pnt; ++i)
+          Insert_ExtrInfo_Origin(&header, Get_ExtrInfo_Extra_Slot(block->origins, i, 0));
+      }
+      Add_Lastkollektiv_to_Nachweis_Result(block, W().node_envelope);
+    } else if (part.what == kNodeGruppe) {
+      nwcalc_internal::Mark_Slots(block->origins, static_cast<LastkollektivGruppe*>(part.object)->set, nullptr);
+      Add_LastkollektivGruppe_to_Nachweis_Result(block, W().node_envelope);
+    } else {
+      nwcalc_internal::Mark_Slots(block->origins, static_cast<Extremierung*>(part.object), nullptr);
+      Add_Extremierung_to_Nachweis_Result(block, W().node_envelope);
+    }
+  }
+  switch (part.what) {
+    case kNodeCollective: Free_Lastkollektiv_Result(block); break;
+    case kNodeGruppe: Free_LastkollektivGruppe_Result(block); break;
+    case kNodeSet: Free_Extremierung_Result(block); break;
+  }
+}
+
+}  // namespace
+
 // --- Phase operations ----------------------------------------------------------------
 
 namespace {
@@ -423,6 +624,10 @@ void Close_Tree() {
 }  // namespace
 
 int Pvw_Init_Nachweis(NachweisDaten* data, Nachweis* v, void*, int index) {
+  if (Pvw_Has_Nodes(data)) {
+    Free_Nachweis_Result(W().node_envelope);
+    W().node_envelope = Create_Nachweis_Result(v, 0);
+  }
   if (W().tree) {
     Close_Sections(W().tree, -1);
     Close_Tree();
@@ -444,8 +649,13 @@ int Pvw_Init_LastkollektivGruppenLastkollektiv(NachweisDaten*, Nachweis*, Lastko
 namespace {
 
 int Exit_Set(NachweisDaten* data, Nachweis* v, Extremierung* set, Nw_Result* result, bool total) {
-  if (!set || (!total && set->parent) || Pvw_Left_Out(v, 1)) return 1;
-  Object_File(kX, set, 1, kSecExtremierung, 7, kRowEnvelope, "Extremierung", set->head.number, data, v, result);
+  const Node_Part nodes{kNodeSet, set, !total, 7};
+  if (!set || (!total && set->parent) || Pvw_Left_Out(v, 1)) {
+    Detail_Node_Part(nodes, nullptr, data, v);
+    return 1;
+  }
+  Object_File(kX, set, 1, kSecExtremierung, 7, kRowEnvelope, "Extremierung", set->head.number, data, v, result,
+              &nodes);
   return 1;
 }
 
@@ -496,11 +706,16 @@ void Copy_Lk_Text_Blocks(FILE* to, Lastkollektiv* collective) {
 
 int Pvw_Exit_Lastkollektiv(NachweisDaten* data, Nachweis* v, Lastkollektiv* collective, Nw_Result* result, void*,
                            int) {
-  if (Pvw_Left_Out(v, 2)) return 1;
+  const Node_Part nodes{kNodeCollective, collective, true, 6};
+  if (Pvw_Left_Out(v, 2)) {
+    Detail_Node_Part(nodes, nullptr, data, v);
+    return 1;
+  }
   Result_File r = Open_Result(kN, collective, 2);
   if (r.file && Window_Point_Count() > 0)
     Put_Point_Rows(r.file, result, Point_List(6, data), kRowCollective, data, v, "Lastkollektiv",
                    collective ? collective->head.number : 0);
+  Detail_Node_Part(nodes, r.file, data, v);
   Copy_Lk_Text_Blocks(r.file, collective);
   Finish_Result(r, kSecLastkollektiv, data);
   return 1;
@@ -512,32 +727,39 @@ FILE* Set_Pvw_Lastkollektiv_Texts(FILE* file) {
   return previous;
 }
 
-int Pvw_Exit_LastkollektivGruppenLastkollektiv(NachweisDaten*, Nachweis*, LastkollektivGruppe*, Lastkollektiv*,
-                                               Nw_Result*, void*, int) {
+int Pvw_Exit_LastkollektivGruppenLastkollektiv(NachweisDaten* data, Nachweis* v, LastkollektivGruppe*,
+                                               Lastkollektiv* collective, Nw_Result*, void*, int) {
+  Detail_Node_Part(Node_Part{kNodeCollective, collective, true, 6}, nullptr, data, v);
   return 1;
 }
 
 int Pvw_Exit_LastkollektivGruppe(NachweisDaten* data, Nachweis* v, LastkollektivGruppe* group, Nw_Result* result,
                                  void*, int) {
-  if (Pvw_Left_Out(v, 4)) return 1;
+  const Node_Part nodes{kNodeGruppe, group, true, 14};
+  if (Pvw_Left_Out(v, 4)) {
+    Detail_Node_Part(nodes, nullptr, data, v);
+    return 1;
+  }
   Object_File(kG, group, 4, kSecGruppe, 14, kRowEnvelope, "Lastkollektivgruppe", group ? group->head.number : 0,
-              data, v, result);
+              data, v, result, &nodes);
   return 1;
 }
 
 int Pvw_Exit_Nachweis(NachweisDaten* data, Nachweis* v, Nw_Result* result, void*, int index) {
-  // Detail nodes are not written by this program, so there is no node envelope.
-  End_Nachweis_Sections(data, v, result, nullptr, index, 0);
+  End_Nachweis_Sections(data, v, result, W().node_envelope, index, 0);
   FILE* tree = W().tree;
   Close_Sections(tree, -1);
   if (!Pvw_Left_Out(v, 3)) {
     Result_File r = Open_Result(kT, v, 3);
     if (r.file && Window_Point_Count() > 0)
       Put_Point_Rows(r.file, result, Point_List(15, data), kRowEnvelope, data, v, nullptr, 0);
+    if (r.file && Pvw_Has_Nodes(data)) Put_Node_Rows(r.file, W().node_envelope, Node_List(15, data));
     if (Close_Pvw_File(r.file, r.name, r.open_error) && tree)
       Vuk_Fprintf(tree, "1\n%d «%s»\n0 «%s»\n-1\n", Tree_Number(3, data), "Zusammenfassung Nachweis", r.name);
   }
   Close_Tree();
+  Free_Nachweis_Result(W().node_envelope);
+  W().node_envelope = nullptr;
   return 1;
 }
 

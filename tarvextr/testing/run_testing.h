@@ -2,6 +2,9 @@
 // load-case values held by number, one verification kind with the
 // result-tree writer's phase operations, the points written to "sys4.xtr"
 // and loaded back, the tree made current, one window of all points.
+// With detail nodes (nodes > 0) the file holds them too, the kind gets a
+// variant 0 over the nodes whose load-case values are held by number in
+// node_by_number, and the node window is all nodes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -44,6 +47,13 @@ struct Driver {
   int n_lf = 1;
   Value_Source source{};
   Nachweis_Kind kind{};
+  // Detail nodes: their count, their load-case values (nodes x n_lf) and
+  // numbers {node, number}: NW, or EX + 0x10000000.
+  int nodes = 0;
+  std::map<int, std::vector<double>> node_by_number;
+  std::vector<std::array<int32_t, 2>> node_pairs;
+  Value_Source node_source{};
+  Nachweis_Kind_Variant variant{};
   Nachweise* tree = New_Nachweise();
 
   Driver() {
@@ -57,6 +67,14 @@ struct Driver {
     };
     source.user = this;
     source.n_lf = n_lf;
+    node_source.Lastfall_Values = [](int number, int, void* u, ResultMatrix* out) {
+      auto* d = static_cast<Driver*>(u);
+      auto it = d->node_by_number.find(number);
+      if (it == d->node_by_number.end()) return 0;
+      *out = ResultMatrix{it->second.data(), d->nodes, d->n_lf, d->n_lf};
+      return 1;
+    };
+    node_source.user = this;
     kind.source = &source;
     kind.ops = const_cast<Nachweis_Ops*>(&Pvw_Default_Ops);
     Reset_App_Hooks();
@@ -90,11 +108,41 @@ struct Driver {
                      },
                      this};
     EXPECT_EQ(Write_Xtr_Points("sys4.xtr", &s), 1);
+    if (nodes > 0) Add_Nodes();
     Set_Point_Value_Count(1);
+    Set_Node_Value_Count(0);
     FILE* f = Open_Component_File("sys4.xtr", "rb");
     EXPECT_EQ(Load_Detail_Points(f), 1);
     std::fclose(f);
     Set_Current_Nachweise(tree);
+  }
+  // The node table behind the points: counts in the header, node i numbered
+  // i + 1 without values, then the NW and EX numbers.
+  void Add_Nodes() {
+    node_source.n_lf = n_lf;
+    variant = Nachweis_Kind_Variant{nodes, &node_source};
+    kind.variant_count = 1;
+    kind.variants = &variant;
+    FILE* f = Open_Component_File("sys4.xtr", "r+b");
+    ASSERT_NE(f, nullptr);
+    // The file's words are little-endian.
+    auto put = [f](int32_t v) {
+      const auto u = static_cast<uint32_t>(v);
+      const unsigned char b[4] = {static_cast<unsigned char>(u), static_cast<unsigned char>(u >> 8),
+                                  static_cast<unsigned char>(u >> 16), static_cast<unsigned char>(u >> 24)};
+      std::fwrite(b, 1, 4, f);
+    };
+    std::fseek(f, 8, SEEK_SET);
+    put(nodes);
+    put(nodes);
+    std::fseek(f, 0, SEEK_END);
+    for (int32_t i = 1; i <= nodes; ++i) put(i);
+    put(static_cast<int32_t>(node_pairs.size()));
+    for (const auto& p : node_pairs) {
+      put(p[0]);
+      put(p[1]);
+    }
+    EXPECT_EQ(std::fclose(f), 0);
   }
   // Loads, then one window of all points.
   int Run() {
