@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -16,8 +17,11 @@
 #include "itools/ombu.h"
 #include "outlist/numtext.h"
 #include "pfahl1/pfahl.h"
+#include "pfahl1/pfhquer.h"
+#include "pfahl1/testing/pfh_section_testing.h"
 #include "platform/infotext.h"
 #include "platform/testing/test_files.h"
+#include "tarvextr/testing/profil_testing.h"
 #include "vank/editbeam.h"
 #include "vank/vankbeam.h"
 
@@ -279,6 +283,25 @@ TEST(MemberHooks, InfoTextNumbersAreTheListsNumberTexts) {
   EXPECT_EQ(all.find("****"), std::string::npos) << all;
   EXPECT_STREQ(Number_Text(1.0, 2), "****");
   deleteInfoText(info);
+}
+
+// A steel pile's area is the section value "A" of the installed section
+// analysis, which takes a rolled profile's fillets from the profile table.
+TEST(MemberHooks, SteelPileAreaIsTheAnalysedSectionValue) {
+  Program program;
+  testing_files::ScratchDir data;
+  testing_files::EnvGuard data_dir("DATA", data.path().c_str());
+  testing_files::EnvGuard no_exec("EXEC", nullptr);
+  profil_testing::Write_Shipped_Table(data.path());
+  // Tube 508/10: π/4 · (50.8² − 48.8²) cm².
+  const PfhStahlProfil tube = pfh_testing::Section(kPfhProfilRohr, 508, 0, 10, 0);
+  EXPECT_NEAR(Get_Pfahl_Stahlflaeche(&tube), M_PI / 4 * (50.8 * 50.8 - 48.8 * 48.8) * 1e-4, 1e-6);
+  PfhStahlProfil he = pfh_testing::Section(kPfhProfilI, 0, 0, 0, 0);
+  he.typed = 1;
+  he.grade_code = 5;
+  std::strcpy(he.profile_name, "HE300B");
+  // HE300B: A = 149.08 cm² (EN 10365); the analysis models the fillets.
+  EXPECT_NEAR(Get_Pfahl_Stahlflaeche(&he), 149.08e-4, 0.01e-4);
 }
 
 }  // namespace hooks_test

@@ -373,6 +373,16 @@ void Pile_Section(const PfahlDaten& pile, const PfhParam& param) {
 
 Pfh_Lastfall_Generierung_Hooks* Pfh_Generierung_Hooks() { return &Pfh_Nwclc_State().hooks; }
 void Set_Pfh_Section_Values_At(Pfh_Section_Values_At values) { Pfh_Nwclc_State().section_values = values; }
+
+bool Pfh_Profil_Flaeche_cm2(const Querschnitt_Descriptor* descriptor, double* area) {
+  const Pfh_Section_Values_At values = Pfh_Nwclc_State().section_values;
+  if (!values || !descriptor || !area) return false;
+  const double place[3] = {0.0, 0.0, 0.0};
+  MemberProps props{};
+  if (!values(descriptor, 0.0, place, &props)) return false;
+  *area = props.area;
+  return true;
+}
 int Pfh_Laenge_Angepasst() { return Pfh_Nwclc_State().length_adapted; }
 double& Pfh_Design_Error_X() { return Pfh_Nwclc_State().design_error_x; }
 int Pfh_Repeat_Calc() { return Pfh_Nwclc_State().repeat; }

@@ -39,6 +39,9 @@ Pfh_Lastfall_Generierung_Hooks* Pfh_Generierung_Hooks();
 using Pfh_Section_Values_At = int (*)(const Querschnitt_Descriptor* descriptor, double x, const double* placement,
                                       MemberProps* out);
 void Set_Pfh_Section_Values_At(Pfh_Section_Values_At values);
+// Section value "A" of the profile in cm² from the installed section
+// values; false without them or when the profile cannot be analysed.
+bool Pfh_Profil_Flaeche_cm2(const Querschnitt_Descriptor* descriptor, double* area);
 
 // 1: the run may start; 0: refused (a message said why). Before it changes
 // anything it writes the input through the change test's writer into the

@@ -9,6 +9,7 @@
 #include "itools/ioliwrt.h"
 #include "itools/olinotat.h"
 #include "itools/rounding.h"
+#include "pfahl1/pfh_nwclc.h"
 #include "platform/vukstate.h"
 #include "tarvextr/thinwall/dwqb.h"
 #include "tarvextr/profiles/stguete.h"
@@ -169,7 +170,14 @@ double Get_Pfahl_Umfang(FILE* file, const PfhStahlProfil* s) {
   return u;
 }
 
-double Get_Pfahl_Stahlflaeche(const PfhStahlProfil* s) { return Get_Pfh_Querschnittswerte(s).A * 0.0001; }
+// The section value "A" of the installed section values; without them (a
+// pile module on its own) the profile's own main value.
+double Get_Pfahl_Stahlflaeche(const PfhStahlProfil* s) {
+  const double own = Get_Pfh_Querschnittswerte(s).A;
+  double area = 0.0;
+  if (own > 0.0 && Pfh_Profil_Flaeche_cm2(Get_Pfahl_Querschnittswerte(s), &area)) return area * 0.0001;
+  return own * 0.0001;
+}
 
 int Stahlpfahl_Erfahrungswerte_Anwendbar(const PfhStahlProfil* s) { return In_Range(s, false); }
 

@@ -6,7 +6,9 @@
 #include <cstring>
 #include <string>
 
+#include "bexacalc/beammember.h"
 #include "itools/olinotat.h"
+#include "pfahl1/pfh_nwclc.h"
 #include "pfahl1/testing/pfh_section_testing.h"
 #include "platform/testing/test_files.h"
 #include "tarvextr/testing/profil_testing.h"
@@ -223,6 +225,26 @@ TEST(PfahlQuerschnitt, RolledProfileFromTheProfileTable) {
   EXPECT_EQ(Count(out, "A╬\\b╬r = 0.000 m╬/2╬r (kein gültiges Profil!)"), 1) << out;
   EXPECT_EQ(Get_Pfahl_Stahlflaeche(&s), 0.0);
   EXPECT_EQ(Get_Pfahl_Deq(nullptr, &s), 0.0);
+}
+
+// The steel area is the section value "A" of the installed section
+// analysis (in cm²); without one, the profile's own main value.
+int Pfhquer_Fake_Values(const Querschnitt_Descriptor*, double, const double*, MemberProps* out) {
+  out->area = 123.0;
+  return 1;
+}
+TEST(PfahlQuerschnitt, SteelAreaComesFromTheInstalledSectionValues) {
+  const PfhStahlProfil s = Section(kPfhProfilI, 400, 300, 18, 10.5);
+  Set_Pfh_Section_Values_At(Pfhquer_Fake_Values);
+  EXPECT_NEAR(Get_Pfahl_Stahlflaeche(&s), 0.0123, 1e-12);
+  Set_Pfh_Section_Values_At(nullptr);
+  EXPECT_NEAR(Get_Pfahl_Stahlflaeche(&s), (108 + 36.4 * 1.05) * 1e-4, 1e-12);
+  // A profile without values stays without, whatever the analysis says.
+  Set_Pfh_Section_Values_At(Pfhquer_Fake_Values);
+  EXPECT_EQ(Get_Pfahl_Stahlflaeche(&s) > 0.0, true);
+  const PfhStahlProfil none = Section(3, 400, 300, 18, 10.5);
+  EXPECT_EQ(Get_Pfahl_Stahlflaeche(&none), 0.0);
+  Set_Pfh_Section_Values_At(nullptr);
 }
 
 }  // namespace
