@@ -153,7 +153,7 @@ void Engine_Set_Up() {
   Abschnitt* pile = First_Abschnitt();
   Grb_Init(kGrbAxial | kGrbPlane1 | kGrbPlane2 | kGrbStVenant, pile->length, &table);
   Grb_Define_Section(0.0, pile->length, pile->member);
-  for (Abschnitt* a = pile; a; a = a->next) BondCond_To_Solver(&a->member->support, a->start_x, 1);
+  for (Abschnitt* a = pile; a; a = a->next) BondCond_To_Solver(&a->member->support, a->start_x, 0);
   for (int i = 0; i < Get_Bettung_Kopie_Count(); ++i) Grb_Define_Bettung(Get_Bettung_Kopie(i), 0.0, pile->length);
   For_Each_Lastobjekt(Current_Einwirkungen(), Feed_Lastobjekt_To_Calc, nullptr, 10);
   benchmark::DoNotOptimize(Check_System_and_Solve(0, 0.1));

@@ -183,7 +183,7 @@ void Feed_Section(Abschnitt* a) {
 
 void Feed_Supports(Abschnitt* a) {
   if (!a->member) return;
-  BondCond_To_Solver(&a->member->support, a->start_x, 1);
+  BondCond_To_Solver(&a->member->support, a->start_x, 0);
   if (!a->next) return;
   const double xa = a->start_x, xe = a->start_x + a->length;
   if (a == Get_Pfahl_Abschnitt()) {

@@ -174,14 +174,14 @@ TEST(DetailPointLists, EveryScopeOfAMemberPointGivesAListThatPassesTheLint) {
   Expect_Whole_List(list, "NWLS.OLI");
 }
 
-// The node point at the foot gives its scope to the pile's one support
+// The node point at the foot gives its scope to the foot's support
 // point: one calculation per scope.
 TEST(DetailPointLists, EveryScopeOfANodePointGivesAListThatPassesTheLint) {
   for (const Scope& scope : Dialog_Scopes()) {
     Detail_Points points;
     points.nodes.push_back({2, scope.kind, scope.settings});
     const std::string list = Calculated(points).support;
-    EXPECT_NE(list.find("\n#CONTENTS\n Auflager A bei x = 20.00 m\n"), std::string::npos) << scope.name;
+    EXPECT_NE(list.find("\n#CONTENTS\n Auflager B bei x = 20.00 m\n"), std::string::npos) << scope.name;
     Expect_Whole_List(list, "NWLP.OLI, " + scope.name);
   }
 }
@@ -249,10 +249,11 @@ TEST(DetailPointLists, APointsHeadingStandsOnce) {
       {lists.members, "\n#CONTENTS\n Detailnachweispunkt bei z = 5.00 m\n", " Lastfallergebnisse\n", " DIN 1045-1 Bemessung\n"},
       {lists.members, "\n#CONTENTS\n Detailnachweispunkt bei z = 6.00 m\n", "", " DIN 1045-1 Bemessung\n"},
       {lists.members, "\n#CONTENTS\n Detailnachweispunkt bei z = 7.00 m\n", " Lastfallergebnisse\n", " DIN 1045-1 Bemessung\n"},
-      {lists.support, "\n#CONTENTS\n Auflager A bei x = 20.00 m\n", " Lastfallergebnisse\n", "DIN 1045-1 Bemessung\n"},
+      {lists.support, "\n#CONTENTS\n Auflager B bei x = 20.00 m\n", " Lastfallergebnisse\n", "DIN 1045-1 Bemessung\n"},
   };
   EXPECT_EQ(Point_Sections(lists.members).size(), 3u);
-  EXPECT_EQ(Point_Sections(lists.support).size(), 1u);
+  // The free head's point and the foot.
+  EXPECT_EQ(Point_Sections(lists.support).size(), 2u);
   for (const Case& c : cases) {
     std::string section;
     int found = 0;

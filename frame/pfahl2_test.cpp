@@ -285,7 +285,7 @@ TEST(Pfahl2, CalculatedFromItsDocument) {
   // empty without detail points. LF 1's foot reaction is the head load and
   // the pile's weight: 1000 + 25 x π/4 x 0.88² x 20 = 1304.11 kN.
   const std::string support_list = Read_All(program.dir.File("Pfahl2NWLP.OLI"));
-  for (const char* text : {"#CONTENTS\n Auflager A bei x = 20.00 m\n",
+  for (const char* text : {"#CONTENTS\n Auflager B bei x = 20.00 m\n",
                            " Lagerangaben\n0 0 -1 -1\n   r-Verschiebung: ----,  s-Verschiebung: ----,  "
                            "t-Verschiebung: fest\n   r-Verdrehung: ----,  s-Verdrehung: ----,  t-Verdrehung: fest\n",
                            " Lastfallergebnisse\n", " -1304.11 ",
@@ -496,7 +496,8 @@ TEST(Pfahl2, DetailPointListedInTheAxisRun) {
           ADD_FAILURE() << name << ":" << l.line << ": a block read as a row";
     }
     EXPECT_GE(tables, 3) << name << ": load cases and the verifications' tables";
-    EXPECT_EQ(cases, 1) << name;
+    // The support list has the free head's point and the foot.
+    EXPECT_EQ(cases, std::string(name) == "Pfahl2NWLP.OLI" ? 2 : 1) << name;
   }
 }
 
@@ -556,7 +557,7 @@ TEST(Pfahl2, ThreeScopesOfADetailPointGiveThreeLists) {
 }
 
 // A node point's output scope selects the support list of its node: at the
-// foot (the pile's only support point) every switch off leaves out the
+// foot (after the free head's point) every switch off leaves out the
 // load cases' reactions and the combination tables that the support
 // default lists, the maximal scope keeps them and adds the origin labels
 // (the column "Faktorisierung").
@@ -587,10 +588,13 @@ TEST(Pfahl2, NodePointScopeSelectsTheSupportList) {
           Detail_Point_Tables().nodes.push_back(point);
         },
         "Pfahl2NWLP.OLI");
-    EXPECT_NE(list.find("Auflager A bei x = 20.00 m"), std::string::npos) << c.name;
-    EXPECT_EQ(list.find(" Lastfallergebnisse\n") != std::string::npos, c.load_cases) << c.name;
-    EXPECT_EQ(list.find(" -1304.11 ") != std::string::npos, c.load_cases) << c.name;
-    EXPECT_EQ(list.find("   Faktorisierung\n") != std::string::npos, c.origins) << c.name;
+    // The foot's part of the list; the free head before it keeps the default.
+    const size_t at = list.find("Auflager B bei x = 20.00 m");
+    ASSERT_NE(at, std::string::npos) << c.name;
+    const std::string foot_part = list.substr(at);
+    EXPECT_EQ(foot_part.find(" Lastfallergebnisse\n") != std::string::npos, c.load_cases) << c.name;
+    EXPECT_EQ(foot_part.find(" -1304.11 ") != std::string::npos, c.load_cases) << c.name;
+    EXPECT_EQ(foot_part.find("   Faktorisierung\n") != std::string::npos, c.origins) << c.name;
     lists.push_back(list);
   }
   ASSERT_EQ(lists.size(), 3u);

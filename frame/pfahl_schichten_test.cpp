@@ -260,7 +260,9 @@ TEST(PfahlSchichten, AxialForceFollowsTheFrictionOfEachLayer) {
     ASSERT_NE(axis, nullptr);
     ASSERT_NE(supports, nullptr);
     ASSERT_EQ(supports->rows, axis->rows);
-    ASSERT_EQ(supports->components, k.fixed_head ? 2 : 1) << "the foot, and a fixed head before it";
+    // Every section's support point is handed over: the head, held or free,
+    // and the foot.
+    ASSERT_EQ(supports->components, 2) << "the head and the foot";
     const double r_sk = Friction_Above(k.layers, kL);
     std::vector<double> foot_forces;
     int foot_g_checked = 0;
@@ -293,6 +295,8 @@ TEST(PfahlSchichten, AxialForceFollowsTheFrictionOfEachLayer) {
       EXPECT_NEAR(reaction(supports->components - 1, 9), -value(foot, 7), 0.01) << "row " << row;
       if (k.fixed_head)
         EXPECT_NEAR(std::fabs(reaction(0, 11)), std::hypot(value(0, 11), value(0, 12)), 0.01) << "row " << row;
+      else
+        EXPECT_NEAR(reaction(0, 9), 0.0, 1e-6) << "a free head carries nothing, row " << row;
     }
     EXPECT_FALSE(foot_forces.empty());
     if (k.foot_g > 0.0) EXPECT_GT(foot_g_checked, 0);
