@@ -18,6 +18,28 @@ namespace bewahl_test {
 constexpr double kPi = 3.14159265358979323846;
 double Bars(int n, int k, double d) { return n * kPi / 4.0 * k * d * d; }
 
+// One page shown in a step dialog while the script plays the user: the
+// dialog's result. draw paints the page into its slot.
+int (*g_bewahl_test_draw)(int slot) = nullptr;
+int Page_Under_Script(const char* title, int width, int height, int (*draw)(int slot), const char* script,
+                      const char* name) {
+  Init_Prop_Sheets();
+  Wizard_Descriptor d;
+  Wizard_Init(&d);
+  std::snprintf(d.title, sizeof d.title, "%s", title);
+  d.width = width, d.height = height;
+  Wizard_Page page;
+  Wizard_Init_Pages(1, &page);
+  g_bewahl_test_draw = draw;
+  page.paint = [](int, int slot) { g_bewahl_test_draw(slot); };
+  Start_Script(script, name);
+  const int result = Wizard_Dialog(&d, 1, &page);
+  while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
+  Finish_Script();
+  Exit_Prop_Sheets();
+  return result;
+}
+
 // Required areas turned into bars, each checked against n·π/4·k·d².
 TEST(BarFitting, DiameterCountAndBundles) {
   struct Row {
@@ -144,15 +166,8 @@ TEST(SettingsPage, DrawnAndEditedThroughItsControls) {
   Settings_Page& p = Current_Settings_Page();
   p.copy.calc_mode = 0;
   p.copy.dia_min = 2, p.copy.dia_max = 6;
-  Init_Prop_Sheets();
-  Wizard_Descriptor d;
-  Wizard_Init(&d);
-  std::snprintf(d.title, sizeof d.title, "%s", "Einstellungen");
-  d.width = 540, d.height = 360;
-  Wizard_Page page;
-  Wizard_Init_Pages(1, &page);
-  page.paint = [](int, int slot) { Draw_Settings_Page(slot); };
-  Start_Script("expect text \"Berechnungsmodus\"\n"
+  EXPECT_EQ(Page_Under_Script("Einstellungen", 540, 360, Draw_Settings_Page,
+                              "expect text \"Berechnungsmodus\"\n"
                "expect text \"Vorgaben für die Bewehrungswahl\"\n"
                "click \"Iterative Ermittlung eines Bewehrungsvorschlages\"\n"
                "set \"Maximale Anzahl an Erhöhungsschritten\" 12\n"
@@ -162,11 +177,8 @@ TEST(SettingsPage, DrawnAndEditedThroughItsControls) {
                "expect value \"Minimaler Stabdurchmesser\" \"10\"\n"
                "expect value \"Maximaler Stabdurchmesser\" \"20\"\n"
                "click \"bestätigen\"\n",
-               "einstellungen");
-  EXPECT_EQ(Wizard_Dialog(&d, 1, &page), 1);
-  while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
-  Finish_Script();
-  Exit_Prop_Sheets();
+                              "einstellungen"),
+            1);
   EXPECT_EQ(p.copy.calc_mode, 1);
   EXPECT_EQ(p.max_steps, 12.0);
   EXPECT_EQ(p.copy.auto_adapt, 1);
@@ -223,14 +235,6 @@ TEST(ChoicePage, DrawnWithItsBarsAndTheAdaptation) {
   Bewehrungsgruppe& g = chain.Group(0, 0);
   g.result[0] = 30e-4;  // the proposal As,nxt
   g.direct_entry = 0;
-  Init_Prop_Sheets();
-  Wizard_Descriptor d;
-  Wizard_Init(&d);
-  std::snprintf(d.title, sizeof d.title, "%s", "Bewehrungswahl");
-  d.width = 600, d.height = 300;
-  Wizard_Page page;
-  Wizard_Init_Pages(1, &page);
-  page.paint = [](int, int slot) { Draw_Choice_Page(slot); };
   char script[600];
   std::snprintf(script, sizeof script,
                 "expect text \"Abschnitt 1\"\n"
@@ -244,11 +248,7 @@ TEST(ChoicePage, DrawnWithItsBarsAndTheAdaptation) {
                 "expect value \"Anzahl 1\" 15\n"
                 "click \"bestätigen\"\n",
                 Bars(8, 1, 0.016) * 1e4, Bars(10, 1, 0.016) * 1e4);
-  Start_Script(script, "bewehrungswahl");
-  EXPECT_EQ(Wizard_Dialog(&d, 1, &page), 1);
-  while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
-  Finish_Script();
-  Exit_Prop_Sheets();
+  EXPECT_EQ(Page_Under_Script("Bewehrungswahl", 600, 300, Draw_Choice_Page, script, "bewehrungswahl"), 1);
   EXPECT_EQ(g.bar_count, 15);
   EXPECT_NEAR(Current_Choice_Page().wk_as_gew[0], Bars(15, 1, 0.016) * 1e4, 1e-9);
 }
@@ -274,26 +274,16 @@ TEST(RequiredPage, MarkersOfValuesNotComputed) {
 TEST(RequiredPage, DrawnWithItsColumnTitles) {
   vank_testing::Section_Chain chain({2.0});
   std::snprintf(chain.Group(0, 0).name, sizeof chain.Group(0, 0).name, "%s", "Ecken");
-  Init_Prop_Sheets();
-  Wizard_Descriptor d;
-  Wizard_Init(&d);
-  std::snprintf(d.title, sizeof d.title, "%s", "erf. Bewehrung");
-  d.width = 640, d.height = 200;
-  Wizard_Page page;
-  Wizard_Init_Pages(1, &page);
-  page.paint = [](int, int slot) { Draw_Required_Page(slot); };
-  Start_Script("expect text \"Abschnitt 1\"\n"
+  EXPECT_EQ(Page_Under_Script("erf. Bewehrung", 640, 200, Draw_Required_Page,
+                              "expect text \"Abschnitt 1\"\n"
                "expect text \"Bewehrungsgruppe\"\n"
                "expect text \"s,cal\"\n"
                "expect text \"s,erf\"\n"
                "expect text \"s,nxt\"\n"
                "expect text \"Ecken\"\n"
                "click \"abbrechen\"\n",
-               "erforderlich");
-  EXPECT_EQ(Wizard_Dialog(&d, 1, &page), 0);
-  while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
-  Finish_Script();
-  Exit_Prop_Sheets();
+                              "erforderlich"),
+            0);
 }
 
 }  // namespace bewahl_test

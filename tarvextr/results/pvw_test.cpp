@@ -32,6 +32,18 @@ std::vector<Call>& Calls() {
   return calls;
 }
 
+// The hook calls made, in order, against those expected (values to 1e-12).
+void Expect_Calls(const std::vector<Call>& expected) {
+  ASSERT_EQ(Calls().size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(Calls()[i].hook, expected[i].hook) << i;
+    EXPECT_EQ(Calls()[i].node, expected[i].node) << i;
+    EXPECT_EQ(Calls()[i].state, expected[i].state) << i;
+    EXPECT_NEAR(Calls()[i].value, expected[i].value, 1e-12) << i;
+    EXPECT_EQ(Calls()[i].object, expected[i].object) << i;
+  }
+}
+
 void Install_Node_Hooks() {
   Calls().clear();
   App_Hooks& h = Get_App_Hooks();
@@ -117,14 +129,7 @@ TEST(PvwDetailNodes, ExtremeSetCallsTheDefaultRowHooksPerComponentAndState) {
                                       {"NW_Default", 0, 0, 1, 2.7, set},
                                       {"EX_Default", 1, 0, 0, -5.4, set},
                                       {"EX_Default", 1, 0, 1, -4.0, set}};
-  ASSERT_EQ(Calls().size(), expected.size());
-  for (size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(Calls()[i].hook, expected[i].hook) << i;
-    EXPECT_EQ(Calls()[i].node, expected[i].node) << i;
-    EXPECT_EQ(Calls()[i].state, expected[i].state) << i;
-    EXPECT_NEAR(Calls()[i].value, expected[i].value, 1e-12) << i;
-    EXPECT_EQ(Calls()[i].object, expected[i].object) << i;
-  }
+  Expect_Calls(expected);
   EXPECT_EQ(t.d.File("T000.PVW"),
             "DIZODOZO 200\n«0»\n«Zusammenfassung»\n« »\n 1 0\n"
             " 2.70000e+000 2.00000e+000\n -4.00000e+000 -5.40000e+000\n");
@@ -182,14 +187,7 @@ TEST(PvwDetailNodes, SubSetsCallTheHooksTheTotalOnlyWritesAndMerges) {
       {"EX_Default", 1, 0, 0, -5.4, subs[0]}, {"EX_Default", 1, 0, 1, -4.0, subs[0]},
       {"NW_Default", 0, 0, 0, 1.0, subs[1]},  {"NW_Default", 0, 0, 1, 4.0, subs[1]},
       {"EX_Default", 1, 0, 0, -8.0, subs[1]}, {"EX_Default", 1, 0, 1, -2.0, subs[1]}};
-  ASSERT_EQ(Calls().size(), expected.size());
-  for (size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(Calls()[i].hook, expected[i].hook) << i;
-    EXPECT_EQ(Calls()[i].node, expected[i].node) << i;
-    EXPECT_EQ(Calls()[i].state, expected[i].state) << i;
-    EXPECT_NEAR(Calls()[i].value, expected[i].value, 1e-12) << i;
-    EXPECT_EQ(Calls()[i].object, expected[i].object) << i;
-  }
+  Expect_Calls(expected);
   EXPECT_EQ(t.d.File("X000.PVW"),
             "DIZODOZO 200\n«2»\n«S»\n« »\n 1 0\n"
             " 4.00000e+000 1.00000e+000\n -2.00000e+000 -8.00000e+000\n");
