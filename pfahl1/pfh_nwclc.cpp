@@ -10,7 +10,6 @@
 #include "itools/compfile.h"
 #include "itools/message.h"
 #include "itools/ombu.h"
-#include "itools/geo2d.h"
 #include "itools/rounding.h"
 #include "pfahl1/pfh_abschnitt.h"
 #include "pfahl1/pfh_ausnutzung.h"
@@ -28,8 +27,6 @@
 #include "platform/vukstate.h"
 #include "tarvextr/actions/loadcase.h"
 #include "tarvextr/actions/tarvctx.h"
-#include "tarvextr/thinwall/dwqb.h"
-#include "tarvextr/profiles/dwqb_builder.h"
 #include "tarvextr/profiles/profil.h"
 #include "tarvextr/profiles/qdescr.h"
 #include "vank/bewiter.h"
@@ -302,8 +299,8 @@ void Setup_Iteration(PfahlDaten& pile, const PfhParam& param) {
 }
 
 // The section values of a steel pile for the beam engine: the profile's
-// thin-walled values (cm), its axes turned by 90° when they are exchanged
-// against the pile's.
+// thin-walled values (cm) from the installed section analysis, its axes
+// turned by 90° when they are exchanged against the pile's.
 int Steel_Pile_Section(const AbschnittData* data, const double* placement, MemberProps* out) {
   const PfahlDaten* pile = Current_Pfahl();
   if (!data || !pile || !pile->steel_profile || data->querschnitt.host_data != pile) return 0;
@@ -312,36 +309,10 @@ int Steel_Pile_Section(const AbschnittData* data, const double* placement, Membe
   double place[3] = {0.0, 0.0, 0.0};
   if (placement) std::copy(placement, placement + 3, place);
   if (Profil_Achsen_Getauscht()) place[2] += M_PI / 2;
-  if (Pfh_Nwclc_State().section_values) {
-    // A profile that cannot be analysed leaves the values at zero.
-    if (!Pfh_Nwclc_State().section_values(Get_Pfahl_Querschnittswerte(&pile->steel_section), 0.0, place, out))
-      *out = MemberProps{};
-    return 1;
-  }
-  if (!Build_DWQB_From_Descriptor(Get_Pfahl_Querschnittswerte(&pile->steel_section), 0.0, nullptr, 0)) return 1;
-  const DWQB_Values& v = DWQB().values;
-  out->ys = v.ys;
-  out->zs = v.zs;
-  out->ym = v.yM;
-  out->zm = v.zM;
-  out->area = v.A;
-  out->iyy = v.Iy0;
-  out->izz = v.Iz0;
-  out->iyz = v.Iyz0;
-  out->sy = v.A * v.zs;
-  out->sz = v.A * v.ys;
-  Calc_Querschnitt_Hauptachsen(out);
-  out->it = v.It;
-  out->y0 = out->ys;
-  out->z0 = out->zs;
-  Calc_Querschnitt_Bezugswerte(out);
-  Transform_Querschnitt_Bezugssystem(place, out);
-  double y[4] = {v.y_min, v.y_max, v.y_max, v.y_min}, z[4] = {v.z_min, v.z_min, v.z_max, v.z_max};
-  Transform_Points_To_Local(y, z, 4, -place[0], -place[1], -place[2], 1.0);
-  out->y_min = *std::min_element(y, y + 4);
-  out->y_max = *std::max_element(y, y + 4);
-  out->z_min = *std::min_element(z, z + 4);
-  out->z_max = *std::max_element(z, z + 4);
+  // The frame installs the section analysis; without it, or for a profile
+  // that cannot be analysed, the values stay zero.
+  const Pfh_Section_Values_At values = Pfh_Nwclc_State().section_values;
+  if (values && !values(Get_Pfahl_Querschnittswerte(&pile->steel_section), 0.0, place, out)) *out = MemberProps{};
   return 1;
 }
 
