@@ -249,4 +249,102 @@ TEST(SolmekPunkte, ConcreteOnlyRanges) {
   Delete_Querschnitt(q);
 }
 
+TEST(SolmekGrenzebene, DomainTableOfR) {
+  // R seen along z (θ = π/2): concrete 0 … 0.5, bars at 0.05 and 0.45;
+  // εcu −3.5, εc2 −2, εsu 25. ε is the strain s_a at the top (y_a = 0) and
+  // κ = (s_b − s_a)/y_b. Concrete only: the top of the steel is the bottom
+  // of the concrete and εsu is the concrete's −2.
+  struct Case {
+    bool bars;
+    double p, eps, kappa;
+  } cases[] = {
+      {true, -1, -2.0, 0.0},                       // as p = 0
+      {true, 0, -2.0, 0.0},                        // uniform εc2
+      {true, 3, -2.9, (-0.8 + 2.9) / 0.5},         // −2 − 0.6·1.5 … 0.4·−2
+      {true, 5, -3.5, 3.5 / 0.5},                  // 0 at the bottom
+      {true, 5.5, -3.5, 3.5 / 0.475},              // 0 half way to the bar
+      {true, 10, -3.5, (10 + 3.5) / 0.45},         // 0.4·εsu at the bar
+      {true, 16, -3.5, (25 + 3.5) / 0.45},         // εcu and εsu
+      {true, 20, -3.5 + 4 * 28.5 / 17, (25 + 3.5 - 4 * 28.5 / 17) / 0.45},
+      {true, 33, 25.0, 0.0},                       // uniform εsu
+      {true, 40, 25.0, 0.0},                       // as p = 33
+      {false, 16, -3.5, (-2 + 3.5) / 0.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.p << (c.bars ? " with bars" : " concrete only"));
+    Querschnitt* q = Make_Section_R(c.bars);
+    Set_Querschnitt_Huellenverfahren(q, 0);
+    const Grenzdehnungsebene g{kPi / 2, c.p};
+    Dehnungsebene e{};
+    ASSERT_EQ(Calc_Grenzdehnungsebene(q, &g, &e), 1);
+    EXPECT_EQ(e.theta, kPi / 2);
+    EXPECT_NEAR(e.eps, c.eps, 1e-9);
+    EXPECT_NEAR(e.kappa, c.kappa, 1e-9);
+    EXPECT_EQ(e.psi, 0.0);
+    Delete_Querschnitt(q);
+  }
+}
+
+TEST(SolmekGrenzebene, UtilisationRules) {
+  // Along z over R's depth 0.5 (e_lo at the top): concrete εcu −3.5, εc2 −2.
+  // Wholly compressed with c = m·(εcu − εc2)/εc2 = 0.75·m:
+  //   −2.5 … −1: c = −0.75, D = 12.25 − 7.5, η = (√4.75 − 3.5)/(−1.5);
+  //   −3 … −1.6: D = 12.25 − 14.4 < 0, η = −3/−2;
+  //   −1.75 … 0: m = 0, η = −1.75/−3.5.
+  // Partly in tension: ratios e/εcu, +0.5 and −0.5. With the bars (εsu 25)
+  // uniform +10: steel 10/25, concrete 10/−3.5 as the most negative ratio.
+  struct Case {
+    const char* name;
+    bool bars;
+    double top, bottom, min, max;
+  } cases[] = {
+      {"quadratic rule", false, -2.5, -1.0, 0.0, (std::sqrt(4.75) - 3.5) / -1.5},
+      {"no real root", false, -3.0, -1.6, 0.0, 1.5},
+      {"zero at the bottom", false, -1.75, 0.0, 0.0, 0.5},
+      {"partly in tension", false, -1.75, 1.75, -0.5, 0.5},
+      {"uniform tension", true, 10.0, 10.0, 10.0 / -3.5, 0.4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Querschnitt* q = Make_Section_R(c.bars);
+    const Dehnungsebene p{kPi / 2, c.top, (c.bottom - c.top) / 0.5, 0};
+    Ausnutzung a{};
+    ASSERT_EQ(Calc_Querschnitt_Ausnutzung(q, &p, &a), 1);
+    EXPECT_NEAR(a.min, c.min, 1e-12);
+    EXPECT_NEAR(a.max, c.max, 1e-12);
+    EXPECT_EQ(a.wert, a.max);
+    EXPECT_EQ(q->bezug.alpha, 0.0);
+    Delete_Querschnitt(q);
+  }
+  EXPECT_EQ(Calc_Querschnitt_Ausnutzung(nullptr, nullptr, nullptr), 0);
+}
+
+TEST(SolmekGrenzebene, FibresAndPartialResultants) {
+  // Low fibre the upper bar (0.05), high fibre the bottom of the concrete
+  // (0.5): −1 and +2 there give κ = 3/0.45, ε = −1 − 0.05·κ.
+  Querschnitt* q = Make_Section_R();
+  const double in[3] = {kPi / 2, -1.0, 2.0};
+  Dehnungsebene e{};
+  ASSERT_EQ(Calc_Dehnungsebene_Randdehnungen(q, in, kRandStahlUnten | kRandBetonOben, &e), 1);
+  EXPECT_NEAR(e.kappa, 3.0 / 0.45, 1e-12);
+  EXPECT_NEAR(e.eps, -1.0 - 0.05 * 3.0 / 0.45, 1e-12);
+
+  // −3.5 at the top, fyd/E at the lower bar: the tension part is that bar at
+  // fyd, acting at (0, 0.45); the compression part the concrete block
+  // 17/21·b·x·fcd at 99/238·x and the upper bar at −fyd (−2.87 ‰).
+  const double bis_fliessen[3] = {kPi / 2, -3.5, 2.173913};
+  ASSERT_EQ(Calc_Dehnungsebene_Randdehnungen(q, bis_fliessen, 0, &e), 1);
+  Teilresultierende t{};
+  ASSERT_EQ(Calc_Querschnitt_Teilresultierende(q, &e, 1.0, &t), 1);
+  const double fyd = 434.7826 * 0.001 * 1000;
+  EXPECT_NEAR(t.Nz, fyd, 1e-3);
+  EXPECT_NEAR(t.yz, 0.0, 1e-12);
+  EXPECT_NEAR(t.zz, 0.45, 1e-9);
+  const double x = 3.5 / e.kappa, C = 17.0 / 21 * 0.3 * x * 17000;
+  EXPECT_NEAR(t.Nd, -C - fyd, 1e-3);
+  EXPECT_NEAR(t.zd, (C * 99.0 / 238 * x + fyd * 0.05) / (C + fyd), 1e-6);
+  EXPECT_EQ(Calc_Querschnitt_Teilresultierende(q, nullptr, 1.0, &t), 0);
+  Delete_Querschnitt(q);
+}
+
 }  // namespace

@@ -233,6 +233,57 @@ TEST(SolmekIntegral, StrainFieldsAndPreStrain) {
   Delete_Querschnitt(q);
 }
 
+TEST(SolmekIntegral, FieldColumnAndRowMatchDifferences) {
+  // All sixteen entries of the block with group fields taking part, a law
+  // pre-strain, a turned plane and a moved, turned reference system: the
+  // field column is the derivative by the coefficient of +e (the strain has
+  // −ψ·e), the field row that of −T.
+  Querschnitt* q = Make_Section_R();
+  Set_Querschnitt_Bezugssystem(q, 0.01, 0.2, 0.3, 0);
+  const Auswertungsart mit_feldern{0x2000, 0, 0};
+  Set_Querschnitt_Auswertungsart(q, &mit_feldern);
+  const Gruppen_Dehnungsfeld feld{0.5, 1.0, -2.0, kDehnungsfeldAktiv, 0};
+  Set_Gruppe_Dehnungsfeld(Get_Querschnittsgruppe(q, 0), &feld);
+  Set_Gruppe_Dehnungsfeld(Get_Querschnittsgruppe(q, 1), &feld);
+  double w[10];
+  Copy_Gruppe_Linienwerte(w, Get_Querschnittsgruppe(q, 1));
+  w[kEpsV] = 0.3;
+  Set_Spannungsdehnungslinie_Werte(q, Get_Spannungsdehnungslinie(q, 1), w);
+  Set_Querschnitt_Rechenoptionen(kDehnungsfeldAktiv);
+  const Bezugssystem before = q->bezug;
+  const Dehnungsebene_Kartesisch c{-1.0, 1.5, 3.0, 0.4};
+  auto res = [&](Dehnungsebene_Kartesisch k) {
+    Dehnungsebene p;
+    Dehnungsebene_from_Kartesisch(&k, &p);
+    return Resultants(q, p);
+  };
+  Dehnungsebene p;
+  Dehnungsebene_from_Kartesisch(&c, &p);
+  Schnittgroessen_Tangente t{};
+  ASSERT_EQ(Calc_Querschnitt_Tangente(q, &p, 1.0, &t), 1);
+  const Schnittgroessen s = res(c);
+  EXPECT_NE(s.T, 0.0);
+  EXPECT_EQ(t.T, s.T);
+  const double h = 1e-6;
+  for (int j = 0; j < 4; ++j) {
+    Dehnungsebene_Kartesisch a = c, b = c;
+    if (j == 0) a.eps += h, b.eps -= h;
+    if (j == 1) a.kz += h, b.kz -= h;    // coefficient of z
+    if (j == 2) a.ky -= h, b.ky += h;    // coefficient of −y
+    if (j == 3) a.psi -= h, b.psi += h;  // coefficient of +e
+    const Schnittgroessen sa = res(a), sb = res(b);
+    const double d[4] = {(sa.N - sb.N) / (2 * h), (-sa.Mz + sb.Mz) / (2 * h),
+                         (sa.My - sb.My) / (2 * h), (-sa.T + sb.T) / (2 * h)};
+    for (int i = 0; i < 4; ++i) {
+      SCOPED_TRACE(testing::Message() << "K(" << i << ", " << j << ")");
+      EXPECT_NEAR(t.k[4 * i + j], d[i], 1e-4 * (1 + std::fabs(d[i])));
+    }
+  }
+  Expect_System(q, before);
+  Set_Querschnitt_Rechenoptionen(0);
+  Delete_Querschnitt(q);
+}
+
 TEST(SolmekQuerschnittswerte, RectangleAgainstPolygonFormulas) {
   // R moved to y 0 … 0.30: A = bh, centroid (b/2, h/2), about the origin
   // Iyy0 = bh³/3, Izz0 = hb³/3, Iyz0 = b²h²/4; principal bh³/12, hb³/12.
@@ -313,6 +364,73 @@ TEST(SolmekQuerschnittswerte, RotatedRectanglePrincipalAxes) {
   EXPECT_NEAR(w.I1, 2.0 / 12, 1e-12);
   EXPECT_NEAR(w.I2, 8.0 / 12, 1e-12);
   EXPECT_NEAR(std::fabs(w.phi), a, 1e-12);
+  Delete_Querschnitt(q);
+}
+
+TEST(SolmekQuerschnittswerte, FieldValueAndKindMasks) {
+  // Ie = ∫e² dA over y ±0.15, z 0 … 0.5 (b 0.3, h 0.5), whatever the
+  // reference system: e = 1 + 2z: b·(h + 2h² + 4h³/3) = 0.35;
+  // e = 1 + y + z: b·((1 + h)³ − 1)/3 + h·2·0.15³/3 = 0.238625.
+  struct Case {
+    const char* name;
+    Gruppen_Dehnungsfeld feld;
+    Bezugssystem system;
+    double Ie;
+  } cases[] = {
+      {"field along z", {1, 0, 2, kDehnungsfeldAktiv, 0}, {0, 0, 0}, 0.35},
+      {"field along z, moved system", {1, 0, 2, kDehnungsfeldAktiv, 0}, {0.1, 0.2, 0.3}, 0.35},
+      {"oblique field", {1, 1, 1, kDehnungsfeldAktiv, 0}, {0, 0, 0}, 0.238625},
+      {"oblique field, moved system", {1, 1, 1, kDehnungsfeldAktiv, 0}, {0.1, 0.2, 0.3}, 0.238625},
+      {"field not active", {1, 1, 1, 0, 0}, {0, 0, 0}, 0.0},
+  };
+  Set_Querschnitt_Rechenoptionen(kDehnungsfeldAktiv);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Querschnitt* q = New_Querschnitt(1, 0);
+    Querschnittsgruppe* g = Add_Rechteck_R(q, Add_Linie(q, 1, 1, kBetonR));
+    Set_Gruppe_Dehnungsfeld(g, &c.feld);
+    Set_Querschnitt_Bezugssystem_Record(q, &c.system, 0);
+    Querschnittswerte w{};
+    ASSERT_EQ(Calc_Querschnittswerte(q, kQwAlle, 0, &w), 1);
+    EXPECT_NEAR(w.Ie, c.Ie, 1e-12);
+    EXPECT_NEAR(w.A, 0.15, 1e-12);
+    // Level 2 stops before the field value.
+    Calc_Querschnittswerte(q, kQwAlle, 2, &w);
+    EXPECT_EQ(w.Ie, 0.0);
+    EXPECT_EQ(q->bezug.alpha, c.system.alpha);
+    Delete_Querschnitt(q);
+  }
+  // Without the option bit no field takes part; a circle adds nothing to Ie.
+  Querschnitt* q = New_Querschnitt(1, 0);
+  Spannungsdehnungslinie* l = Add_Linie(q, 1, 1, kBetonR);
+  Querschnittsgruppe* g = Add_Rechteck_R(q, l);
+  Set_Gruppe_Dehnungsfeld(g, &cases[0].feld);
+  Querschnittsknoten* m = New_Querschnittsknoten(50, 0, 1);
+  Add_Querschnittsknoten(q, m);
+  Querschnittsgruppe* kreis = New_Kreisgruppe(3, l, m, 0.1);
+  Add_Querschnittsgruppe(q, kreis);
+  Set_Gruppe_Dehnungsfeld(kreis, &cases[0].feld);
+  Querschnittswerte w{};
+  Calc_Querschnittswerte(q, kQwAlle, 0, &w);
+  EXPECT_NEAR(w.Ie, 0.35, 1e-12);
+  Set_Querschnitt_Rechenoptionen(0);
+  Calc_Querschnittswerte(q, kQwAlle, 0, &w);
+  EXPECT_EQ(w.Ie, 0.0);
+  Delete_Querschnitt(q);
+
+  // Mask 0x2 takes the steel groups whose option word is set (the upper bar
+  // at z 0.05 here), 0x4 the others (the lower bar at z 0.45).
+  q = Make_Section_R();
+  Auswertungsart alt{}, bemessen{1, 0, 1.0};
+  Set_Gruppe_Auswertungsart(&alt, Get_Querschnittsgruppe(q, 1), &bemessen);
+  Calc_Querschnittswerte(q, kQwStahlBemessen, 1, &w);
+  EXPECT_NEAR(w.A, 0.001, 1e-15);
+  EXPECT_NEAR(w.zs, 0.05, 1e-12);
+  Calc_Querschnittswerte(q, kQwStahl, 1, &w);
+  EXPECT_NEAR(w.A, 0.001, 1e-15);
+  EXPECT_NEAR(w.zs, 0.45, 1e-12);
+  Calc_Querschnittswerte(q, kQwBeton | kQwStahl | kQwStahlBemessen, 1, &w);
+  EXPECT_NEAR(w.A, 0.152, 1e-12);
   Delete_Querschnitt(q);
 }
 
