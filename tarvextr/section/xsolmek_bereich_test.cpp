@@ -235,6 +235,52 @@ TEST(SolmekPunkte, ReferenceSystemTransformsAreConsistent) {
   Delete_Querschnitt(q);
 }
 
+TEST(SolmekPunkte, InvertedSystemUndoesTheTransform) {
+  // Into the inverted system is out of the system, for the three-value and
+  // the record forms; a plane moved into a system and then into its inverse
+  // is the plane again. The origin-only system inverts its angle alone.
+  struct Case {
+    const char* name;
+    Bezugssystem s;
+  } cases[] = {
+      {"moved and turned", {0.05, -0.2, 0.4}},
+      {"turned about the origin", {0.0, 0.0, -1.1}},
+      {"moved only", {0.3, 0.1, 0.0}},
+  };
+  const Schnittgroessen in{-120.0, 35.0, -8.0, 2.5};
+  const Dehnungsebene p{0.7, -1.0, 4.0, 0.3};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Bezugssystem& s = c.s;
+    Schnittgroessen out{}, inv{}, inv_werte{};
+    ASSERT_EQ(Untransform_Schnittgroessen_Record(&in, &s, &out, 0), 1);
+    ASSERT_EQ(Transform_Schnittgroessen_Record(&in, &s, &inv, 1), 1);
+    ASSERT_EQ(Transform_Schnittgroessen(&in, s.y0, s.z0, s.alpha, &inv_werte, 1), 1);
+    for (const Schnittgroessen& r : {inv, inv_werte}) {
+      EXPECT_NEAR(r.N, out.N, 1e-12);
+      EXPECT_NEAR(r.My, out.My, 1e-12);
+      EXPECT_NEAR(r.Mz, out.Mz, 1e-12);
+      EXPECT_EQ(r.T, in.T);
+    }
+    // And back: out of the inverted system is into the system.
+    Schnittgroessen zurueck{};
+    Untransform_Schnittgroessen(&out, s.y0, s.z0, s.alpha, &zurueck, 1);
+    EXPECT_NEAR(zurueck.My, in.My, 1e-12);
+    EXPECT_NEAR(zurueck.Mz, in.Mz, 1e-12);
+    // In place, as the records may be the same.
+    Dehnungsebene e = p;
+    ASSERT_EQ(Transform_Dehnungsebene_Polar_Record(&e, &s, &e, 0), 1);
+    ASSERT_EQ(Transform_Dehnungsebene_Polar(&e, s.y0, s.z0, s.alpha, &e, 1), 1);
+    EXPECT_NEAR(e.theta, p.theta, 1e-12);
+    EXPECT_NEAR(e.eps, p.eps, 1e-12);
+    EXPECT_EQ(e.kappa, p.kappa);
+    EXPECT_EQ(e.psi, p.psi);
+  }
+  Schnittgroessen r{};
+  EXPECT_EQ(Transform_Schnittgroessen_Record(nullptr, &cases[0].s, &r, 0), 0);
+  EXPECT_EQ(Untransform_Schnittgroessen(&in, 0, 0, 0, nullptr, 1), 0);
+}
+
 TEST(SolmekPunkte, ConcreteOnlyRanges) {
   // Without steel the steel entries copy the concrete ones and p > 6 uses the
   // highest concrete fibre: p 16 is −3.5 at the top and 0 … εsu = −2 (the

@@ -284,6 +284,57 @@ TEST(SolmekIntegral, FieldColumnAndRowMatchDifferences) {
   Delete_Querschnitt(q);
 }
 
+TEST(SolmekIntegral, SegmentShapesAtABar) {
+  // One segment σ = 10 + 100·g(t), t = (e − 1)·0.5, upper bound 3 (unless
+  // given), read by a bar of 0.002 m² at (0.1, 0.2) with factor 3 and κ = 0:
+  // N = 0.006·σ, My = 0.2·N, Mz = −0.1·N, K(0, 0) = 0.006·Et with
+  // Et = 100·0.5·g'(t). Hand values from the shape formulas.
+  struct Case {
+    const char* name;
+    int form;
+    double n, e, bound, sigma, et;
+  } cases[] = {
+      {"constant", 0, 0, 2.0, 3, 10, 0},
+      {"linear, t 0.5", 1, 0, 2.0, 3, 60, 50},
+      {"linear at its upper bound", 1, 0, 2.0, 2.0, 60, 50},
+      {"parabola, t 0.5: g 0.75, g' 1", 2, 0, 2.0, 3, 85, 50},
+      {"parabola beyond t 1 is not limited: g 0.75, g' -1", 2, 0, 4.0, 5, 85, -50},
+      {"power n 2, t 0.5: g 0.75, g' 1", 3, 2, 2.0, 3, 85, 50},
+      {"power beyond t 1: g 1, g' 0", 3, 2, 4.0, 5, 110, 0},
+      {"rational n 3, t 0.5: g 5/6, g' 7/9", 4, 3, 2.0, 3, 10 + 500.0 / 6, 50 * 7.0 / 9},
+      {"cubic, t 0.5: g 12/17, g' 336/289", 5, 0, 2.0, 3, 10 + 1200.0 / 17, 50 * 336.0 / 289},
+      {"circular, t 0.6: g 0.2, g' 0.75", 6, 0, 2.2, 3, 30, 37.5},
+      {"unknown shape 7 is the power law", 7, 2, 2.0, 3, 85, 50},
+      {"shape -1 carries nothing", -1, 0, 2.0, 3, 0, 0},
+      {"beyond the last upper bound", 1, 0, 4.0, 3, 0, 0},
+  };
+  Querschnitt* q = New_Querschnitt(1, 0);
+  Querschnittsknoten* k = New_Querschnittsknoten(1, 0.1, 0.2);
+  Add_Querschnittsknoten(q, k);
+  // The group's own law is not read: the kernel takes the law it is given.
+  Querschnittsgruppe* g = New_Punktgruppe(1, Add_Linie(q, 1, 2, kLinear));
+  Add_Punkt_to_Punktgruppe(g, k, 0.002);
+  Add_Querschnittsgruppe(q, g);
+  Update_Querschnitt(q, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Spannungsdehnungslinie l{};
+    l.anzahl = 1;
+    Linienabschnitt& s = l.abschnitte[0];
+    s.form = c.form, s.d0 = 1.0, s.d1 = c.bound, s.d4 = 10, s.d5 = 100, s.d6 = 0.5, s.d7 = c.n;
+    const Dehnungsebene p{0, c.e, 0, 0};
+    Schnittgroessen_Tangente t{};
+    EXPECT_EQ(Calc_Punktgruppe_Integral(&l, &p, g->elemente, 3.0, &t,
+                                        kIntegralKraefte | kIntegralTangente, nullptr),
+              1);
+    EXPECT_NEAR(t.N, 0.006 * c.sigma, 1e-12);
+    EXPECT_NEAR(t.My, 0.2 * 0.006 * c.sigma, 1e-12);
+    EXPECT_NEAR(t.Mz, -0.1 * 0.006 * c.sigma, 1e-12);
+    EXPECT_NEAR(t.k[0], 0.006 * c.et, 1e-12);
+  }
+  Delete_Querschnitt(q);
+}
+
 TEST(SolmekQuerschnittswerte, RectangleAgainstPolygonFormulas) {
   // R moved to y 0 … 0.30: A = bh, centroid (b/2, h/2), about the origin
   // Iyy0 = bh³/3, Izz0 = hb³/3, Iyz0 = b²h²/4; principal bh³/12, hb³/12.
