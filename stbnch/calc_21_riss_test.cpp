@@ -109,6 +109,30 @@ TEST(Calc21Riss, CrackWidthFormulasByHand) {
   EXPECT_EQ(druck.Slots(0)[1], 0.0);
 }
 
+TEST(Calc21Riss, OwnCombinationsTakeTheirSecondPartAndTheServiceFactor) {
+  // The record's own combination in a serviceability-only run: first part
+  // N1 and, with the switch (word 4) set, second part N2, both scaled by the
+  // service factor g: (N1 + N2)·g = 480 kN gives σ = 480/20 = 240 MN/m² as
+  // in the hand values of formula 2 above; without the switch only N1·g =
+  // 240 kN, σ = 120 MN/m².
+  const double g = Get_Calc21_Modul()->gebrauchsfaktor;
+  ASSERT_GT(g, 0.0);
+  struct Fall {
+    double schalter, sigma;
+  };
+  for (const Fall& f : {Fall{1.0, 240.0}, Fall{0.0, 120.0}}) {
+    Zugfall t(2, 0.0);
+    t.d->riss = 1;
+    Calc21_Lastfall& l = t.d->lastfaelle[0];
+    l.w[1] = 240.0 / g, l.w[4] = f.schalter, l.w[5] = 240.0 / g;
+    EXPECT_EQ(t.Lauf(), 0) << f.schalter;
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(t.Slots(k)[0], f.sigma, 1e-6) << f.schalter << " " << k;
+    if (f.schalter > 0.0) {
+      EXPECT_NEAR(t.Slots(0)[1], 18.24187, 1e-4);
+    }
+  }
+}
+
 TEST(Calc21Riss, TablesOfTheOldStandardAndOfOenorm) {
   // Corner factors are 1 here: DIN 1045 (7.88) max(1, (30/5 + 50/5)·5·0.1/20)
   // = 1; ÖNORM B 4700 max(0.5, Aeff/(1.25 (5·50 + 5·30))) = 375/500 = 0.75
