@@ -358,7 +358,8 @@ Calc21Riss_Gruppe_Ende Calc21Riss_Grenzdurchmesser(Calc21Riss_Lauf& r, Calc21Ris
   const double kc = r.kc;
   double* slot = d->gruppen_ergebnis2[k];
   const double ds = d->gruppen[k].ds, s = w.sigma[k];
-  const bool geht = ds > 0.0 && (verfahren == 0 || (s >= 0.001 && Aeff[k] >= 0.001));
+  // The limit strain too asks only the groups in tension.
+  const bool geht = ds > 0.0 && s >= 0.001 && (verfahren == 0 || Aeff[k] >= 0.001);
   if (!geht) {
     slot[0] = slot[1] = slot[2] = slot[3] = 0.0;
     return Calc21Riss_Gruppe_Ende::Weiter;

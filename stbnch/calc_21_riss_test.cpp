@@ -133,6 +133,26 @@ TEST(Calc21Riss, OwnCombinationsTakeTheirSecondPartAndTheServiceFactor) {
   }
 }
 
+TEST(Calc21Riss, LimitStrainGrowsOnlyTheGroupsInTension) {
+  // My 100 kNm stretches the bottom corners (groups 0 and 1): about
+  // 100/(0.4 m · 10 cm²) = 250 MN/m², 1.25 ‰ against the permissible 1.0 ‰.
+  // The top corners are compressed: they keep their 5 cm² and their slots
+  // stay empty; the bottom ones grow until the largest strain keeps 1.0 ‰.
+  Zugfall t(0, 0.0);
+  t.lf.w[2] = 100;
+  t.d->riss_dehnung = 1.0, t.d->riss_iteration = 1, t.d->verteilung = 1;
+  EXPECT_EQ(t.Lauf(), 0);
+  for (int k : {0, 1}) {
+    EXPECT_GT(t.A[k], 5.5) << k;
+    EXPECT_GT(t.Slots(k)[0], 0.9) << k;
+    EXPECT_LE(t.Slots(k)[0], 1.0 + 1e-6) << k;
+  }
+  for (int k : {2, 3}) {
+    EXPECT_EQ(t.A[k], 5.0) << k;
+    EXPECT_EQ(t.Slots(k)[0], 0.0) << k;
+  }
+}
+
 TEST(Calc21Riss, TablesOfTheOldStandardAndOfOenorm) {
   // Corner factors are 1 here: DIN 1045 (7.88) max(1, (30/5 + 50/5)·5·0.1/20)
   // = 1; ÖNORM B 4700 max(0.5, Aeff/(1.25 (5·50 + 5·30))) = 375/500 = 0.75
