@@ -224,7 +224,12 @@ bool Calc21Riss_Spannungen(Calc21Riss_Lauf& r, Calc21Riss_Durchgang_Werte& w) {
   for (int i = 0; i < r.n_lf; ++i) {
     double F[3];
     Calc21Riss_Kraefte(r, i, F);
-    if (std::fabs(F[0]) < 0.001 && std::fabs(F[1]) < 0.001 && std::fabs(F[2]) < 0.001) continue;
+    if (std::fabs(F[0]) < 0.001 && std::fabs(F[1]) < 0.001 && std::fabs(F[2]) < 0.001) {
+      // Not analysed: it counts with zero stresses and strains.
+      w.eps = std::max(w.eps, 0.0);
+      for (int k = 0; k < n; ++k) sigma[k] = std::max(sigma[k], 0.0);
+      continue;
+    }
     const int s = Calc21_Zustand_Suchen(g, F, r.schalter != 0, false);
     if (s != 0) {
       if (s != 1) r.status = s;

@@ -153,6 +153,20 @@ TEST(Calc21Riss, LimitStrainGrowsOnlyTheGroupsInTension) {
   }
 }
 
+TEST(Calc21Riss, ACombinationWithoutForcesCountsWithZeroStresses) {
+  // The only combination has no forces: it is not analysed and counts with
+  // zero stresses (formula 2) or a zero strain (limit strain), so the
+  // stresses of the list are 0, not the lower bound of the search.
+  for (int verfahren : {2, 0}) {
+    Zugfall t(verfahren, 0.0);
+    EXPECT_EQ(t.Lauf(), 0) << verfahren;
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_EQ(t.Slots(k)[0], 0.0) << verfahren << " " << k;
+      EXPECT_EQ(t.A[k], 5.0) << verfahren << " " << k;
+    }
+  }
+}
+
 TEST(Calc21Riss, TablesOfTheOldStandardAndOfOenorm) {
   // Corner factors are 1 here: DIN 1045 (7.88) max(1, (30/5 + 50/5)·5·0.1/20)
   // = 1; ÖNORM B 4700 max(0.5, Aeff/(1.25 (5·50 + 5·30))) = 375/500 = 0.75
