@@ -148,6 +148,7 @@ struct Calc21Riss_Lauf {
   const Calc21_Lastfall* lf = nullptr;
   int n_lf = 0;
   double faktor = 1.0;
+  bool eigene = false;  // the record's own combinations
   int schalter = 0;
   int s_erster[kC21Gruppen] = {}, s_anzahl[kC21Gruppen] = {};
   int status = 0;
@@ -194,9 +195,19 @@ void Calc21Riss_Vorbereiten(Calc21Riss_Lauf& r, const Calc21_Lastliste* lasten) 
   r.Ac = d->a_brutto;
   r.lf = d->riss == 1 ? d->lastfaelle : lasten ? lasten->lastfaelle : nullptr;
   r.n_lf = d->riss == 1 ? d->n_lastfaelle : lasten ? lasten->n : 0;
-  r.faktor = d->riss == 1 ? Get_Calc21_Modul()->gebrauchsfaktor : 1.0;
+  r.eigene = d->riss == 1;
+  r.faktor = r.eigene ? Get_Calc21_Modul()->gebrauchsfaktor : 1.0;
   r.schalter = d->riss_iteration;
   for (int k = 0; k < r.n; ++k) Calc21_Punkte(r.g.q, Calc21_Bewehrungsgruppe(r.g, k), &r.s_erster[k], &r.s_anzahl[k]);
+}
+
+// The forces of combination i: in a serviceability-only run an own
+// combination with its switch set adds its second part, and the service
+// factor scales the own combinations.
+void Calc21Riss_Kraefte(const Calc21Riss_Lauf& r, int i, double F[3]) {
+  const Calc21_Lastfall& l = r.lf[i];
+  const bool zweiter = r.eigene && r.d->art == 4 && l.w[4] > 0.001;
+  for (int j = 0; j < 3; ++j) F[j] = (l.w[1 + j] + (zweiter ? l.w[5 + j] : 0.0)) * r.faktor;
 }
 
 // Step 2.2 and 2.3: the strain state of every combination, the groups'
@@ -211,8 +222,14 @@ bool Calc21Riss_Spannungen(Calc21Riss_Lauf& r, Calc21Riss_Durchgang_Werte& w) {
   double* sigma = w.sigma;
   std::fill(sigma, sigma + kC21Gruppen, -kRissGross);
   for (int i = 0; i < r.n_lf; ++i) {
-    double F[3] = {r.lf[i].w[1] * r.faktor, r.lf[i].w[2] * r.faktor, r.lf[i].w[3] * r.faktor};
-    if (std::fabs(F[0]) < 0.001 && std::fabs(F[1]) < 0.001 && std::fabs(F[2]) < 0.001) continue;
+    double F[3];
+    Calc21Riss_Kraefte(r, i, F);
+    if (std::fabs(F[0]) < 0.001 && std::fabs(F[1]) < 0.001 && std::fabs(F[2]) < 0.001) {
+      // Not analysed: it counts with zero stresses and strains.
+      w.eps = std::max(w.eps, 0.0);
+      for (int k = 0; k < n; ++k) sigma[k] = std::max(sigma[k], 0.0);
+      continue;
+    }
     const int s = Calc21_Zustand_Suchen(g, F, r.schalter != 0, false);
     if (s != 0) {
       if (s != 1) r.status = s;
@@ -257,8 +274,8 @@ bool Calc21Riss_Wirksame_Flaechen(Calc21Riss_Lauf& r, int durchgang, Calc21Riss_
     return true;
   }
   if (verfahren == 0) return true;
-  const Calc21_Lastfall& l = r.lf[w.massgebend];
-  double F[3] = {l.w[1] * r.faktor, l.w[2] * r.faktor, l.w[3] * r.faktor};
+  double F[3];
+  Calc21Riss_Kraefte(r, w.massgebend, F);
   if (std::fabs(F[0]) < 0.001 && std::fabs(F[1]) < 0.001 && std::fabs(F[2]) < 0.001) return false;
   std::copy(F, F + 3, w.schnitt);
   double* E = r.eingabe;
@@ -346,7 +363,8 @@ Calc21Riss_Gruppe_Ende Calc21Riss_Grenzdurchmesser(Calc21Riss_Lauf& r, Calc21Ris
   const double kc = r.kc;
   double* slot = d->gruppen_ergebnis2[k];
   const double ds = d->gruppen[k].ds, s = w.sigma[k];
-  const bool geht = ds > 0.0 && (verfahren == 0 || (s >= 0.001 && Aeff[k] >= 0.001));
+  // The limit strain too asks only the groups in tension.
+  const bool geht = ds > 0.0 && s >= 0.001 && (verfahren == 0 || Aeff[k] >= 0.001);
   if (!geht) {
     slot[0] = slot[1] = slot[2] = slot[3] = 0.0;
     return Calc21Riss_Gruppe_Ende::Weiter;

@@ -109,6 +109,64 @@ TEST(Calc21Riss, CrackWidthFormulasByHand) {
   EXPECT_EQ(druck.Slots(0)[1], 0.0);
 }
 
+TEST(Calc21Riss, OwnCombinationsTakeTheirSecondPartAndTheServiceFactor) {
+  // The record's own combination in a serviceability-only run: first part
+  // N1 and, with the switch (word 4) set, second part N2, both scaled by the
+  // service factor g: (N1 + N2)·g = 480 kN gives σ = 480/20 = 240 MN/m² as
+  // in the hand values of formula 2 above; without the switch only N1·g =
+  // 240 kN, σ = 120 MN/m².
+  const double g = Get_Calc21_Modul()->gebrauchsfaktor;
+  ASSERT_GT(g, 0.0);
+  struct Fall {
+    double schalter, sigma;
+  };
+  for (const Fall& f : {Fall{1.0, 240.0}, Fall{0.0, 120.0}}) {
+    Zugfall t(2, 0.0);
+    t.d->riss = 1;
+    Calc21_Lastfall& l = t.d->lastfaelle[0];
+    l.w[1] = 240.0 / g, l.w[4] = f.schalter, l.w[5] = 240.0 / g;
+    EXPECT_EQ(t.Lauf(), 0) << f.schalter;
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(t.Slots(k)[0], f.sigma, 1e-6) << f.schalter << " " << k;
+    if (f.schalter > 0.0) {
+      EXPECT_NEAR(t.Slots(0)[1], 18.24187, 1e-4);
+    }
+  }
+}
+
+TEST(Calc21Riss, LimitStrainGrowsOnlyTheGroupsInTension) {
+  // My 100 kNm stretches the bottom corners (groups 0 and 1): about
+  // 100/(0.4 m · 10 cm²) = 250 MN/m², 1.25 ‰ against the permissible 1.0 ‰.
+  // The top corners are compressed: they keep their 5 cm² and their slots
+  // stay empty; the bottom ones grow until the largest strain keeps 1.0 ‰.
+  Zugfall t(0, 0.0);
+  t.lf.w[2] = 100;
+  t.d->riss_dehnung = 1.0, t.d->riss_iteration = 1, t.d->verteilung = 1;
+  EXPECT_EQ(t.Lauf(), 0);
+  for (int k : {0, 1}) {
+    EXPECT_GT(t.A[k], 5.5) << k;
+    EXPECT_GT(t.Slots(k)[0], 0.9) << k;
+    EXPECT_LE(t.Slots(k)[0], 1.0 + 1e-6) << k;
+  }
+  for (int k : {2, 3}) {
+    EXPECT_EQ(t.A[k], 5.0) << k;
+    EXPECT_EQ(t.Slots(k)[0], 0.0) << k;
+  }
+}
+
+TEST(Calc21Riss, ACombinationWithoutForcesCountsWithZeroStresses) {
+  // The only combination has no forces: it is not analysed and counts with
+  // zero stresses (formula 2) or a zero strain (limit strain), so the
+  // stresses of the list are 0, not the lower bound of the search.
+  for (int verfahren : {2, 0}) {
+    Zugfall t(verfahren, 0.0);
+    EXPECT_EQ(t.Lauf(), 0) << verfahren;
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_EQ(t.Slots(k)[0], 0.0) << verfahren << " " << k;
+      EXPECT_EQ(t.A[k], 5.0) << verfahren << " " << k;
+    }
+  }
+}
+
 TEST(Calc21Riss, TablesOfTheOldStandardAndOfOenorm) {
   // Corner factors are 1 here: DIN 1045 (7.88) max(1, (30/5 + 50/5)·5·0.1/20)
   // = 1; ÖNORM B 4700 max(0.5, Aeff/(1.25 (5·50 + 5·30))) = 375/500 = 0.75

@@ -296,7 +296,9 @@ int Add_Verdraengungsgruppen(Querschnittsgruppe** tabelle, Querschnitt* q, int e
   if (!beton) return Count_Querschnittsgruppen(q) > 0 ? Count_Querschnittsgruppen(q) : 0;
   const int n = Count_Querschnittsgruppen(q);
   int nummer = n, k = 0;
-  const Auswertungsart aus = {0, 0, 1.0};
+  // Out of the integration until the design gives the group its steel
+  // group's factor.
+  const Auswertungsart aus = {0, 0, 0.0};
   for (int i = 0; i < n; ++i) {
     Querschnittsgruppe* g = Get_Querschnittsgruppe(q, i);
     if (!g || StbLinien_Typ(g->linie) != kLinieStahl || !StbLinien_Hat_Elemente(g)) continue;

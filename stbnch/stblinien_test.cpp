@@ -113,6 +113,12 @@ TEST(StbLinien, DisplacementGroupsAndLinks) {
     EXPECT_EQ(Get_Punktgruppe_Punkt(g, 0)->flaeche, -1e-4);
     EXPECT_EQ(Get_Punktgruppe_Punkt(g, 0)->knoten,
               Get_Punktgruppe_Punkt(Get_Querschnittsgruppe(q, i - 2), 0)->knoten);
+    // Out of the integration until the design sets the factor.
+    Auswertungsart a{9, 9, 9.0};
+    Get_Gruppe_Auswertungsart(&a, g);
+    EXPECT_EQ(a.optionen, 0);
+    EXPECT_EQ(a.reserviert, 0);
+    EXPECT_EQ(a.faktor, 0.0);
   }
   Remove_Verdraengungsgruppen(tabelle, q, 2, 3);
   EXPECT_EQ(Count_Querschnittsgruppen(q), 3);
