@@ -1084,6 +1084,10 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   l.d = &d;
   l.m = &m;
   Reset_Stbmat(&m);
+  // EN 1992 and its bridge family: the bending design of the pile and of
+  // beams (s5) and of a column strip of variable depth (s4) keeps the
+  // minimum eccentricity of the normal force.
+  d.bem_option = (ec2 || family90) && kind == 1 && !fire ? (mk == 4 || mk == 6 ? s[5] : mk == 3 ? s[4] : 0) : 0;
   // 10. Annex: the pile's set, or once per run the component's annex file,
   // into the private copy; its factors into the verification's.
   if (ec2 || family90) {

@@ -696,6 +696,37 @@ TEST(Biegebemessung, EditionOfTheStandardByTheSettings) {
   Reset_All_State();
 }
 
+// EN 1992-1-1, 6.1(4): the pile's bending design keeps the minimum
+// eccentricity e0 = max(h/30, 20 mm) when s5 asks for it; the engine takes
+// its h, the radius 30 cm, so e0 = 2 cm and the centric 5500 kN (beyond the
+// concrete's 0.2827 m² · 17 MN/m² = 4806 kN) is designed with 5500 · 0.02 =
+// 110 kNm. DIN 1045-1 has no such switch.
+TEST(Biegebemessung, MinimumEccentricityOfTheAnnexSwitch) {
+  auto design = [](int code, int s5, double M) {
+    Pile pile;
+    if (code == 31) {
+      pile.options->din_betonguete = pile.options->ec2_betonguete;
+      pile.options->din_stahlguete_laengs = pile.options->ec2_stahlguete_laengs;
+      Set_Stbemop_Normwerte(pile.options);
+      EXPECT_EQ(Set_Bemessungswerte(pile.row.data(), pile.options, 1), 0);
+      pile.row[0] = 30.0f, pile.row[7] = 6.0f, pile.row[16] = 1.1f, pile.row[105] = 9.0f;
+    }
+    pile.nw.code = code;
+    pile.nw.settings[5] = s5;
+    States s({{-5500, 0, 0, 0, M, 0}});
+    EXPECT_EQ(pile.Run(&s.list), 0) << pile.protocol;
+    return s.At(0, 21);
+  };
+  const double centric = design(41, 0, 0.0);
+  EXPECT_GT(centric, 1.0);
+  EXPECT_NEAR(design(41, 2, 0.0), design(41, 0, 110.0), 0.005);
+  EXPECT_GT(design(41, 2, 0.0), centric + 1.0);
+  EXPECT_NEAR(design(41, 1, 0.0), design(41, 2, 0.0), 1e-9) << "any value turns it on";
+  // A moment above N·e0 stays as it is.
+  EXPECT_NEAR(design(41, 2, 300.0), design(41, 0, 300.0), 1e-9);
+  EXPECT_NEAR(design(31, 2, 0.0), design(31, 0, 0.0), 1e-9) << "DIN 1045-1";
+}
+
 // A rectangle b = 30 cm, h = 50 cm, axis distances 5 cm on every face,
 // C30/37 and B500B under DIN 1045-1 (code 31), reinforced by faces
 // (arrangement 1), as a member of the given kind.
