@@ -993,11 +993,11 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   const bool fire = l.fire = kind == 11;
   if (fire) kind = 1;
   // DIN 1045 (7.88) works with working loads and global safety factors
-  // (bending, shear); kind 9 is a bending design of factored forces,
-  // without the confinement of a helix.
+  // (bending, shear); kind 9 (every code family) is a bending design of
+  // factored forces, without the confinement of a helix.
   const bool alt = l.alt = !new_norm;
   l.helix = alt;
-  if (alt && kind == 9) {
+  if (kind == 9) {
     kind = 1;
     l.helix = false;
   } else if (alt) {

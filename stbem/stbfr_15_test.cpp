@@ -100,6 +100,19 @@ TEST(Biegebemessung, PileInPureTensionByHand) {
   EXPECT_EQ(t.flags[0].bits, 0u);
 }
 
+TEST(Biegebemessung, SecondOrderKindIsABendingDesignInEveryFamily) {
+  // Kind 9 (the design by second-order theory, whose forces already hold
+  // the second-order moments) of EN 1992 designs like kind 1: the hand
+  // check's 21.90 cm² above.
+  Pile pile;
+  pile.nw.code = 49;
+  States s({{1000, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(pile.Run(&s.list), 0) << pile.protocol;
+  EXPECT_EQ(s.flags[0].bits, kStbBiegung);
+  EXPECT_NEAR(s.At(0, 21), 21.90, 0.006);
+  EXPECT_NE(pile.protocol.find("Biegebemessung:  A╬\\sba╬r = 21.90 cm╬/2╬r\n"), std::string::npos) << pile.protocol;
+}
+
 TEST(Biegebemessung, LinesOfAStateInTheirOrder) {
   // The hand check's state: the title of the situation, then per state the
   // forces, factors, strengths, reinforcement and strains. Centric tension
