@@ -646,10 +646,12 @@ int Stbfr15_Gebrauchsnachweis(Stbfr15_Lauf& l) {
   if (kind == 3) {
     g.gamma_s_fat = nw->factors[7] > 0.001 ? nw->factors[7] : m.gamma_s > 0.001 ? m.gamma_s : 1.0;
     g.gamma_c_fat = nw->factors[6] > 0.001 ? nw->factors[6] : m.gamma_c > 0.001 ? m.gamma_c : 1.0;
-    // The stirrups the point has; the pile's own fatigue switch for them
-    // needs the steel check.
+    // The stirrups the point has; their fatigue switch needs the steel
+    // check: s4, a beam's s5 outside EN 1992 and its bridge family, none
+    // for the members with the shear correction.
     g.asw_basic = point->vorhanden ? point->vorhanden[5] : l.asw_basic;
-    g.shear_fatigue = !alt && s[1] && s[4] ? 1 : 0;
+    const int stirrups = mk == 4 && !(l.ec2 || l.family90) ? s[5] : mk == 3 || mk == 7 ? 0 : s[4];
+    g.shear_fatigue = !alt && s[1] && stirrups ? 1 : 0;
   }
   // The crack check without its steel-stress part works without forces.
   if (kind == 2 && !s[3] && !alt) g.f = 0.0;

@@ -646,6 +646,25 @@ TEST(Ermuedung, WhatRunsAndWhatIsMarked) {
       << stirrups.protocol;
 }
 
+// The fatigue check of the stirrups follows s4 (with the steel's s1), a
+// beam's s5 outside EN 1992; the members with the shear correction have
+// none.
+TEST(Ermuedung, StirrupSwitchByMemberKind) {
+  struct Case {
+    int member_kind, code, s4, s5;
+    bool checked;
+  } cases[] = {{6, 43, 1, 0, true},  {0, 43, 1, 0, true},  {4, 43, 1, 0, true}, {4, 43, 0, 1, false},
+               {3, 43, 1, 1, false}, {7, 43, 1, 1, false}, {6, 43, 0, 1, false}};
+  for (const Case& c : cases) {
+    Check check(c.code, {0, 1, 0, 0, c.s4, c.s5}, 31.42);
+    check.header.member_kind = c.member_kind;
+    States s({{100, 0, 50, 0, 0, 0}, {700, 0, 150, 0, 0, 0}});
+    EXPECT_EQ(check.Run(&s.list), 0) << check.protocol;
+    EXPECT_EQ(check.protocol.find("Ermüdungsnachweis für die Querkraftbewehrung:") != std::string::npos, c.checked)
+        << c.member_kind << " s4 " << c.s4 << " s5 " << c.s5 << "\n" << check.protocol;
+  }
+}
+
 // A column (member kind 0) with the pile's circle: the same design (the
 // hand check's 21.90 cm²), its lines without the direction and without N.
 // Its partial factors come from the component's annex file, looked for once
