@@ -1152,6 +1152,9 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   l.materials();
   l.R = kreis ? row[0] : 0.0, l.Ri = kreis ? row[1] : 0.0;
   l.a_outer = kreis ? row[7] : 0.0, l.a_inner = kreis ? row[9] : 0.0;
+  // A ring whose inner layer has no axis distance is reinforced outside
+  // only: the inner layer's place a tenth of the wall inside the outer one.
+  if (kreis && l.Ri > 0.001 && l.a_inner < 0.001) l.a_inner = (l.R - l.a_outer - l.Ri) * 0.1;
   l.anordnung = static_cast<int>(row[24]);
   Stbfr15_Querschnitt(l);
   // 12. A solid circle designed by DIN 1045 (7.88) may be confined by a

@@ -113,6 +113,25 @@ TEST(Biegebemessung, SecondOrderKindIsABendingDesignInEveryFamily) {
   EXPECT_NE(pile.protocol.find("Biegebemessung:  A╬\\sba╬r = 21.90 cm╬/2╬r\n"), std::string::npos) << pile.protocol;
 }
 
+TEST(Biegebemessung, RingWithoutAnInnerAxisDistance) {
+  // A ring Ri = 10 cm whose inner layer has no axis distance is reinforced
+  // outside only: the tension of the hand check above, 21.90 cm², all in
+  // the outer layer, ratio 21.90 / (π (30² − 10²) = 2513.3) = 0.871 %.
+  Pile pile;
+  pile.row[1] = 10.0f;
+  pile.row[9] = 0.0f;
+  States s({{1000, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(pile.Run(&s.list), 0) << pile.protocol;
+  EXPECT_EQ(s.flags[0].bits, kStbBiegung);
+  EXPECT_NEAR(s.At(0, 21), 21.90, 0.006);
+  EXPECT_EQ(s.At(0, 22), 0.0);
+  EXPECT_NEAR(s.At(0, 4), 21.90 / 25.133, 0.0005);
+  // An outer layer without one is still a data error.
+  pile.row[7] = 0.0f;
+  States t({{1000, 0, 0, 0, 0, 0}});
+  EXPECT_EQ(pile.Run(&t.list), 2);
+}
+
 TEST(Biegebemessung, LinesOfAStateInTheirOrder) {
   // The hand check's state: the title of the situation, then per state the
   // forces, factors, strengths, reinforcement and strains. Centric tension
