@@ -646,10 +646,12 @@ int Stbfr15_Gebrauchsnachweis(Stbfr15_Lauf& l) {
   if (kind == 3) {
     g.gamma_s_fat = nw->factors[7] > 0.001 ? nw->factors[7] : m.gamma_s > 0.001 ? m.gamma_s : 1.0;
     g.gamma_c_fat = nw->factors[6] > 0.001 ? nw->factors[6] : m.gamma_c > 0.001 ? m.gamma_c : 1.0;
-    // The stirrups the point has; the pile's own fatigue switch for them
-    // needs the steel check.
+    // The stirrups the point has; their fatigue switch needs the steel
+    // check: s4, a beam's s5 outside EN 1992 and its bridge family, none
+    // for the members with the shear correction.
     g.asw_basic = point->vorhanden ? point->vorhanden[5] : l.asw_basic;
-    g.shear_fatigue = !alt && s[1] && s[4] ? 1 : 0;
+    const int stirrups = mk == 4 && !(l.ec2 || l.family90) ? s[5] : mk == 3 || mk == 7 ? 0 : s[4];
+    g.shear_fatigue = !alt && s[1] && stirrups ? 1 : 0;
   }
   // The crack check without its steel-stress part works without forces.
   if (kind == 2 && !s[3] && !alt) g.f = 0.0;
@@ -993,11 +995,11 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   const bool fire = l.fire = kind == 11;
   if (fire) kind = 1;
   // DIN 1045 (7.88) works with working loads and global safety factors
-  // (bending, shear); kind 9 is a bending design of factored forces,
-  // without the confinement of a helix.
+  // (bending, shear); kind 9 (every code family) is a bending design of
+  // factored forces, without the confinement of a helix.
   const bool alt = l.alt = !new_norm;
   l.helix = alt;
-  if (alt && kind == 9) {
+  if (kind == 9) {
     kind = 1;
     l.helix = false;
   } else if (alt) {
@@ -1084,6 +1086,10 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   l.d = &d;
   l.m = &m;
   Reset_Stbmat(&m);
+  // EN 1992 and its bridge family: the bending design of the pile and of
+  // beams (s5) and of a column strip of variable depth (s4) keeps the
+  // minimum eccentricity of the normal force.
+  d.bem_option = (ec2 || family90) && kind == 1 && !fire ? (mk == 4 || mk == 6 ? s[5] : mk == 3 ? s[4] : 0) : 0;
   // 10. Annex: the pile's set, or once per run the component's annex file,
   // into the private copy; its factors into the verification's.
   if (ec2 || family90) {
@@ -1146,6 +1152,9 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   l.materials();
   l.R = kreis ? row[0] : 0.0, l.Ri = kreis ? row[1] : 0.0;
   l.a_outer = kreis ? row[7] : 0.0, l.a_inner = kreis ? row[9] : 0.0;
+  // A ring whose inner layer has no axis distance is reinforced outside
+  // only: the inner layer's place a tenth of the wall inside the outer one.
+  if (kreis && l.Ri > 0.001 && l.a_inner < 0.001) l.a_inner = (l.R - l.a_outer - l.Ri) * 0.1;
   l.anordnung = static_cast<int>(row[24]);
   Stbfr15_Querschnitt(l);
   // 12. A solid circle designed by DIN 1045 (7.88) may be confined by a

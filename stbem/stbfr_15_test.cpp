@@ -100,6 +100,38 @@ TEST(Biegebemessung, PileInPureTensionByHand) {
   EXPECT_EQ(t.flags[0].bits, 0u);
 }
 
+TEST(Biegebemessung, SecondOrderKindIsABendingDesignInEveryFamily) {
+  // Kind 9 (the design by second-order theory, whose forces already hold
+  // the second-order moments) of EN 1992 designs like kind 1: the hand
+  // check's 21.90 cm² above.
+  Pile pile;
+  pile.nw.code = 49;
+  States s({{1000, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(pile.Run(&s.list), 0) << pile.protocol;
+  EXPECT_EQ(s.flags[0].bits, kStbBiegung);
+  EXPECT_NEAR(s.At(0, 21), 21.90, 0.006);
+  EXPECT_NE(pile.protocol.find("Biegebemessung:  A╬\\sba╬r = 21.90 cm╬/2╬r\n"), std::string::npos) << pile.protocol;
+}
+
+TEST(Biegebemessung, RingWithoutAnInnerAxisDistance) {
+  // A ring Ri = 10 cm whose inner layer has no axis distance is reinforced
+  // outside only: the tension of the hand check above, 21.90 cm², all in
+  // the outer layer, ratio 21.90 / (π (30² − 10²) = 2513.3) = 0.871 %.
+  Pile pile;
+  pile.row[1] = 10.0f;
+  pile.row[9] = 0.0f;
+  States s({{1000, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(pile.Run(&s.list), 0) << pile.protocol;
+  EXPECT_EQ(s.flags[0].bits, kStbBiegung);
+  EXPECT_NEAR(s.At(0, 21), 21.90, 0.006);
+  EXPECT_EQ(s.At(0, 22), 0.0);
+  EXPECT_NEAR(s.At(0, 4), 21.90 / 25.133, 0.0005);
+  // An outer layer without one is still a data error.
+  pile.row[7] = 0.0f;
+  States t({{1000, 0, 0, 0, 0, 0}});
+  EXPECT_EQ(pile.Run(&t.list), 2);
+}
+
 TEST(Biegebemessung, LinesOfAStateInTheirOrder) {
   // The hand check's state: the title of the situation, then per state the
   // forces, factors, strengths, reinforcement and strains. Centric tension
@@ -633,6 +665,25 @@ TEST(Ermuedung, WhatRunsAndWhatIsMarked) {
       << stirrups.protocol;
 }
 
+// The fatigue check of the stirrups follows s4 (with the steel's s1), a
+// beam's s5 outside EN 1992; the members with the shear correction have
+// none.
+TEST(Ermuedung, StirrupSwitchByMemberKind) {
+  struct Case {
+    int member_kind, code, s4, s5;
+    bool checked;
+  } cases[] = {{6, 43, 1, 0, true},  {0, 43, 1, 0, true},  {4, 43, 1, 0, true}, {4, 43, 0, 1, false},
+               {3, 43, 1, 1, false}, {7, 43, 1, 1, false}, {6, 43, 0, 1, false}};
+  for (const Case& c : cases) {
+    Check check(c.code, {0, 1, 0, 0, c.s4, c.s5}, 31.42);
+    check.header.member_kind = c.member_kind;
+    States s({{100, 0, 50, 0, 0, 0}, {700, 0, 150, 0, 0, 0}});
+    EXPECT_EQ(check.Run(&s.list), 0) << check.protocol;
+    EXPECT_EQ(check.protocol.find("Ermüdungsnachweis für die Querkraftbewehrung:") != std::string::npos, c.checked)
+        << c.member_kind << " s4 " << c.s4 << " s5 " << c.s5 << "\n" << check.protocol;
+  }
+}
+
 // A column (member kind 0) with the pile's circle: the same design (the
 // hand check's 21.90 cm²), its lines without the direction and without N.
 // Its partial factors come from the component's annex file, looked for once
@@ -694,6 +745,37 @@ TEST(Biegebemessung, EditionOfTheStandardByTheSettings) {
     EXPECT_EQ(Get_Norm_Edition_Flag(), c.edition) << c.code << " " << c.member_kind;
   }
   Reset_All_State();
+}
+
+// EN 1992-1-1, 6.1(4): the pile's bending design keeps the minimum
+// eccentricity e0 = max(h/30, 20 mm) when s5 asks for it; the engine takes
+// its h, the radius 30 cm, so e0 = 2 cm and the centric 5500 kN (beyond the
+// concrete's 0.2827 m² · 17 MN/m² = 4806 kN) is designed with 5500 · 0.02 =
+// 110 kNm. DIN 1045-1 has no such switch.
+TEST(Biegebemessung, MinimumEccentricityOfTheAnnexSwitch) {
+  auto design = [](int code, int s5, double M) {
+    Pile pile;
+    if (code == 31) {
+      pile.options->din_betonguete = pile.options->ec2_betonguete;
+      pile.options->din_stahlguete_laengs = pile.options->ec2_stahlguete_laengs;
+      Set_Stbemop_Normwerte(pile.options);
+      EXPECT_EQ(Set_Bemessungswerte(pile.row.data(), pile.options, 1), 0);
+      pile.row[0] = 30.0f, pile.row[7] = 6.0f, pile.row[16] = 1.1f, pile.row[105] = 9.0f;
+    }
+    pile.nw.code = code;
+    pile.nw.settings[5] = s5;
+    States s({{-5500, 0, 0, 0, M, 0}});
+    EXPECT_EQ(pile.Run(&s.list), 0) << pile.protocol;
+    return s.At(0, 21);
+  };
+  const double centric = design(41, 0, 0.0);
+  EXPECT_GT(centric, 1.0);
+  EXPECT_NEAR(design(41, 2, 0.0), design(41, 0, 110.0), 0.005);
+  EXPECT_GT(design(41, 2, 0.0), centric + 1.0);
+  EXPECT_NEAR(design(41, 1, 0.0), design(41, 2, 0.0), 1e-9) << "any value turns it on";
+  // A moment above N·e0 stays as it is.
+  EXPECT_NEAR(design(41, 2, 300.0), design(41, 0, 300.0), 1e-9);
+  EXPECT_NEAR(design(31, 2, 0.0), design(31, 0, 0.0), 1e-9) << "DIN 1045-1";
 }
 
 // A rectangle b = 30 cm, h = 50 cm, axis distances 5 cm on every face,
