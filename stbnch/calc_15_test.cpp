@@ -401,6 +401,125 @@ TEST(Calc15Berechnung, BendingDesignOfTheRectangleByHand) {
   EXPECT_NEAR(e.d->zs, 25, 1e-12);
 }
 
+// Design mode 2: the given reinforcement stands in the section and the
+// design adds what it lacks; the row reports given + added. The rectangle
+// of the test above under M = 200 kNm (plain design 11.51 cm², x/d 0.269):
+// - 6 cm² given at the bottom: the same plane, 11.51 cm² in all;
+// - 15 cm² given: nothing added; the plane is the failure plane of the
+//   given bars, 0.8095·0.3·x·17000 = 15·10⁻⁴·434783 → x = 0.158 m, x/d
+//   0.351 (εs 6.5 ‰, yielding);
+// - 5 cm² given at the top: with εc −3.5 ‰ and the tension layer yielding,
+//   0.8095·0.3·x·17000·(0.45 − 0.416·x) + 5·10⁻⁴·σs2·0.40 = 200 with σs2 =
+//   min(200000·3.5 ‰·(x − 0.05)/x, 434.78) MN/m² gives x = 0.0838 m (x/d
+//   0.186, σs2 282 MN/m²) and As1 = (0.8095·0.3·x·17000 + 5·10⁻⁴·σs2)/fyd =
+//   11.199 cm²; the top keeps its 5 cm²;
+// - M = −200 kNm with 6 cm² at the bottom: the mirror of the case before
+//   (the top layer in tension, 5 → 6 cm² on the compressed side).
+// None of them reports the variant without result (0x80000).
+TEST(Calc15Berechnung, GivenReinforcementVariantByHand) {
+  struct Fall {
+    const char* name;
+    double M, as_u, as_o;
+    double as_1, as_2, x_d;
+  } faelle[] = {
+      {"bottom 6", 200, 6, 0, 11.51, 0, 0.269},
+      {"bottom 15", 200, 15, 0, 15.0, 0, 0.351},
+      {"top 5", 200, 0, 5, 11.199, 5.0, 0.186},
+  };
+  for (const Fall& f : faelle) {
+    Engine e;
+    e.d->bem_modus = 2;
+    e.d->as_u = f.as_u, e.d->as_o = f.as_o;
+    e.Zeile().M = f.M;
+    ASSERT_EQ(e.Run(), 0) << f.name << e.protokoll;
+    const Calc15_Zeilenergebnis& r = e.Ergebnis();
+    EXPECT_NEAR(r.as_1, f.as_1, 0.01) << f.name;
+    EXPECT_NEAR(r.as_2, f.as_2, 1e-9) << f.name;
+    EXPECT_NEAR(r.x_d, f.x_d, 0.002) << f.name;
+    EXPECT_EQ(r.flags & kC15Vorgabe, 0u) << f.name;
+    EXPECT_NEAR(e.d->as_bem[0], r.as_1, 1e-12) << f.name;
+  }
+  {
+    Engine e;
+    e.d->bem_modus = 2;
+    e.d->as_u = 6;
+    e.Zeile().M = -200;
+    ASSERT_EQ(e.Run(), 0) << e.protokoll;
+    EXPECT_NEAR(e.Ergebnis().as_1, 6.0, 1e-9);
+    EXPECT_GT(e.Ergebnis().as_2, 11.0);
+    EXPECT_LT(e.Ergebnis().as_2, 11.199);
+    EXPECT_EQ(e.Ergebnis().lage, 1);
+    EXPECT_EQ(e.Ergebnis().flags & kC15Vorgabe, 0u);
+  }
+}
+
+// The given bars take part in the one design call only: the range of the
+// compression zone that follows on the totals (15 cm² given, 11.51 needed)
+// is that of the plain design raised to the given bars, not of the totals
+// plus the given bars again.
+// A ring's design has no place for existing bars: the variant gives no
+// result (0x80000) and the row keeps the design without them.
+TEST(Calc15Berechnung, GivenReinforcementVariantWithoutResult) {
+  auto lauf = [](Engine& e, int bem_modus) {
+    e.d->bem_modus = bem_modus;
+    e.d->as_u = 15;
+    e.d->dicht = 1, e.d->dicht_verfahren = 0;
+    e.Zeile().M = 200;
+    EXPECT_EQ(e.Run(), 0) << e.protokoll;
+  };
+  Engine ohne, mit;
+  lauf(ohne, 0);
+  lauf(mit, 2);
+  ASSERT_NEAR(ohne.d->as_gesamt[0], 15.0, 1e-9);
+  ASSERT_NEAR(mit.d->as_gesamt[0], ohne.d->as_gesamt[0], 1e-9);
+  ASSERT_GT(ohne.d->dicht_x_min, 0.0);
+  EXPECT_NEAR(mit.d->dicht_x_min, ohne.d->dicht_x_min, 1e-9);
+  EXPECT_NEAR(mit.d->dicht_x_max, ohne.d->dicht_x_max, 1e-9);
+
+  auto ring = [](Engine& e, int bem_modus) {
+    e.d->typ = kC15Kreis, e.d->h = 40, e.d->b = 0, e.d->d_u = 7, e.d->d_o = 7, e.d->hf_o = 20;
+    e.d->Ac = std::numbers::pi * 0.12;
+    e.d->bem_modus = bem_modus;
+    e.Zeile().M = 300;
+    EXPECT_EQ(e.Run(), 0) << e.protokoll;
+  };
+  Engine r0, r2;
+  ring(r0, 0);
+  r2.d->as_u = 20;
+  ring(r2, 2);
+  EXPECT_NE(r2.Ergebnis().flags & kC15Vorgabe, 0u);
+  EXPECT_EQ(r0.Ergebnis().flags & kC15Vorgabe, 0u);
+  EXPECT_NEAR(r2.Ergebnis().as_1, r0.Ergebnis().as_1, 1e-9);
+}
+
+// A slab row of the second direction designs with the given bars of its own
+// layers (3 and 4) at its own depth: my = 30 kNm/m with 2 cm² given in
+// layer 3 ends at the plain design's area of that layer; the first
+// direction (mx = 1 kNm/m, nothing given there) keeps its plain design.
+TEST(Calc15Berechnung, GivenReinforcementOfTheSecondDirection) {
+  auto platte = [](Engine& e, int bem_modus) {
+    e.d->typ = kC15Platte, e.d->b = 100, e.d->h = 20, e.d->d_u = e.d->d_o = 3;
+    e.d->d_u2 = e.d->d_o2 = 4, e.d->Ac = 0.2, e.d->alpha12 = 90;
+    e.d->bem_modus = bem_modus;
+    Calc15_Alloc_Plattenzeilen(&e.d->bemessung.plattenzeilen, 1);
+    e.d->bemessung.anz_plattenzeilen = 1;
+    e.d->bemessung.plattenzeilen[0].gamma = 1;
+    e.d->bemessung.plattenzeilen[0].mx = 1;
+    e.d->bemessung.plattenzeilen[0].my = 30;
+    EXPECT_EQ(e.Run(), 0) << e.protokoll;
+  };
+  Engine ohne, mit;
+  platte(ohne, 0);
+  mit.d->as_u2 = 2;
+  platte(mit, 2);
+  ASSERT_GT(ohne.d->as_bem[2], 4.0);
+  EXPECT_NEAR(mit.d->as_bem[2], ohne.d->as_bem[2], 0.005);
+  EXPECT_NEAR(mit.d->as_bem[0], ohne.d->as_bem[0], 1e-9);
+  // Row 2: direction 2, bottom face.
+  ASSERT_NEAR(mit.Ergebnis(2).as_1, mit.d->as_bem[2], 1e-12);
+  EXPECT_EQ(mit.Ergebnis(2).flags & kC15Vorgabe, 0u);
+}
+
 TEST(Calc15Berechnung, SafetyOfGivenReinforcementByHand) {
   struct Fall {
     const char* name;
@@ -1166,3 +1285,4 @@ TEST(Calc15Schub, OldCodeShearSeesTheSectionWithoutTheMinimum) {
 }
 
 }  // namespace calc_15_test
+
