@@ -1020,6 +1020,70 @@ TEST(Calc15Schub, CircleWebWidthByHand) {
   }
 }
 
+// With the shear service's method word set, a slab-like row (a rectangle
+// treated as slab) whose shear exceeds V_Rd,ct gets a raised longitudinal
+// ratio instead of stirrups: DIN 1045-1, C_Rd,c = 0.15/1.5, k = 1 + √(200/450)
+// = 1.6667, k1 0.12, b 300 mm, d 450 mm; ρl = ((k1·σcd + V/(b·d))/(k·C_Rd,c))³
+// /(100·fck), and the chord needs ΔA = ρl·b·d.
+// - M 50 kNm, V 70 kN: v = 70000/(300·450) = 0.5185 N/mm², ρl = 1.0037 %,
+//   ΔA = 13.55 cm² in the bottom layer (value 15), which is raised to it.
+// - N 20 kN, no moment, the given chord 4 cm² split 2 + 2: σcd = 20/1500 kN/cm²
+//   = 0.1333 N/mm² (tension), ρl = ((0.016 + 0.5185)/0.16667)³/3000 =
+//   1.0995 %, ΔA = 14.84 cm² as the split chord (value 17), both layers
+//   raised to it.
+// Without the method word the same row gets stirrups.
+TEST(Calc15Schub, RaisedRatioInPlaceOfStirrups) {
+  struct Verfahren_Wort {
+    explicit Verfahren_Wort(int w) { Get_Calc15_Modul()->schub_verfahren = w; }
+    ~Verfahren_Wort() { Get_Calc15_Modul()->schub_verfahren = 0; }
+  };
+  const double k = 1 + std::sqrt(200.0 / 450), v = 70000.0 / (300 * 450);
+  auto rho = [&](double sigma_cd) { return std::pow((0.12 * sigma_cd + v) / (k * 0.1), 3) / 3000; };
+  struct Fall {
+    const char* name;
+    int wort;
+    double N, M, schub_asl;
+    double rho_prozent;  // 0: no raising
+    int wert;            // the value that takes ΔA
+  } faelle[] = {
+      {"bending", 1, 0, 50, 0, 100 * rho(0), 15},
+      {"split chord", 1, 20, 0, 4, 100 * rho(20.0 / 1500 * 10), 17},
+      {"no method word", 0, 0, 50, 0, 0, 0},
+  };
+  for (const Fall& f : faelle) {
+    Verfahren_Wort wort(f.wort);
+    Engine e;
+    e.d->schub = 1, e.d->schub_art = 2, e.d->schub_platte = 1;
+    e.d->schub_asl = f.schub_asl;
+    e.Zeile().N = f.N, e.Zeile().M = f.M, e.Zeile().V = 70;
+    ASSERT_EQ(e.Run(), 0) << f.name << e.protokoll;
+    const Calc15_Zeilenergebnis& r = e.Ergebnis();
+    const double* w = r.schub_a;
+    if (f.rho_prozent == 0) {
+      EXPECT_EQ(r.flags & 0x10000000, 0u) << f.name;
+      EXPECT_GT(w[5], 0.0) << f.name;  // value 6: stirrups computed
+      for (int i = 14; i < 17; ++i) EXPECT_EQ(w[i], 0.0) << f.name << " value " << i + 1;
+      continue;
+    }
+    const double dA = f.rho_prozent * 0.01 * 30 * 45;
+    EXPECT_NEAR(w[12], f.rho_prozent, 1e-6) << f.name;  // value 13
+    EXPECT_EQ(w[5], 0.0) << f.name;  // value 6: no stirrups computed
+    for (int i = 15; i <= 17; ++i)
+      EXPECT_NEAR(w[i - 1], i == f.wert ? dA : 0.0, 1e-6) << f.name << " value " << i;
+    EXPECT_EQ(r.flags & 0x10800000u, 0x10800000u) << f.name;
+    EXPECT_NEAR(r.as_1, dA, 1e-6) << f.name;
+    EXPECT_NEAR(e.d->as_bem[0], dA, 1e-6) << f.name;
+    const bool geteilt = f.wert == 17;
+    EXPECT_EQ((r.flags & 0x8000000) != 0, geteilt) << f.name;
+    if (geteilt) {
+      EXPECT_NEAR(r.as_2, dA, 1e-6) << f.name;
+      EXPECT_NEAR(e.d->as_bem[1], dA, 1e-6) << f.name;
+    } else {
+      EXPECT_LT(r.as_2, 0.01) << f.name;
+    }
+  }
+}
+
 TEST(Calc15Schub, StrutReserveJointAndVmin) {
   // Value 14 = V_Rd,max/|V_Ed|, V_Rd,max = b·z·αc·fcd/(cot θ + tan θ) of
   // DIN 1045-1 with αc 0.75, fcd 17 N/mm², z and θ of the block.
