@@ -1084,6 +1084,50 @@ TEST(Calc15Schub, RaisedRatioInPlaceOfStirrups) {
   }
 }
 
+// A shell strip (b 100, h 30, axis distances 4 cm) under nx = 20 kN/m and
+// qx = 160 kN/m with the given chord 4 cm² split 2 + 2: the ratio raised
+// instead of stirrups is ρl = ((0.12·σcd + v)/(k·0.1))³/3000 with σcd =
+// 20/3000 kN/cm² = 0.0667 N/mm², v = 160000/(1000·260) = 0.6154 N/mm²,
+// k = 1 + √(200/260) = 1.8771: 1.2209 %; the split chord needs ΔA = ρl·b·d
+// = 31.74 cm². With the principal shear along the first direction (φq 0,
+// α1 0) the whole of it goes to both layers of that direction (c1 = 1) and
+// nothing to the second (c2 = cos 90°).
+TEST(Calc15Schub, SplitChordOfAShellGoesToBothLayers) {
+  struct Verfahren_Wort {
+    Verfahren_Wort() { Get_Calc15_Modul()->schub_verfahren = 1; }
+    ~Verfahren_Wort() { Get_Calc15_Modul()->schub_verfahren = 0; }
+  } wort;
+  Engine e;
+  e.d->typ = kC15Schale, e.d->b = 100, e.d->h = 30, e.d->d_u = e.d->d_o = 4;
+  e.d->d_u2 = e.d->d_o2 = 5, e.d->Ac = 0.3, e.d->alpha12 = 90;
+  e.d->schub = 1, e.d->schub_art = 2, e.d->schub_asl = 4;
+  Calc15_Alloc_Plattenzeilen(&e.d->bemessung.plattenzeilen, 1);
+  e.d->bemessung.anz_plattenzeilen = 1;
+  Calc15_Plattenzeile& p = e.d->bemessung.plattenzeilen[0];
+  p.gamma = 1, p.nx = 20, p.qx = 160;
+  ASSERT_EQ(e.Run(), 0) << e.protokoll;
+  const double k = 1 + std::sqrt(200.0 / 260);
+  const double rho = std::pow((0.12 * 20 / 3000 * 10 + 160000.0 / 260000) / (k * 0.1), 3) / 3000;
+  const double dA = rho * 100 * 26;
+  ASSERT_NEAR(dA, 31.74, 0.01);
+  ASSERT_EQ(e.d->bemessung.anz_zeilen, 8);
+  for (int i = 0; i < 8; ++i) {
+    const Calc15_Zeilenergebnis& r = e.Ergebnis(i);
+    EXPECT_NEAR(r.schub_a[16], dA, 1e-6) << i;  // value 17
+    EXPECT_EQ(r.schub_a[14], 0.0) << i;
+    EXPECT_EQ(r.schub_a[15], 0.0) << i;
+    EXPECT_EQ(r.flags & 0x10800000u, 0x10800000u) << i;
+    if (i < 4) {
+      EXPECT_NEAR(r.as_1, dA, 1e-6) << i;
+      EXPECT_NEAR(r.as_2, dA, 1e-6) << i;
+    }
+  }
+  EXPECT_NEAR(e.d->as_bem[0], dA, 1e-6);
+  EXPECT_NEAR(e.d->as_bem[1], dA, 1e-6);
+  EXPECT_LT(e.d->as_bem[2], 1e-20);
+  EXPECT_LT(e.d->as_bem[3], 1e-20);
+}
+
 TEST(Calc15Schub, StrutReserveJointAndVmin) {
   // Value 14 = V_Rd,max/|V_Ed|, V_Rd,max = b·z·αc·fcd/(cot θ + tan θ) of
   // DIN 1045-1 with αc 0.75, fcd 17 N/mm², z and θ of the block.
@@ -1349,4 +1393,5 @@ TEST(Calc15Schub, OldCodeShearSeesTheSectionWithoutTheMinimum) {
 }
 
 }  // namespace calc_15_test
+
 
