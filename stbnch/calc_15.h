@@ -272,6 +272,10 @@ struct Calc15_Modul {
   double kernel_as[4][4];
   double druckglied_schwelle;
   double zugglied_schwelle;
+  // The shear service's method word for the rows other than walls (walls
+  // take -1): positive lets it raise a slab's longitudinal ratio instead
+  // of providing stirrups. No caller sets it; 0 by default.
+  int schub_verfahren;
   int erster_aufruf_erledigt;
   // Fire-table check: current areas per layer and their sum, and the
   // largest areas the raising found [cm²].

@@ -400,6 +400,41 @@ void Haupt_Mindestregeln(Haupt_Kontext& k, Calc15_Zeilenergebnis& e, int i, int 
   if (zug < A_min && zug > 0.01) zug = A_min, e.flags |= kC15Mindest;
 }
 
+// Design mode 2 under the partial-factor codes: the given reinforcement of
+// the row's pair stands in the section as its two existing bars for the
+// one design call, at the row's layer depths. Taken out again afterwards:
+// every later strain search of the run (the symmetric fallback, the
+// water-tightness range, the fire tables) brings the given areas in its
+// own bar list.
+struct Haupt_Vorgabe_Staebe {
+  Schichtenquerschnitt* q;
+  bool gesetzt = false;
+  double as[2], z[2];
+  Haupt_Vorgabe_Staebe(const Haupt_Kontext& k, int richtung) : q(k.q) {
+    if (!k.neu || k.d->bem_modus != 2 || q->anzahl_lagen != 2) return;
+    const int l = richtung == 2 ? 2 : 0;
+    as[0] = q->as_lage[0], as[1] = q->as_lage[1];
+    z[0] = q->z_lage[0], z[1] = q->z_lage[1];
+    q->as_lage[0] = k.mod->as_vorgabe[l] * 1e-4;
+    q->as_lage[1] = k.mod->as_vorgabe[l + 1] * 1e-4;
+    if (!k.kreis) q->z_lage[0] = q->z_bewehrung_unten, q->z_lage[1] = q->z_bewehrung_oben;
+    gesetzt = true;
+  }
+  ~Haupt_Vorgabe_Staebe() {
+    if (!gesetzt) return;
+    q->as_lage[0] = as[0], q->as_lage[1] = as[1];
+    q->z_lage[0] = z[0], q->z_lage[1] = z[1];
+  }
+  Haupt_Vorgabe_Staebe(const Haupt_Vorgabe_Staebe&) = delete;
+  Haupt_Vorgabe_Staebe& operator=(const Haupt_Vorgabe_Staebe&) = delete;
+};
+
+// Whether the design took the existing bars (its areas are then the
+// additions to them), not the design without them.
+bool Haupt_Vorgabe_Getragen(const Bemessungsergebnis& b) {
+  return b.anzahl_staebe >= 2 && (b.as_stab[0] > 0.0 || b.as_stab[1] > 0.0);
+}
+
 // The bending design of row i (modus 0).
 // g_pass > 0 is the factor of a repeated design of the old code (pass
 // durchgang of at most 10).
@@ -479,7 +514,18 @@ void Haupt_Zeile_Bemessen(Haupt_Kontext& k, int i, double gamma0, double psi, do
     }
   }
   Bemessungsergebnis& b = *k.bem;
-  const int r = Calc_Biegebemessung(k.q, Nd, Md, gamma, modus, &b);
+  // The given reinforcement's areas, added to the design's when it carries
+  // them.
+  double zusatz[2] = {0.0, 0.0};
+  int r;
+  {
+    Haupt_Vorgabe_Staebe vorgabe(k, richtung);
+    r = Calc_Biegebemessung(k.q, Nd, Md, gamma, modus, &b);
+    if (vorgabe.gesetzt) {
+      if (Haupt_Vorgabe_Getragen(b)) zusatz[0] = b.as_stab[0], zusatz[1] = b.as_stab[1];
+      else e.flags |= kC15Vorgabe;
+    }
+  }
   if (charakteristisch) {
     k.q->stahl_oben = oben, k.q->stahl_unten = unten, k.q->stahl_stab = stab;
   }
@@ -494,7 +540,7 @@ void Haupt_Zeile_Bemessen(Haupt_Kontext& k, int i, double gamma0, double psi, do
     e.flags |= kC15Symmetrisch;
     A1 = A2 = std::max(A1, A2);
     tot = 2 * A1;
-    const double A[2] = {A1, A2};
+    const double A[2] = {A1 + zusatz[0], A2 + zusatz[1]};
     const double zz[2] = {k.q->z_bewehrung_unten, k.q->z_bewehrung_oben};
     if (Get_Eps_Kappa(k.q, A, zz, 2, Nd, Md, 0, &eo, &eu) != 0) {
       Haupt_Zeile_Versagt(e, gamma0);
@@ -502,6 +548,10 @@ void Haupt_Zeile_Bemessen(Haupt_Kontext& k, int i, double gamma0, double psi, do
     }
     eps_l1 = Dehnung_Auf_Linie(0, eo, k.q->hoehe, eu, zz[0]);
     eps_l2 = Dehnung_Auf_Linie(0, eo, k.q->hoehe, eu, zz[1]);
+  }
+  if (zusatz[0] > 0.0 || zusatz[1] > 0.0) {
+    A1 += zusatz[0], A2 += zusatz[1];
+    tot = A1 + A2;
   }
   if (mod->unbewehrt && tot > kHauptEps) {
     Haupt_Zeile_Versagt(e, gamma0);

@@ -141,8 +141,12 @@ int Schub_Zeile(Schub_Kontext& k, int i, const double untergrenze[2][2]) {
     d_u = w1 * d->d_u + w2 * d->d_u2;
     d_o = w1 * d->d_o + w2 * d->d_o2;
   }
-  // Tension chord: the layer on the stretched side.
+  // Tension chord: the layer on the stretched side (0 the bottom, 1 the
+  // top of the pair); a given chord without moment but under tension lies
+  // half in each layer (split).
   double asl = 0, abstand = d_u;
+  int zug_lage = z.lage == 1 ? 1 : 0;
+  bool geteilt = false;
   const bool gedehnt = z.eps_rand_max >= 0.001;  // a stretched edge (‰)
   if (z.lage == 1) {
     asl = a2, abstand = d_o;
@@ -151,9 +155,14 @@ int Schub_Zeile(Schub_Kontext& k, int i, const double untergrenze[2][2]) {
   }
   if (!gedehnt) asl = std::max(z.lage == 1 ? mod->as_vorgabe[l + 1] : mod->as_vorgabe[l], asl);
   if (d->schub_asl > 0.001) {
-    if (zeile.M > 0.001) asl = d->schub_asl, abstand = d_u;
-    else if (zeile.M < -0.001) asl = d->schub_asl, abstand = d_o;
-    else asl = zeile.N > 0.001 ? d->schub_asl / 2 : 0.0;
+    if (zeile.M > 0.001) {
+      asl = d->schub_asl, abstand = d_u, zug_lage = 0;
+    } else if (zeile.M < -0.001) {
+      asl = d->schub_asl, abstand = d_o, zug_lage = 1;
+    } else {
+      geteilt = zeile.N > 0.001;
+      asl = geteilt ? d->schub_asl / 2 : 0.0;
+    }
     if (asl >= 0.005) z.flags |= 0x8000000;
   }
   if (asl < 0.005) asl = 0;
@@ -216,7 +225,7 @@ int Schub_Zeile(Schub_Kontext& k, int i, const double untergrenze[2][2]) {
   e.vmin_ansetzen = d->schub_vmin;
   // A wall carries its shear in its plane: the principal compressive stress
   // of the uncracked section is checked, no stirrups are designed.
-  if (d->typ == kC15Scheibe) e.verfahren = -1;
+  e.verfahren = d->typ == kC15Scheibe ? -1 : mod->schub_verfahren;
   e.k_kreis = d->schub_kreis_faktor;
   e.faktor_druckspannung = d->schub_faktor;
   // The construction joint with its own surface, share, normal force, width
@@ -264,17 +273,21 @@ int Schub_Zeile(Schub_Kontext& k, int i, const double untergrenze[2][2]) {
     for (int v = 31; v <= 36; ++v) Schub_Wert(z, v) = 0;
   }
   if ((status & 0x400) && d->typ <= kC15Allgemein) z.flags |= 0x1000000;
+  // The ratio raised instead of stirrups: the chord's area for it, over the
+  // depth the ratio was found for (a split chord's in each layer).
   if ((status & 0x100) && k.neu) {
     z.flags |= 0x10000000;
-    const double dA = Schub_Wert(z, 13) * 0.01 * Schub_Wert(z, 1) * z.d_eff;
-    const int lage = z.lage == 1 ? 1 : 0;
-    Schub_Wert(z, 15 + lage) = dA;
+    const double dA = Schub_Wert(z, 13) * 0.01 * Schub_Wert(z, 1) * e.d;
+    Schub_Wert(z, geteilt ? 17 : 15 + zug_lage) = dA;
     if (d->typ <= kC15Allgemein) {
-      double& a = lage == 1 ? z.as_2 : z.as_1;
-      if (dA > a) {
-        a = dA;
-        d->as_bem[l + lage] = std::max(d->as_bem[l + lage], dA);
-        z.flags |= 0x10800000;
+      for (int lage = 0; lage < 2; ++lage) {
+        if (!geteilt && lage != zug_lage) continue;
+        double& a = lage == 1 ? z.as_2 : z.as_1;
+        if (dA > a) {
+          a = dA;
+          d->as_bem[l + lage] = std::max(d->as_bem[l + lage], dA);
+          z.flags |= 0x10800000;
+        }
       }
     }
   }

@@ -401,6 +401,125 @@ TEST(Calc15Berechnung, BendingDesignOfTheRectangleByHand) {
   EXPECT_NEAR(e.d->zs, 25, 1e-12);
 }
 
+// Design mode 2: the given reinforcement stands in the section and the
+// design adds what it lacks; the row reports given + added. The rectangle
+// of the test above under M = 200 kNm (plain design 11.51 cm², x/d 0.269):
+// - 6 cm² given at the bottom: the same plane, 11.51 cm² in all;
+// - 15 cm² given: nothing added; the plane is the failure plane of the
+//   given bars, 0.8095·0.3·x·17000 = 15·10⁻⁴·434783 → x = 0.158 m, x/d
+//   0.351 (εs 6.5 ‰, yielding);
+// - 5 cm² given at the top: with εc −3.5 ‰ and the tension layer yielding,
+//   0.8095·0.3·x·17000·(0.45 − 0.416·x) + 5·10⁻⁴·σs2·0.40 = 200 with σs2 =
+//   min(200000·3.5 ‰·(x − 0.05)/x, 434.78) MN/m² gives x = 0.0838 m (x/d
+//   0.186, σs2 282 MN/m²) and As1 = (0.8095·0.3·x·17000 + 5·10⁻⁴·σs2)/fyd =
+//   11.199 cm²; the top keeps its 5 cm²;
+// - M = −200 kNm with 6 cm² at the bottom: the mirror of the case before
+//   (the top layer in tension, 5 → 6 cm² on the compressed side).
+// None of them reports the variant without result (0x80000).
+TEST(Calc15Berechnung, GivenReinforcementVariantByHand) {
+  struct Fall {
+    const char* name;
+    double M, as_u, as_o;
+    double as_1, as_2, x_d;
+  } faelle[] = {
+      {"bottom 6", 200, 6, 0, 11.51, 0, 0.269},
+      {"bottom 15", 200, 15, 0, 15.0, 0, 0.351},
+      {"top 5", 200, 0, 5, 11.199, 5.0, 0.186},
+  };
+  for (const Fall& f : faelle) {
+    Engine e;
+    e.d->bem_modus = 2;
+    e.d->as_u = f.as_u, e.d->as_o = f.as_o;
+    e.Zeile().M = f.M;
+    ASSERT_EQ(e.Run(), 0) << f.name << e.protokoll;
+    const Calc15_Zeilenergebnis& r = e.Ergebnis();
+    EXPECT_NEAR(r.as_1, f.as_1, 0.01) << f.name;
+    EXPECT_NEAR(r.as_2, f.as_2, 1e-9) << f.name;
+    EXPECT_NEAR(r.x_d, f.x_d, 0.002) << f.name;
+    EXPECT_EQ(r.flags & kC15Vorgabe, 0u) << f.name;
+    EXPECT_NEAR(e.d->as_bem[0], r.as_1, 1e-12) << f.name;
+  }
+  {
+    Engine e;
+    e.d->bem_modus = 2;
+    e.d->as_u = 6;
+    e.Zeile().M = -200;
+    ASSERT_EQ(e.Run(), 0) << e.protokoll;
+    EXPECT_NEAR(e.Ergebnis().as_1, 6.0, 1e-9);
+    EXPECT_GT(e.Ergebnis().as_2, 11.0);
+    EXPECT_LT(e.Ergebnis().as_2, 11.199);
+    EXPECT_EQ(e.Ergebnis().lage, 1);
+    EXPECT_EQ(e.Ergebnis().flags & kC15Vorgabe, 0u);
+  }
+}
+
+// The given bars take part in the one design call only: the range of the
+// compression zone that follows on the totals (15 cm² given, 11.51 needed)
+// is that of the plain design raised to the given bars, not of the totals
+// plus the given bars again.
+// A ring's design has no place for existing bars: the variant gives no
+// result (0x80000) and the row keeps the design without them.
+TEST(Calc15Berechnung, GivenReinforcementVariantWithoutResult) {
+  auto lauf = [](Engine& e, int bem_modus) {
+    e.d->bem_modus = bem_modus;
+    e.d->as_u = 15;
+    e.d->dicht = 1, e.d->dicht_verfahren = 0;
+    e.Zeile().M = 200;
+    EXPECT_EQ(e.Run(), 0) << e.protokoll;
+  };
+  Engine ohne, mit;
+  lauf(ohne, 0);
+  lauf(mit, 2);
+  ASSERT_NEAR(ohne.d->as_gesamt[0], 15.0, 1e-9);
+  ASSERT_NEAR(mit.d->as_gesamt[0], ohne.d->as_gesamt[0], 1e-9);
+  ASSERT_GT(ohne.d->dicht_x_min, 0.0);
+  EXPECT_NEAR(mit.d->dicht_x_min, ohne.d->dicht_x_min, 1e-9);
+  EXPECT_NEAR(mit.d->dicht_x_max, ohne.d->dicht_x_max, 1e-9);
+
+  auto ring = [](Engine& e, int bem_modus) {
+    e.d->typ = kC15Kreis, e.d->h = 40, e.d->b = 0, e.d->d_u = 7, e.d->d_o = 7, e.d->hf_o = 20;
+    e.d->Ac = std::numbers::pi * 0.12;
+    e.d->bem_modus = bem_modus;
+    e.Zeile().M = 300;
+    EXPECT_EQ(e.Run(), 0) << e.protokoll;
+  };
+  Engine r0, r2;
+  ring(r0, 0);
+  r2.d->as_u = 20;
+  ring(r2, 2);
+  EXPECT_NE(r2.Ergebnis().flags & kC15Vorgabe, 0u);
+  EXPECT_EQ(r0.Ergebnis().flags & kC15Vorgabe, 0u);
+  EXPECT_NEAR(r2.Ergebnis().as_1, r0.Ergebnis().as_1, 1e-9);
+}
+
+// A slab row of the second direction designs with the given bars of its own
+// layers (3 and 4) at its own depth: my = 30 kNm/m with 2 cm² given in
+// layer 3 ends at the plain design's area of that layer; the first
+// direction (mx = 1 kNm/m, nothing given there) keeps its plain design.
+TEST(Calc15Berechnung, GivenReinforcementOfTheSecondDirection) {
+  auto platte = [](Engine& e, int bem_modus) {
+    e.d->typ = kC15Platte, e.d->b = 100, e.d->h = 20, e.d->d_u = e.d->d_o = 3;
+    e.d->d_u2 = e.d->d_o2 = 4, e.d->Ac = 0.2, e.d->alpha12 = 90;
+    e.d->bem_modus = bem_modus;
+    Calc15_Alloc_Plattenzeilen(&e.d->bemessung.plattenzeilen, 1);
+    e.d->bemessung.anz_plattenzeilen = 1;
+    e.d->bemessung.plattenzeilen[0].gamma = 1;
+    e.d->bemessung.plattenzeilen[0].mx = 1;
+    e.d->bemessung.plattenzeilen[0].my = 30;
+    EXPECT_EQ(e.Run(), 0) << e.protokoll;
+  };
+  Engine ohne, mit;
+  platte(ohne, 0);
+  mit.d->as_u2 = 2;
+  platte(mit, 2);
+  ASSERT_GT(ohne.d->as_bem[2], 4.0);
+  EXPECT_NEAR(mit.d->as_bem[2], ohne.d->as_bem[2], 0.005);
+  EXPECT_NEAR(mit.d->as_bem[0], ohne.d->as_bem[0], 1e-9);
+  // Row 2: direction 2, bottom face.
+  ASSERT_NEAR(mit.Ergebnis(2).as_1, mit.d->as_bem[2], 1e-12);
+  EXPECT_EQ(mit.Ergebnis(2).flags & kC15Vorgabe, 0u);
+}
+
 TEST(Calc15Berechnung, SafetyOfGivenReinforcementByHand) {
   struct Fall {
     const char* name;
@@ -901,6 +1020,114 @@ TEST(Calc15Schub, CircleWebWidthByHand) {
   }
 }
 
+// With the shear service's method word set, a slab-like row (a rectangle
+// treated as slab) whose shear exceeds V_Rd,ct gets a raised longitudinal
+// ratio instead of stirrups: DIN 1045-1, C_Rd,c = 0.15/1.5, k = 1 + √(200/450)
+// = 1.6667, k1 0.12, b 300 mm, d 450 mm; ρl = ((k1·σcd + V/(b·d))/(k·C_Rd,c))³
+// /(100·fck), and the chord needs ΔA = ρl·b·d.
+// - M 50 kNm, V 70 kN: v = 70000/(300·450) = 0.5185 N/mm², ρl = 1.0037 %,
+//   ΔA = 13.55 cm² in the bottom layer (value 15), which is raised to it.
+// - N 20 kN, no moment, the given chord 4 cm² split 2 + 2: σcd = 20/1500 kN/cm²
+//   = 0.1333 N/mm² (tension), ρl = ((0.016 + 0.5185)/0.16667)³/3000 =
+//   1.0995 %, ΔA = 14.84 cm² as the split chord (value 17), both layers
+//   raised to it.
+// Without the method word the same row gets stirrups.
+TEST(Calc15Schub, RaisedRatioInPlaceOfStirrups) {
+  struct Verfahren_Wort {
+    explicit Verfahren_Wort(int w) { Get_Calc15_Modul()->schub_verfahren = w; }
+    ~Verfahren_Wort() { Get_Calc15_Modul()->schub_verfahren = 0; }
+  };
+  const double k = 1 + std::sqrt(200.0 / 450), v = 70000.0 / (300 * 450);
+  auto rho = [&](double sigma_cd) { return std::pow((0.12 * sigma_cd + v) / (k * 0.1), 3) / 3000; };
+  struct Fall {
+    const char* name;
+    int wort;
+    double N, M, schub_asl;
+    double rho_prozent;  // 0: no raising
+    int wert;            // the value that takes ΔA
+  } faelle[] = {
+      {"bending", 1, 0, 50, 0, 100 * rho(0), 15},
+      {"split chord", 1, 20, 0, 4, 100 * rho(20.0 / 1500 * 10), 17},
+      {"no method word", 0, 0, 50, 0, 0, 0},
+  };
+  for (const Fall& f : faelle) {
+    Verfahren_Wort wort(f.wort);
+    Engine e;
+    e.d->schub = 1, e.d->schub_art = 2, e.d->schub_platte = 1;
+    e.d->schub_asl = f.schub_asl;
+    e.Zeile().N = f.N, e.Zeile().M = f.M, e.Zeile().V = 70;
+    ASSERT_EQ(e.Run(), 0) << f.name << e.protokoll;
+    const Calc15_Zeilenergebnis& r = e.Ergebnis();
+    const double* w = r.schub_a;
+    if (f.rho_prozent == 0) {
+      EXPECT_EQ(r.flags & 0x10000000, 0u) << f.name;
+      EXPECT_GT(w[5], 0.0) << f.name;  // value 6: stirrups computed
+      for (int i = 14; i < 17; ++i) EXPECT_EQ(w[i], 0.0) << f.name << " value " << i + 1;
+      continue;
+    }
+    const double dA = f.rho_prozent * 0.01 * 30 * 45;
+    EXPECT_NEAR(w[12], f.rho_prozent, 1e-6) << f.name;  // value 13
+    EXPECT_EQ(w[5], 0.0) << f.name;  // value 6: no stirrups computed
+    for (int i = 15; i <= 17; ++i)
+      EXPECT_NEAR(w[i - 1], i == f.wert ? dA : 0.0, 1e-6) << f.name << " value " << i;
+    EXPECT_EQ(r.flags & 0x10800000u, 0x10800000u) << f.name;
+    EXPECT_NEAR(r.as_1, dA, 1e-6) << f.name;
+    EXPECT_NEAR(e.d->as_bem[0], dA, 1e-6) << f.name;
+    const bool geteilt = f.wert == 17;
+    EXPECT_EQ((r.flags & 0x8000000) != 0, geteilt) << f.name;
+    if (geteilt) {
+      EXPECT_NEAR(r.as_2, dA, 1e-6) << f.name;
+      EXPECT_NEAR(e.d->as_bem[1], dA, 1e-6) << f.name;
+    } else {
+      EXPECT_LT(r.as_2, 0.01) << f.name;
+    }
+  }
+}
+
+// A shell strip (b 100, h 30, axis distances 4 cm) under nx = 20 kN/m and
+// qx = 160 kN/m with the given chord 4 cm² split 2 + 2: the ratio raised
+// instead of stirrups is ρl = ((0.12·σcd + v)/(k·0.1))³/3000 with σcd =
+// 20/3000 kN/cm² = 0.0667 N/mm², v = 160000/(1000·260) = 0.6154 N/mm²,
+// k = 1 + √(200/260) = 1.8771: 1.2209 %; the split chord needs ΔA = ρl·b·d
+// = 31.74 cm². With the principal shear along the first direction (φq 0,
+// α1 0) the whole of it goes to both layers of that direction (c1 = 1) and
+// nothing to the second (c2 = cos 90°).
+TEST(Calc15Schub, SplitChordOfAShellGoesToBothLayers) {
+  struct Verfahren_Wort {
+    Verfahren_Wort() { Get_Calc15_Modul()->schub_verfahren = 1; }
+    ~Verfahren_Wort() { Get_Calc15_Modul()->schub_verfahren = 0; }
+  } wort;
+  Engine e;
+  e.d->typ = kC15Schale, e.d->b = 100, e.d->h = 30, e.d->d_u = e.d->d_o = 4;
+  e.d->d_u2 = e.d->d_o2 = 5, e.d->Ac = 0.3, e.d->alpha12 = 90;
+  e.d->schub = 1, e.d->schub_art = 2, e.d->schub_asl = 4;
+  Calc15_Alloc_Plattenzeilen(&e.d->bemessung.plattenzeilen, 1);
+  e.d->bemessung.anz_plattenzeilen = 1;
+  Calc15_Plattenzeile& p = e.d->bemessung.plattenzeilen[0];
+  p.gamma = 1, p.nx = 20, p.qx = 160;
+  ASSERT_EQ(e.Run(), 0) << e.protokoll;
+  const double k = 1 + std::sqrt(200.0 / 260);
+  const double rho = std::pow((0.12 * 20 / 3000 * 10 + 160000.0 / 260000) / (k * 0.1), 3) / 3000;
+  const double dA = rho * 100 * 26;
+  ASSERT_NEAR(dA, 31.74, 0.01);
+  ASSERT_EQ(e.d->bemessung.anz_zeilen, 8);
+  for (int i = 0; i < 8; ++i) {
+    const Calc15_Zeilenergebnis& r = e.Ergebnis(i);
+    EXPECT_NEAR(r.schub_a[16], dA, 1e-6) << i;  // value 17
+    EXPECT_EQ(r.schub_a[14], 0.0) << i;
+    EXPECT_EQ(r.schub_a[15], 0.0) << i;
+    EXPECT_EQ(r.flags & 0x10800000u, 0x10800000u) << i;
+    if (i < 4) {
+      EXPECT_NEAR(r.as_1, dA, 1e-6) << i;
+      EXPECT_NEAR(r.as_2, dA, 1e-6) << i;
+    }
+  }
+  EXPECT_NEAR(e.d->as_bem[0], dA, 1e-6);
+  EXPECT_NEAR(e.d->as_bem[1], dA, 1e-6);
+  EXPECT_LT(e.d->as_bem[2], 1e-20);
+  EXPECT_LT(e.d->as_bem[3], 1e-20);
+}
+
 TEST(Calc15Schub, StrutReserveJointAndVmin) {
   // Value 14 = V_Rd,max/|V_Ed|, V_Rd,max = b·z·αc·fcd/(cot θ + tan θ) of
   // DIN 1045-1 with αc 0.75, fcd 17 N/mm², z and θ of the block.
@@ -1166,3 +1393,5 @@ TEST(Calc15Schub, OldCodeShearSeesTheSectionWithoutTheMinimum) {
 }
 
 }  // namespace calc_15_test
+
+
