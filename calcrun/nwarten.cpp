@@ -202,15 +202,6 @@ struct Rc_Merge_Folge {
 Rc_Merge_Folge g_rc_merge;
 const int kRcMergeReset = Register_State_Reset([] { g_rc_merge = Rc_Merge_Folge{}; });
 
-// The point row's indices whose origin the merge records, by kind code.
-std::vector<int> Rc_Origin_Indices(int code) {
-  std::vector<int> r{3, 4, 5};
-  if (code == 31 || code == 41) r.insert(r.end(), {7, 8, 9, 10});
-  else if (code == 33 || code == 43) r.push_back(7);
-  else if (Nachweisart_In(code, {37, 38, 47, 48, 67, 68, 71, 72, 81, 82})) r.push_back(10);
-  return r;
-}
-
 }  // namespace
 
 void Install_Rc_Umgebung() {
@@ -349,13 +340,12 @@ int Rc_Merge_Zustand(int merge, NachweisDaten* data, int point, const double* no
   f.row = data == f.data && point == f.point ? f.row + 1 : 0;
   f.data = data, f.point = point;
   const Stb_Nachweis nw = Rc_Typdaten(data);
-  double before[kStbPunktZeile];
-  std::copy_n(group_row, kStbPunktZeile, before);
-  const int status = Merge_Stb_Zustand(merge, &nw, point, node_row, Rc_Eigene_Werte(data), group_row);
+  unsigned taken = 0;
+  const int status = Merge_Stb_Zustand(merge, &nw, point, node_row, Rc_Eigene_Werte(data), group_row, &taken);
   // A value the row set or replaced takes the row's origin.
   if (origins && group_origins)
-    for (int r : Rc_Origin_Indices(nw.code)) {
-      if (merge && group_row[r] == before[r]) continue;
+    for (int r = 0; r < kStbPunktZeile; ++r) {
+      if (!(taken & 1u << r)) continue;
       ExtrSlot* slot = Get_ExtrInfo_Extra_Slot(group_origins, point, r);
       if (!slot) continue;
       Clear_ExtrInfo_Slot(slot);

@@ -187,16 +187,19 @@ TEST(Nachweisart, ConcreteMergeKeepsTheOriginsOfThePointsValues) {
     ASSERT_EQ(Add_ExtrInfo_Origin(&o, Get_ExtrInfo_Slot(origins, 0, j % n, j / n)), 1) << j;
   }
   // Value 0 is 2 in every row but the MAX row of value 0 (5); value 17 is
-  // largest (4) in the MAX row of value 17; value 1 is 1 throughout.
+  // largest (4) in the MAX row of value 17, value 10 (3) in the MAX row of
+  // value 10; value 1 is 1 throughout.
   std::vector<double> group(15, 0.0);
   for (int j = 0; j < 2 * n; ++j) {
     std::vector<double> row(n, 1.0);
     row[0] = j == n ? 5.0 : 2.0;
     row[17] = j == n + 17 ? 4.0 : 1.0;
+    row[10] = j == n + 10 ? 3.0 : 1.0;
     rc->Store_Node(j == 0 ? 0 : 1, &data, 0, row.data(), group.data(), origins, kept);
   }
   EXPECT_EQ(group[3], 5.0);
   EXPECT_EQ(group[7], 4.0);
+  EXPECT_EQ(group[10], 3.0);
   auto object_of = [&](int r) -> const void* {
     const ExtrSlot* slot = Get_ExtrInfo_Extra_Slot(kept, 0, r);
     if (!slot || slot->count != 1 || slot->first < 0) return nullptr;
@@ -206,6 +209,31 @@ TEST(Nachweisart, ConcreteMergeKeepsTheOriginsOfThePointsValues) {
   EXPECT_EQ(object_of(7), &objects[n + 17]);
   EXPECT_EQ(object_of(4), &objects[0]) << "never raised: the first row's";
   EXPECT_EQ(object_of(6), nullptr) << "the ratio keeps no origin";
+  EXPECT_EQ(object_of(10), &objects[0]) << "the design's last value: the first row's";
+
+  // A state II kind (buckling, 37) starts from the point's store: the
+  // required 9 cm² (slot 0) until the MAX row of value 0 raises it to 12,
+  // and 5 (slot 1) that no row reaches; only what a row replaced takes its
+  // origin, the store's own value none.
+  Stb_Punkt_Umgebung_State().point_count = [] { return 1; };
+  Invalidate_Result_Point_Table();
+  ASSERT_EQ(Build_Result_Point_Table(), 1);
+  Stb_Ergebnispunkt* stored = Get_Result_Point(0);
+  ASSERT_NE(stored, nullptr);
+  stored->store[0] = 9.0, stored->store[1] = 5.0;
+  for (int r = 0; r < 15; ++r) Clear_ExtrInfo_Slot(Get_ExtrInfo_Extra_Slot(kept, 0, r));
+  NachweisDaten buckling{};
+  buckling.kind = 37;
+  std::fill(group.begin(), group.end(), 0.0);
+  for (int j = 0; j < 2 * n; ++j) {
+    std::vector<double> row(n, 1.0);
+    row[0] = j == n ? 12.0 : 2.0;
+    Nachweisart_Node_Ops(37)->Store_Node(j == 0 ? 0 : 1, &buckling, 0, row.data(), group.data(), origins, kept);
+  }
+  EXPECT_EQ(group[3], 12.0);
+  EXPECT_EQ(group[4], 5.0);
+  EXPECT_EQ(object_of(3), &objects[n]) << "state II: the MAX row of value 0";
+  EXPECT_EQ(object_of(4), nullptr) << "state II: the store's own value";
   Free_ExtrInfo(origins);
   Free_ExtrInfo(kept);
   Reset_All_State();

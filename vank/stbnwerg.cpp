@@ -36,9 +36,11 @@ struct Stbnwerg_Zeile {
 };
 
 // x replaces R[r] when R[r] is not negative and smaller, or when x is
-// negative: a value not determinable, once in, stays.
-void Stbnwerg_Merge(double* R, int r, double x) {
-  if ((R[r] >= 0.0 && R[r] < x) || x < 0.0) R[r] = x;
+// negative: a value not determinable, once in, stays. True when replaced.
+bool Stbnwerg_Merge(double* R, int r, double x) {
+  if (!((R[r] >= 0.0 && R[r] < x) || x < 0.0)) return false;
+  R[r] = x;
+  return true;
 }
 
 bool Stbnwerg_Gueltig(const DesignSection& d) { return d.marker == 6 && d.entry_count > 0; }
@@ -141,7 +143,12 @@ int Compare_Vorhandene_Bewehrung(const AbschnittData* data, double* v, double fa
   return 1;
 }
 
-int Merge_Stb_Zustand(int merge, const Stb_Nachweis* nw, int point, const double* E, int n, double* R) {
+int Merge_Stb_Zustand(int merge, const Stb_Nachweis* nw, int point, const double* E, int n, double* R,
+                      unsigned* origins) {
+  // The indices whose value comes from this row take its origin.
+  unsigned scratch = 0;
+  unsigned& taken = origins ? *origins : scratch;
+  taken = 0;
   if (!nw || !E || !R) return 1;
   const int code = nw->code;
   const auto e = [&](int k) { return k < n ? E[k] : 0.0; };
@@ -163,26 +170,38 @@ int Merge_Stb_Zustand(int merge, const Stb_Nachweis* nw, int point, const double
       }
       merging = true;
     } else {
+      // The ratio (R6) keeps no origin.
       for (int k = 0; k < 4; ++k) R[3 + k] = e(k);
+      taken |= 1u << 3 | 1u << 4 | 1u << 5;
       if (design) {
         for (int k = 0; k < 3; ++k) R[7 + k] = e(17 + k);
         R[10] = e(10);
+        taken |= 1u << 7 | 1u << 8 | 1u << 9 | 1u << 10;
       } else if (code == 33 || code == 43) {
         R[7] = e(24);
+        taken |= 1u << 7;
       } else if (Stbnwerg_In(code, {37, 38, 47, 48, 67, 68, 71, 72, 81, 82})) {
         R[10] = e(10);
+        taken |= 1u << 10;
       }
     }
   }
   if (merging) {
-    for (int k = 0; k < 4; ++k) Stbnwerg_Merge(R, 3 + k, e(k));
+    // A state II point starts from its store: only what a row replaces is
+    // that row's. The design's last single value (R10 of 31, 41) keeps the
+    // origin of the point's first row.
+    const auto merge_with_origin = [&](int r, double x) {
+      if (Stbnwerg_Merge(R, r, x)) taken |= 1u << r;
+    };
+    for (int k = 0; k < 3; ++k) merge_with_origin(3 + k, e(k));
+    Stbnwerg_Merge(R, 6, e(3));
     if (design) {
-      for (int k = 0; k < 3; ++k) Stbnwerg_Merge(R, 7 + k, e(17 + k));
+      for (int k = 0; k < 3; ++k) merge_with_origin(7 + k, e(17 + k));
       Stbnwerg_Merge(R, 10, e(10));
     } else if (Stbnwerg_In(code, {37, 38, 47, 48, 67, 68, 71, 72, 81, 82})) {
-      Stbnwerg_Merge(R, 10, e(10));
+      merge_with_origin(10, e(10));
     } else if (code == 33 || code == 43) {
-      Stbnwerg_Merge(R, 7, e(24));
+      merge_with_origin(7, e(24));
     }
   }
   if (nonlinear || !rp) return status;

@@ -25,8 +25,13 @@ inline constexpr int kStbPunktZeile = 11;
 
 // Folds the envelope row E (n values) into the point's result row R; merge
 // 0 for the point's first row. 1, or 3 for a state II kind whose point
-// store holds a nonlinear requirement.
-int Merge_Stb_Zustand(int merge, const Stb_Nachweis* verification, int point, const double* E, int n, double* R);
+// store holds a nonlinear requirement. origins (when given) receives the
+// indices of R, as bits 1 << r, whose value this row set or replaced and
+// which therefore take the row's origin: at the first row 3, 4, 5 and the
+// kind's further values, at later rows (and at a state II kind's first,
+// which starts from the store) those replaced, but not R10 of 31 and 41.
+int Merge_Stb_Zustand(int merge, const Stb_Nachweis* verification, int point, const double* E, int n, double* R,
+                      unsigned* origins = nullptr);
 
 // Rewrites the values of an envelope row (n values) by the point's result
 // bits, with the section messages and the warning 6122/6123 once per run. 0.
