@@ -6,6 +6,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "itools/compfile.h"
@@ -283,6 +284,49 @@ TEST(NachweisCalc, StoreIntoTheGroupResult) {
   EXPECT_EQ(group->flags[0], 5);
   EXPECT_EQ(group->flags[1], 2);
   EXPECT_EQ(group->holds_values, 1);
+  Free_NachweisGruppe_Result(group);
+}
+
+// Every point's row of the group result is its own: the first row of each
+// point of the first verification stored sets it (merge 0), the point's
+// later rows and every row of a later verification fold into it (merge 1).
+// A store that sets at 0 and keeps the larger at 1: point 1, whose rows are
+// all negative (-3 and -2), keeps -2, not the 0 the row was created with.
+TEST(NachweisCalc, EveryPointsGroupRowStartsWithItsOwnFirstRow) {
+  Kind_Fixture f;
+  f.Shape(2, 1);
+  f.nodes.n_nw = 1;
+  f.kind.node_ops = &f.nodes;
+  Nachweis* v = f.Verification(1);
+  Nw_Result* group = Create_NachweisGruppe_Result(2, 1);
+  static std::vector<std::pair<int, int>> calls;
+  calls.clear();
+  const Store_Node_Fn store = [](int merge, NachweisDaten*, int point, const double* node, double* row, ExtrInfo*,
+                                 ExtrInfo*) {
+    calls.emplace_back(point, merge);
+    if (!merge || node[0] > row[0]) row[0] = node[0];
+    return 0;
+  };
+  const double values[2][2] = {{1.0, 2.0}, {-3.0, -2.0}};  // per point: MIN, MAX
+  for (int round = 0; round < 2; ++round) {
+    Nw_Result* r = Create_Nachweis_Result(v, -1);
+    ASSERT_NE(r, nullptr);
+    r->holds_values = 1;
+    const ExtremalMatrix ne = Nw_Result_Node_Envelope(r);
+    for (int i = 0; i < 2; ++i) {
+      Get_Extremal_Min_Rows(&ne, i)[0] = values[i][0];
+      Get_Extremal_Max_Rows(&ne, i)[0] = values[i][1];
+    }
+    ASSERT_EQ(Store_Nachweis_in_Gruppe_Result(Get_Nachweis_Data(v), v, r, group, store), 1);
+    Free_Nachweis_Result(r);
+    if (round == 0) {
+      EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
+      calls.clear();
+    }
+  }
+  EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{0, 1}, {0, 1}, {1, 1}, {1, 1}})) << "a later verification";
+  EXPECT_EQ(group->data[group->rows], 2.0);
+  EXPECT_EQ(group->data[group->stride + group->rows], -2.0);
   Free_NachweisGruppe_Result(group);
 }
 

@@ -355,15 +355,15 @@ int Store_Nachweis_in_Gruppe_Result(NachweisDaten* data, Nachweis* verification,
   } current(verification);
   const int n = std::min(result->n_pnt, group->n_pnt);
   const int n_nw = result->n_nw;
-  bool first = true;
   for (int i = 0; i < n; ++i) {
     int bits = 0;
     if (store && Point_Passes_Filter(data, i) && result->node_envelope >= 0) {
       const double* block = result->data + static_cast<long long>(i) * result->stride + result->node_envelope;
       double* group_row = group->data + static_cast<long long>(i) * group->stride + group->rows;
       for (int j = 0; j < 2 * n_nw; ++j) {
-        const int merge = first ? group->holds_values : 1;
-        first = false;
+        // Each point's row is its own: the first verification's first row
+        // sets it, every later row folds into it.
+        const int merge = j == 0 ? group->holds_values : 1;
         bits |= store(merge, data, i, block + static_cast<long long>(j) * n_nw, group_row, result->node_origins,
                       group->origins);
       }
