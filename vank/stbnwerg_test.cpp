@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bexacalc/beammember.h"
@@ -271,6 +272,60 @@ TEST(Zusammenfassung, PointTexts) {
   Stb_Punkt_Modul_State().unstable = 1;
   EXPECT_EQ(Printed([](FILE* f) { Print_Stb_Gesamtergebnis(f, "", nw, 0x1u, row.data()); }),
             "System instabil, Gesamtbewehrung nicht ermittelbar !\n");
+}
+
+// The other lines of a point, by kind code, result bits and values: the
+// refusals, the rectangle's three parts, the fatigue stirrups a_sw (only
+// with the shear and fatigue bits), the utilisation of the state II kinds
+// above 0.1, and the summary row's refusal of a stable system.
+TEST(Zusammenfassung, PointTextsByKindAndBits) {
+  Point p;
+  Stb_Punkt_Modul_State().section_kind = 1;
+  struct Case {
+    int code;
+    uint32_t bits;
+    std::vector<std::pair<int, double>> values;
+    const char* text;
+  } cases[] = {
+      {41, 0x0u, {{0, -1.0}}, "  Bewehrung nicht ermittelbar !\n"},
+      {41, 0x01000080u, {{0, -1.0}}, "  Bewehrung nicht ermittelbar (max. Bewehrungsgrad erreicht) !\n"},
+      {41, 0x3u, {{0, 12.0}, {1, 8.0}, {2, 4.0}, {3, -1.0}, {17, -1.0}, {18, 1.0}, {19, 1.0}},
+       "  Längsbewehrung:   A╬\\slp╬r = 8.00 cm╬/2╬r,  a╬\\sll╬r = 4.00 cm╬/2╬r/m,  A╬\\sl╬r = 12.00 cm╬/2╬r\n"
+       "  Schubbewehrung nicht ermittelbar !\n"},
+      {43, 0xAu, {{0, 2.0}, {1, 2.0}, {3, -1.0}, {24, 3.25}},
+       "  Längsbewehrung:   A╬\\slp╬r = 2.00 cm╬/2╬r,  a╬\\sll╬r = 0.00 cm╬/2╬r/m,  A╬\\sl╬r = 2.00 cm╬/2╬r\n"
+       "  Schubbewehrung:   a╬\\sw╬r = 3.25 cm╬/2╬r/m\n"},
+      {43, 0xAu, {{0, 2.0}, {1, 2.0}, {3, -1.0}, {24, -1.0}},
+       "  Längsbewehrung:   A╬\\slp╬r = 2.00 cm╬/2╬r,  a╬\\sll╬r = 0.00 cm╬/2╬r/m,  A╬\\sl╬r = 2.00 cm╬/2╬r\n"
+       "  Schubbewehrung nicht ermittelbar !\n"},
+      {43, 0x2u, {{0, 2.0}, {1, 2.0}, {3, -1.0}, {24, 3.25}},
+       "  Längsbewehrung:   A╬\\slp╬r = 2.00 cm╬/2╬r,  a╬\\sll╬r = 0.00 cm╬/2╬r/m,  A╬\\sl╬r = 2.00 cm╬/2╬r\n"},
+      {47, 0x1u, {{0, 2.0}, {1, 2.0}, {3, 0.5}, {10, 0.85}},
+       "  Längsbewehrung:   A╬\\slp╬r = 2.00 cm╬/2╬r,  a╬\\sll╬r = 0.00 cm╬/2╬r/m,  A╬\\sl╬r = 2.00 cm╬/2╬r\n"
+       "  Bewehrungsgrad:   \xC6╬\\s╬r = 0.50%\n"
+       "  Ausnutzungsgrad:  U = 0.85\n"},
+      {47, 0x1u, {{0, 2.0}, {1, 2.0}, {3, -1.0}, {10, 0.05}},
+       "  Längsbewehrung:   A╬\\slp╬r = 2.00 cm╬/2╬r,  a╬\\sll╬r = 0.00 cm╬/2╬r/m,  A╬\\sl╬r = 2.00 cm╬/2╬r\n"},
+  };
+  for (const Case& c : cases) {
+    static Stb_Nachweis nw{};
+    static std::vector<double> v;
+    static uint32_t bits = 0;
+    nw = p.nw;
+    nw.code = c.code;
+    bits = c.bits;
+    v.assign(28, 0.0);
+    for (const auto& [k, x] : c.values) v[static_cast<size_t>(k)] = x;
+    EXPECT_EQ(Printed([](FILE* f) { Print_Stb_Punktergebnis(f, "  ", &nw, bits, 1, v.data()); }), c.text)
+        << c.code << " " << c.bits;
+  }
+  static std::vector<double> row;
+  row.assign(kStbPunktZeile, 0.0);
+  row[3] = -1.0;
+  Stb_Punkt_Modul_State().unstable = 0;
+  static Stb_Nachweis* nw = &p.nw;
+  EXPECT_EQ(Printed([](FILE* f) { Print_Stb_Gesamtergebnis(f, "  ", nw, 0x1u, row.data()); }),
+            "  Gesamtbewehrung nicht ermittelbar !\n");
 }
 
 TEST(Zusammenfassung, ProvidedReinforcementOfTheDesignSection) {
