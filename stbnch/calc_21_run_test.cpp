@@ -731,6 +731,72 @@ TEST(Calc21Treiber, ShearDesignOfBothDirections) {
 
 namespace calc_21_run_test {
 
+TEST(Calc21Treiber, ShearServiceFlagsAndValuesPerDirection) {
+  // One combination per row on the 30 × 50 cm rectangle (axis distances
+  // 5 cm), stirrups of the longitudinal steel, the section's lever arms.
+  struct Fall {
+    const char* name;
+    double N, My, Vz, T;
+    int32_t gesetzt, nicht;  // status bits set, not set
+  };
+  const Fall faelle[] = {
+      // V far below V_Rd,ct: the minimum stirrups govern (0x800); 0x4000
+      // is the interaction.
+      {"minimum", 0, 100, 30, 0, 0x4000000 | 0x800, 0x4000 | 0x200 | 0x1000},
+      // V beyond V_Rd,max: not determinable (0x200).
+      {"beyond V_Rd,max", 0, 100, 2000, 0, 0x4000000 | 0x200, 0x4000},
+      {"torsion", 0, 100, 100, 10, 0x4000000, 0x200 | 0x400 | 0x2000},
+  };
+  for (const Fall& f : faelle) {
+    Rechteck t;
+    t.Lastfaelle(1);
+    t.d->d_l = 5;
+    Calc21_Lastfall& l = t.d->lastfaelle[0];
+    l.w[0] = 1.0, l.w[1] = f.N, l.w[2] = f.My, l.w[9] = f.Vz, l.w[11] = f.T;
+    t.d->schub = 2, t.d->schub_verfahren = 13;
+    for (int k = 0; k < 4; ++k) t.d->gruppen[k].rang = 1;
+    ASSERT_EQ(t.Nachweis(), 0) << f.name << t.protokoll;
+    const Calc21_Ergebnis& e = t.d->ergebnisse[0];
+    const Calc21_Schub& s = e.schub[0];
+    EXPECT_EQ(e.status & f.gesetzt, f.gesetzt) << f.name << std::hex << " " << e.status;
+    EXPECT_EQ(e.status & f.nicht, 0) << f.name << std::hex << " " << e.status;
+    // The depth handed to the service: x/h from the extreme strains, on
+    // d = 50 − 5 cm; none when the whole section is in tension.
+    const double xi = e.eps_beton_min < 0.0 ? -e.eps_beton_min / (e.eps_beton_max - e.eps_beton_min) : 0.0;
+    EXPECT_NEAR(s.x, xi * 45.0, 1e-9) << f.name;
+    if (e.status & 0x200) {
+      // The stirrups cannot be found; the capacity that was exceeded stays:
+      // the shear limit 0.5 ν fcd b d < V.
+      EXPECT_EQ(s.asw, -1.0) << f.name;
+      EXPECT_GT(s.v_rd_max, 100.0) << f.name;
+      EXPECT_LT(s.v_rd_max, f.Vz) << f.name;
+      EXPECT_EQ(t.d->ergebnis[kC21ErgSchubZ], -1.0) << f.name;
+    } else if (f.T == 0.0) {
+      EXPECT_NEAR(s.v_ed_tv, f.Vz, 1e-9) << f.name << " V_Ed,T+V is V without torsion";
+      EXPECT_GE(s.bereich, 1) << f.name;
+    }
+  }
+  // With T = 10 kNm the walls are t = 5 + 5 cm: over the depth the core is
+  // 20 × 40 cm (A_k = 800 cm², z_k = 40 cm), so V_Ed,T+V = V t / b + T z_k /
+  // (2 A_k) = 100 · 10/30 + 1000 · 40 / 1600 = 33.33 + 25.00 = 58.33 kN; the
+  // other direction has no shear and only the torsion part, 25.00 kN.
+  Rechteck t;
+  t.Lastfaelle(1);
+  t.d->d_l = 5;
+  Calc21_Lastfall& l = t.d->lastfaelle[0];
+  l.w[0] = 1.0, l.w[2] = 100, l.w[9] = 100, l.w[11] = 10;
+  t.d->schub = 2, t.d->schub_verfahren = 13;
+  for (int k = 0; k < 4; ++k) t.d->gruppen[k].rang = 1;
+  ASSERT_EQ(t.Nachweis(), 0) << t.protokoll;
+  EXPECT_NEAR(t.d->ergebnisse[0].schub[0].v_ed_tv, 58.333, 0.001);
+  EXPECT_NEAR(t.d->ergebnisse[0].schub[1].v_ed_tv, 25.0, 1e-9);
+  EXPECT_GT(t.d->ergebnisse[0].schub[1].t_rd_max, 0.0);
+}
+
+}  // namespace calc_21_run_test
+
+namespace calc_21_run_test {
+
 TEST(Calc21Treiber, LeverArmOfTheUltimatePlaneByHand) {
   // Mz 20 alone, the four corner groups designed alike. Over the width
   // (30 cm) the compression zone is a strip 50 cm deep and only about 2 cm
