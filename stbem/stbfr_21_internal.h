@@ -35,6 +35,7 @@ struct Stbfr21_Lauf {
   int kind = 0, member = 0, norm = 0, neu = 0, f60 = 0, ec2 = 0, f90 = 0;
   const int* s = nullptr;
   bool polygon = false, unbewehrt = false;
+  bool verbund = false;  // old standard: the joint (bond) is designed with the shear
   double A = 0.0;        // gross area of the ratio [m²]
   double rho_max = 0.0;  // [%]
   double f = 1.0;        // factor on N, My, Mz

@@ -336,14 +336,14 @@ bool Stbfr21_Schubpass(Stbfr21_Lauf& k) {
   const char* ind = k.ind;
   if (out) {
     std::fputs("\n", out);
-    Print_Protokoll_Titel(out, "Schubbemessung:");
+    Print_Protokoll_Titel(out, k.verbund ? "Schub- und Verbundbemessung:" : "Schubbemessung:");
   }
   if (k.biegung_fehler) {
     if (out) std::fprintf(out, "%s  Fehler bei der Biegebemessung ... keine Schubbemessung\n\n", ind);
     for (int i : k.index) k.list->states[i].flags->bits |= kStbSchub;
     return false;
   }
-  if (out) {
+  if (out && k.neu) {
     std::fprintf(out, "%sEingangsbewehrung in cm╬/2╬r:  ", ind);
     for (int g = 0; g < k.n_gruppen; ++g)
       std::fprintf(out, "%sA╬\\s0%d╬r = %.2f", g ? ",  " : "", g + 1, d.gruppen[g].as_min);
@@ -393,6 +393,8 @@ bool Stbfr21_Schubpass(Stbfr21_Lauf& k) {
   // Control run with the strut angle of the largest stirrups: a state that
   // then needs more is booked again (its 0x2 cleared first).
   if (winkel > 0.001) {
+    // The next pass starts again from the angle of the design options.
+    const double theta = d.schub_theta;
     d.schub_theta = winkel;
     d.n_lastfaelle = k.n_lasten;
     Calc21_Nachweis(&d, nullptr, nullptr);
@@ -405,7 +407,7 @@ bool Stbfr21_Schubpass(Stbfr21_Lauf& k) {
       double g2 = 0.0, w2 = -1.0;
       loop(&g2, &w2);
     }
-    d.schub_theta = 0.0;
+    d.schub_theta = theta;
   }
   return failed;
 }

@@ -1005,4 +1005,41 @@ TEST(Zweiachsig, ShearTextsOfTheEngineBits) {
   }
 }
 
+TEST(Zweiachsig, OldStandardHeadingNamesTheJointDesign) {
+  // DIN 1045 (1988) with the joint of a precast member (row value 31): the
+  // shear pass is the shear and bond design; the input-reinforcement line
+  // belongs to the new norms only.
+  for (const float joint : {0.0f, 1.0f}) {
+    Column col;
+    col.nw = Stb_Nachweis{1, {1.75, 1.75, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}, {1, 0, 0, 0, 0, 0, 0}};
+    col.row[25] = 1.0f;
+    col.row[26] = col.row[27] = 2.0f;
+    col.row[17] = 1.0f;
+    col.row[20] = 1.1f;
+    col.row[31] = joint;
+    States s({{200, 0, 100, 0, 0, 0}});
+    ASSERT_EQ(col.Run(&s.list), 0) << col.protocol << col.aborts;
+    EXPECT_EQ(col.Has("\n  ╬bSchub- und Verbundbemessung:╬r\n"), joint != 0.0f) << joint << col.protocol;
+    EXPECT_EQ(col.Has("\n  ╬bSchubbemessung:╬r\n"), joint == 0.0f) << joint << col.protocol;
+    EXPECT_FALSE(col.Has("Eingangsbewehrung in cm")) << joint << col.protocol;
+    // The engine ran the shear design, which clears its own copy of the setting.
+    EXPECT_EQ(Get_Calc21Daten()->verbund, 0) << joint;
+  }
+}
+
+TEST(Zweiachsig, ControlRunKeepsTheStrutAngleOfTheDesignOptions) {
+  // θ = 40° given (code 104): the persistent state's pass ends with a control
+  // run at its angle; the accidental state of the next pass is still
+  // designed with the given 40°, not with a free angle.
+  Column col;
+  col.nw.settings[0] = 1;
+  col.row[20] = 1.1f;
+  col.row[104] = 40.0f;
+  States s({{-500, 10, 150, 0, 80, 0}, {-500, 10, 150, 0, 80, 0}});
+  s.states[1].accidental = 1;
+  ASSERT_EQ(col.Run(&s.list), 0) << col.protocol << col.aborts;
+  EXPECT_NEAR(s.At(0, 30), 40.0, 1e-6) << col.protocol;
+  EXPECT_NEAR(s.At(1, 30), 40.0, 1e-6) << col.protocol;
+}
+
 }  // namespace stbfr_21_test
