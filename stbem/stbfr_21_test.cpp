@@ -1042,4 +1042,33 @@ TEST(Zweiachsig, ControlRunKeepsTheStrutAngleOfTheDesignOptions) {
   EXPECT_NEAR(s.At(1, 30), 40.0, 1e-6) << col.protocol;
 }
 
+TEST(Zweiachsig, PlainConcreteBeyondVRdctFails) {
+  // The unreinforced column (code 38 below −0.1, γc = 1.8 for plain
+  // concrete): ρl = 0, so V_Rd,ct = (v_min + 0.12 |σcd|) b d with v_min =
+  // 0.0525 / 1.8 √(k³ · 30), k = 1 + √(200 / 350) = 1.756, |σcd| = 500 kN /
+  // 1600 cm² = 3.125 MN/m²: (0.3717 + 0.375) · 400 · 350 = 104.54 kN. Vz =
+  // 150 kN needs stirrups that plain concrete has not: the state fails; 80 kN
+  // hold.
+  for (const double vz : {150.0, 80.0}) {
+    Column col;
+    col.nw.settings[0] = 1;
+    col.row[20] = 1.1f;
+    col.row[38] = -1.0f;
+    States s({{-500, 10, vz, 0, 20, 0}});
+    col.Run(&s.list);
+    const std::string failed = "Querkraftbemessung:  maximale Tragfähigkeit überschritten (V╬\\Rdct╬r = 104.54 kN) !\n";
+    if (vz > 104.54) {
+      EXPECT_TRUE(col.Has(failed)) << col.protocol;
+      EXPECT_FALSE(col.Has("Nachweis erfüllt !")) << col.protocol;
+      EXPECT_EQ(s.flags[0].bits & kStbSchubFehler, kStbSchubFehler) << col.protocol;
+      EXPECT_EQ(s.At(0, 16), -1.0);
+    } else {
+      EXPECT_FALSE(col.Has(failed)) << col.protocol;
+      EXPECT_TRUE(col.Has(" ê  Nachweis erfüllt !\n")) << col.protocol;
+      EXPECT_EQ(s.flags[0].bits, kStbBiegung | kStbSchub) << col.protocol;
+      EXPECT_EQ(s.At(0, 16), 0.0) << "no stirrups";
+    }
+  }
+}
+
 }  // namespace stbfr_21_test

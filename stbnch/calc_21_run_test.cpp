@@ -797,6 +797,45 @@ TEST(Calc21Treiber, ShearServiceFlagsAndValuesPerDirection) {
 
 namespace calc_21_run_test {
 
+TEST(Calc21Treiber, PlainConcreteShearIsLimitedByVRdct) {
+  // No group may hold reinforcement: plain concrete under N = −100 kN and
+  // Vz. Without stirrups (and without their minimum) the limit is V_Rd,ct:
+  // ρl = 0, so v_min = 0.0525 / γc √(k³ fck) with k = 1 + √(200 / 450) =
+  // 1.667 governs, V_Rd,ct = (v_min + 0.12 · 100 / 1500 cm² · 10) · b d =
+  // (0.6187 / γc + 0.08) · 300 · 450 mm². 30 kN stay below it, 150 kN exceed
+  // it: not determinable, no stirrups.
+  for (const double V : {30.0, 150.0}) {
+    Rechteck t;
+    t.Lastfaelle(1);
+    t.d->d_l = 5;
+    for (Calc21_Gruppe& g : t.d->gruppen) g.as_max = 0, g.rang = 0;
+    Calc21_Lastfall& l = t.d->lastfaelle[0];
+    l.w[0] = 1.0, l.w[1] = -100, l.w[9] = V;
+    t.d->schub = 2, t.d->schub_verfahren = 13;
+    ASSERT_EQ(t.Nachweis(), 0) << V << t.protokoll;
+    ASSERT_TRUE(Get_Calc21_Modul()->unbewehrt) << V;
+    const Calc21_Ergebnis& e = t.d->ergebnisse[0];
+    const Calc21_Schub& s = e.schub[0];
+    const double k = 1 + std::sqrt(200.0 / 450.0);
+    const double v_rd_ct = (0.0525 / t.d->mat.gamma_c * std::sqrt(k * k * k * 30) + 0.08) * 300 * 450 / 1000;
+    EXPECT_NEAR(s.v_rd_ct, v_rd_ct, 0.01) << V;
+    ASSERT_GT(v_rd_ct, 30.0);
+    ASSERT_LT(v_rd_ct, 150.0);
+    if (V < v_rd_ct) {
+      EXPECT_EQ(e.status & 0x200, 0) << std::hex << e.status;
+      EXPECT_EQ(s.asw, 0.0) << "no minimum stirrups in plain concrete";
+    } else {
+      EXPECT_TRUE(e.status & 0x200) << std::hex << e.status;
+      EXPECT_EQ(s.asw, -1.0);
+      EXPECT_EQ(t.d->ergebnis[kC21ErgSchubZ], -1.0);
+    }
+  }
+}
+
+}  // namespace calc_21_run_test
+
+namespace calc_21_run_test {
+
 TEST(Calc21Treiber, LeverArmOfTheUltimatePlaneByHand) {
   // Mz 20 alone, the four corner groups designed alike. Over the width
   // (30 cm) the compression zone is a strip 50 cm deep and only about 2 cm

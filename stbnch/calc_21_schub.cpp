@@ -49,6 +49,21 @@ void Calc21Schub_Unbestimmt(Calc21_Schub& s) {
   s.v_rd_ct = s.v_rd_max = s.t_rd_max = s.ausnutzung = s.v_ed_tv = s.x = -1.0;
 }
 
+// Plain concrete has no stirrups: its limit is V_Rd,ct, and a shear force
+// above it fails the direction as beyond the capacity (0x9). When the
+// service stopped before V_Rd,ct (struts exceeded), V_Rd,ct is found
+// without the shear force so that the failure names it.
+int Calc21Schub_Unbewehrt(const Nachweis_Eingabe& eingabe, Nachweis_Eingabe& q) {
+  if (q.v_rd_ct[0] < 0) {
+    Nachweis_Eingabe ohne = eingabe;
+    ohne.v_ed = ohne.v_ed_red = ohne.v_ed_z = ohne.t_ed = 0;
+    Calc_Querkraftbemessung(ohne.material->neue_norm, &ohne);
+    q.v_rd_ct[0] = ohne.v_rd_ct[0];
+  }
+  if (q.v_rd_ct[0] < 0) return 0;  // invalid input: the service said so
+  return std::fabs(q.v_ed_red) * 1000 >= q.v_rd_ct[0] * 1000 + 0.001 ? 0x9 : 0;
+}
+
 // The largest of a governing value, −1 sticking once a value was not
 // determinable.
 void Calc21Schub_Groesster(double& ziel, double wert) {
@@ -62,6 +77,7 @@ int Calc21_Schubbemessung(Calc21_Daten* d, Querschnittsgruppe* const* tabelle, i
   if (!d || !d->schub || d->art != 0 || !d->ergebnisse || d->mat.n_beton < 1 || d->mat.n_bewehrung < 1) return 0;
   Stbmat& m = d->mat;
   const bool neu = m.neue_norm != 0;
+  const bool unbewehrt = neu && Get_Calc21_Modul()->unbewehrt;
   const int n = std::min<int>(d->n_gruppen, kC21Gruppen);
   // The web rectangle and its axis distances: bottom, top (z), right, left (y).
   double b = d->form == kC21T ? std::min(d->bw, d->b_o) : d->bw, h = d->h;
@@ -138,7 +154,7 @@ int Calc21_Schubbemessung(Calc21_Daten* d, Querschnittsgruppe* const* tabelle, i
       q.lage_schwerpunkt = tiefe / 2.0;
       q.buegelstahl = d->schub_verfahren;
       q.bauteilart = neu ? std::min(d->schub_int[0], 2) : d->schub_int[0];
-      q.mindestbuegel = 1;
+      q.mindestbuegel = unbewehrt ? 0 : 1;
       q.alpha = 90.0;
       q.theta_vorgabe = d->schub_theta;
       q.asw_vorh = d->as_schub_vorhanden;
@@ -161,7 +177,9 @@ int Calc21_Schubbemessung(Calc21_Daten* d, Querschnittsgruppe* const* tabelle, i
         q.asl = e.gamma > 0.001 ? e.gamma : 1.75;
       }
       if (m.oenorm) q.as_druck = as_druck, q.sigma_buegel = sigma_max * 0.001;
-      const int flags = Calc_Querkraftbemessung(m.neue_norm, &q);
+      const Nachweis_Eingabe eingabe = q;
+      int flags = Calc_Querkraftbemessung(m.neue_norm, &q);
+      if (unbewehrt) flags |= Calc21Schub_Unbewehrt(eingabe, q);
       gelaufen = true;
       s.asw = q.asw[0] >= 0.0 ? std::max(q.asw[0], d->as_schub_vorhanden) : q.asw[0];
       s.asw_min = q.asw_min, s.asw_t = q.asw_t[0], s.asl_t = q.asl_t[0];
