@@ -330,6 +330,10 @@ void Stbfr21_Schubeinstellungen(Stbfr21_Lauf& k, const Stbfr21_Treiber& t) {
   d.schub_theta = Get_Bemessungswert(row, norm, 104);
   d.schub_wert = k.schub && neu ? Get_Bemessungswert(row, norm, 209) : 0.0;
   d.schub_option_a = neu ? t.shear_a : 1;
+  // The old standard designs the joint of precast members with the shear;
+  // the engine clears its copy when it runs the shear design.
+  d.verbund = neu ? 0 : static_cast<int32_t>(row[31]);
+  k.verbund = d.verbund != 0;
   k.schub_ermuedung = t.shear_fatigue;
 }
 

@@ -7,7 +7,8 @@
 //   Stbfr21_Gruppenzeile     design values, a state's heading, open states, ratio, group lines
 //   Stbfr21_Kraefte, Stbfr21_Biegung
 //                            a state's design forces, the bending results (stbfr_21_biegung.cpp)
-//   Stbfr21_Schubpass        shear and torsion after a bending run (stbfr_21_schub.cpp)
+//   Stbfr21_Schubpass, Stbfr21_Schub_Texte
+//                            shear and torsion after a bending run, a state's lines (stbfr_21_schub.cpp)
 //   Stbfr21_Gebrauch, Stbfr21_Gebrauchspass, Stbfr21_Ermuedungspass
 //                            crack, stress and fatigue checks (stbfr_21_gebrauch.cpp)
 #pragma once
@@ -34,6 +35,7 @@ struct Stbfr21_Lauf {
   int kind = 0, member = 0, norm = 0, neu = 0, f60 = 0, ec2 = 0, f90 = 0;
   const int* s = nullptr;
   bool polygon = false, unbewehrt = false;
+  bool verbund = false;  // old standard: the joint (bond) is designed with the shear
   double A = 0.0;        // gross area of the ratio [m²]
   double rho_max = 0.0;  // [%]
   double f = 1.0;        // factor on N, My, Mz
@@ -78,7 +80,12 @@ void Stbfr21_Kraefte(const Stbfr21_Lauf& k, const ResultState& st, double out[6]
 // Returns whether a state failed.
 bool Stbfr21_Biegung(Stbfr21_Lauf& k);
 
+// The shear and torsion pass after a bending run. Returns whether a state failed.
 bool Stbfr21_Schubpass(Stbfr21_Lauf& k);
+
+// The shear and torsion lines of one state under the new norms: its engine
+// result e, its forces F (N, Vy, Vz, T, My, Mz) and its result slots r.
+void Stbfr21_Schub_Texte(const Stbfr21_Lauf& k, const Calc21_Ergebnis& e, const double* F, const double* r);
 
 // The reinforcement a serviceability check tests.
 struct Stbfr21_Gebrauch {

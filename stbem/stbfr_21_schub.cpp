@@ -19,10 +19,12 @@ namespace stbfr21_internal {
 namespace {
 
 // Engine status bits of the shear pass: shear not designable or beyond its
-// capacity, torsion not designable (either direction), interaction exceeded.
-constexpr int32_t kStbfr21SchubFehler = 0x200 | 0x1000;
-constexpr int32_t kStbfr21TorsionFehler = 0x400 | 0x2000;
-constexpr int32_t kStbfr21Interaktion = 0x8000000;
+// capacity, torsion not designable (either direction), interaction
+// exceeded; any of them.
+constexpr int32_t kStbfr21SchubFehler = 0x200;
+constexpr int32_t kStbfr21TorsionFehler = 0x400;
+constexpr int32_t kStbfr21Interaktion = 0x4000;
+constexpr int32_t kStbfr21SchubFehlerAlle = kStbfr21SchubFehler | kStbfr21TorsionFehler | kStbfr21Interaktion;
 
 // The largest of both directions, −1 when one was not determinable.
 // The ratio with the torsion bars (−1 when they cannot be found) and the
@@ -186,8 +188,6 @@ bool Stbfr21_Schub_Alt(Stbfr21_Lauf& k, ResultState& st, const Calc21_Ergebnis& 
 // direction is Vy (the engine's second), the second Vz.
 bool Stbfr21_Schub_Zustand(Stbfr21_Lauf& k, ResultState& st, const Calc21_Ergebnis& e, double* groesste,
                            double* winkel, bool erster) {
-  FILE* out = k.out;
-  const char* ind = k.ind;
   double* r = st.result;
   st.flags->bits |= kStbSchub;
   double F[6];
@@ -203,16 +203,17 @@ bool Stbfr21_Schub_Zustand(Stbfr21_Lauf& k, ResultState& st, const Calc21_Ergebn
   if (std::fabs(qy - qz) <= 0.001) {
     r[19] = std::max(sy.v_rd_ct, sz.v_rd_ct);
     r[29] = std::max(vy, vz);
+    r[18] = std::max(sy.bereich, sz.bereich);
     r[30] = std::min(sy.theta, sz.theta);
     r[20] = std::max(sy.v_rd_max, sz.v_rd_max);
   } else {
     const Calc21_Schub& s = qy > qz ? sy : sz;
     r[19] = s.v_rd_ct;
     r[29] = qy > qz ? vy : vz;
+    r[18] = s.bereich;
     r[30] = s.theta;
     r[20] = s.v_rd_max;
   }
-  r[18] = 0.0;
   r[16] = asw;
   r[33] = k.asb0;
   r[34] = 0.0;
@@ -229,17 +230,30 @@ bool Stbfr21_Schub_Zustand(Stbfr21_Lauf& k, ResultState& st, const Calc21_Ergebn
   r[32] = std::max({0.0, sy.ausnutzung, sz.ausnutzung});
   r[17] = asw_t;
   r[15] = ast;
-  const bool failed = Stbfr21_Schub_Quote(
-      k, st, ast, (e.status & (kStbfr21SchubFehler | kStbfr21TorsionFehler | kStbfr21Interaktion)) != 0);
+  const bool failed = Stbfr21_Schub_Quote(k, st, ast, (e.status & kStbfr21SchubFehlerAlle) != 0);
   Stbfr21_Kopf(k, st);
-  if (!out) return failed;
+  if (k.out) Stbfr21_Schub_Texte(k, e, F, r);
+  return failed;
+}
+
+}  // namespace
+
+// The lines of a state under the new norms. The engine designs each
+// direction on its own, so the lines are always those of the two
+// directions; its bit 0x4000000 only tells that the shear was designed.
+void Stbfr21_Schub_Texte(const Stbfr21_Lauf& k, const Calc21_Ergebnis& e, const double* F, const double* r) {
+  FILE* out = k.out;
+  const char* ind = k.ind;
+  const Calc21_Schub* dir[2] = {&e.schub[1], &e.schub[0]};
+  const char* idx[2] = {"┴", "Ë"};
+  const bool pruefung = k.d->art == 1;
   const char* sfx = "Ed";
   if (k.member != 6) std::fprintf(out, "%sZweiachsige Schubbemessung:\n", ind);
   std::fprintf(out, "%sBemessungsschnittgrößen:  %c╬\\%s%s╬r = %.2f kN,  %c╬\\%s%s╬r = %.2f kN,  T╬\\%s╬r = %.2f kNm\n", ind,
-               'V', "┴", sfx, F[1], 'V', "Ë", sfx, F[2], sfx, F[3]);
+               'V', idx[0], sfx, F[1], 'V', idx[1], sfx, F[2], sfx, F[3]);
   std::fprintf(out,
                "%s                          (N╬\\%s╬r = %.2f kN,  M╬\\%s%s╬r = %.2f kNm,  M╬\\%s%s╬r = %.2f kNm)\n",
-               ind, sfx, F[0], "┴", sfx, F[4], "Ë", sfx, F[5]);
+               ind, sfx, F[0], idx[0], sfx, F[4], idx[1], sfx, F[5]);
   if (e.status & kStbfr21SchubFehler) {
     auto kleinster = [](double a, double b) {
       a = a > 0.0 ? a : 10000.0, b = b > 0.0 ? b : 10000.0;
@@ -247,41 +261,73 @@ bool Stbfr21_Schub_Zustand(Stbfr21_Lauf& k, ResultState& st, const Calc21_Ergebn
     };
     if (k.unbewehrt)
       std::fprintf(out, "%sQuerkraftbemessung:  maximale Tragfähigkeit überschritten (V╬\\Rdct╬r = %.2f kN) !\n", ind,
-                   kleinster(sy.v_rd_ct, sz.v_rd_ct));
+                   kleinster(dir[0]->v_rd_ct, dir[1]->v_rd_ct));
     else
       std::fprintf(out, "%sQuerkraftbemessung:  maximale Tragfähigkeit überschritten (V╬\\Rdmax╬r = %.2f kN) !\n", ind,
-                   kleinster(sy.v_rd_max, sz.v_rd_max));
-  } else if (vy > 0.0 || vz > 0.0) {
-    std::fprintf(out, "%sQuerkraftbemessung in %s-Richtung:  V╬\\Rdct╬r = %.2f kN,  %s = %.1f°,  V╬\\Rdmax╬r = %.2f kN\n",
-                 ind, "┴", sy.v_rd_ct, "╩", sy.theta, sy.v_rd_max);
-    std::fprintf(out, "%s                      %s-Richtung:  V╬\\Rdct╬r = %.2f kN,  %s = %.1f°,  V╬\\Rdmax╬r = %.2f kN\n",
-                 ind, "Ë", sz.v_rd_ct, "╩", sz.theta, sz.v_rd_max);
-    if (!k.unbewehrt) {
-      std::fprintf(out, "%s %s  a╬\\sbQ╬r = %.2f cm╬/2╬r/m", ind, "ê", r[16]);
-      if (e.status & 0x4000) std::fputs("  ( Mindestbew. )", out);
-      std::fputs("\n", out);
+                   kleinster(dir[0]->v_rd_max, dir[1]->v_rd_max));
+  } else if (dir[0]->v_ed_tv > 0.0 || dir[1]->v_ed_tv > 0.0) {
+    if (pruefung) {
+      const char* lead[2] = {"%sQuerkraftnachweis in %s-Richtung:  ", "%s                     %s-Richtung:  "};
+      for (int i = 0; i < 2; ++i) {
+        std::fprintf(out, lead[i], ind, idx[i]);
+        std::fprintf(out, "V╬\\Rdct╬r = %.2f kN,  z = %.1f cm,  x = %.1f cm\n", dir[i]->v_rd_ct, dir[i]->z, dir[i]->x);
+      }
+    } else {
+      const char* lead[2] = {"%sQuerkraftbemessung in %s-Richtung:  ", "%s                      %s-Richtung:  "};
+      for (int i = 0; i < 2; ++i) {
+        std::fprintf(out, lead[i], ind, idx[i]);
+        std::fprintf(out, "V╬\\Rdct╬r = %.2f kN,  %s = %.1f°,  V╬\\Rdmax╬r = %.2f kN\n", dir[i]->v_rd_ct, "╩",
+                     dir[i]->theta, dir[i]->v_rd_max);
+      }
+      if (!k.unbewehrt) {
+        std::fprintf(out, "%s %s  a╬\\sbQ╬r = %.2f cm╬/2╬r/m", ind, "ê", r[16]);
+        // The remarks: in tension, minimum stirrups, v_min; 0x20000 opens the
+        // bracket too.
+        if (e.status & 0x21800) {
+          std::fputs("(", out);
+          if (e.status & 0x1000) std::fputs(" Querschnitt überzogen", out);
+          if (e.status & 0x800) std::fputs(" Mindestbew.", out);
+          if (e.status & 0x40000000) std::fputs(" min V╬\\Rdct╬r", out);
+          std::fputs(" )", out);
+        }
+        std::fputs("\n", out);
+      }
     }
+    if ((pruefung || k.unbewehrt) && (e.status & 0x8000000))
+      std::fprintf(out, "%s%s unbewehrt (Querschn.reduz.) )\n", ind, pruefung ? " (" : "(");
   }
   if (e.status & kStbfr21TorsionFehler) {
-    std::fprintf(out, "%sTorsionsbemessung:  maximale Tragfähigkeit überschritten (T╬\\Rdmax╬r = %.2f kN) !\n", ind,
-                 r[14]);
-  } else if (r[14] > 0.0 && r[31] > 0.0) {
-    std::fprintf(out, "%sTorsionsbemessung:  %s = %.1f°,  T╬\\Rdmax╬r = %.2f kN\n", ind, "╩", r[30], r[14]);
-    std::fprintf(out, "%s %s  a╬\\sbT╬r = %.2f cm╬/2╬r/m,  A╬\\sT╬r = %.2f cm╬/2╬r\n", ind, "ê", r[17], r[15]);
-    const char* x = (k.ec2 || k.f90) ? "" : "2";
-    if (e.status & kStbfr21Interaktion)
-      std::fprintf(out, "%sBemessung für Querkraft und Torsion:  maximale Tragfähigkeit überschritten (U╬\\V+T╬r = %.3f) !\n",
-                   ind, r[32]);
+    if (e.status & 0x10000000)
+      std::fprintf(out, "%sTorsionsbemessung:  Bewehrung erforderlich !\n", ind);
     else
-      std::fprintf(out,
-                   "%sBemessung für Querkraft und Torsion:  (T╬\\Ed╬r/T╬\\Rdmax╬r)╬/%s╬r+(V╬\\Ed╬r/V╬\\Rdmax╬r)╬/%s╬r = %.2f\n",
-                   ind, x, x, r[32]);
+      std::fprintf(out, "%sTorsionsbemessung:  maximale Tragfähigkeit überschritten (T╬\\Rdmax╬r = %.2f kN) !\n", ind,
+                   r[14]);
+  } else if (r[14] > 0.0) {
+    // A direction without shear from shear and torsion shows no T_Rd,max.
+    const char* lead[2] = {"%sTorsionsbemessung in %s-Richtung:  ", "%s                     %s-Richtung:  "};
+    for (int i = 0; i < 2; ++i) {
+      std::fprintf(out, lead[i], ind, idx[i]);
+      std::fprintf(out, "V╬\\EdT+V╬r = %.2f kN,  %s = %.1f°,  T╬\\Rdmax╬r = %.2f kN\n", dir[i]->v_ed_tv, "╩",
+                   dir[i]->theta, dir[i]->v_ed_tv > 0.0 ? dir[i]->t_rd_max : 0.0);
+    }
+    std::fprintf(out, "%s %s  a╬\\sbT╬r = %.2f cm╬/2╬r/m,  A╬\\sT╬r = %.2f cm╬/2╬r\n", ind, "ê", r[17], r[15]);
+    if (e.status & kStbfr21Interaktion) {
+      std::fprintf(out, "%sBemessung für Querkraft und Torsion:  maximale Tragfähigkeit überschritten (U╬\\V+T╬r = %.3f) !\n",
+                   ind, std::max(dir[0]->ausnutzung, dir[1]->ausnutzung));
+    } else {
+      // EN 1992 and ÖNORM add the two utilisations, DIN 1045-1 and DIN-Fb 102 their squares.
+      const char* x = (k.ec2 || k.f90 || k.d->mat.oenorm) ? "" : "2";
+      const char* lead_u[2] = {"%sBemessung für Querkraft und Torsion in %s-Richtung:  ",
+                               "%s                                       %s-Richtung:  "};
+      for (int i = 0; i < 2; ++i) {
+        std::fprintf(out, lead_u[i], ind, idx[i]);
+        std::fprintf(out, "(T╬\\Ed╬r/T╬\\Rdmax╬r)╬/%s╬r+(V╬\\Ed╬r/V╬\\Rdmax╬r)╬/%s╬r = %.2f\n", x, x,
+                     std::max(0.0, dir[i]->ausnutzung));
+      }
+    }
   }
-  Stbfr21_Schub_Summe(k, r, e.status & (kStbfr21SchubFehler | kStbfr21TorsionFehler | kStbfr21Interaktion));
-  return failed;
+  Stbfr21_Schub_Summe(k, r, e.status & kStbfr21SchubFehlerAlle);
 }
-
-}  // namespace
 
 // The shear and torsion pass after a bending run. Returns whether a state failed.
 bool Stbfr21_Schubpass(Stbfr21_Lauf& k) {
@@ -290,14 +336,14 @@ bool Stbfr21_Schubpass(Stbfr21_Lauf& k) {
   const char* ind = k.ind;
   if (out) {
     std::fputs("\n", out);
-    Print_Protokoll_Titel(out, "Schubbemessung:");
+    Print_Protokoll_Titel(out, k.verbund ? "Schub- und Verbundbemessung:" : "Schubbemessung:");
   }
   if (k.biegung_fehler) {
     if (out) std::fprintf(out, "%s  Fehler bei der Biegebemessung ... keine Schubbemessung\n\n", ind);
     for (int i : k.index) k.list->states[i].flags->bits |= kStbSchub;
     return false;
   }
-  if (out) {
+  if (out && k.neu) {
     std::fprintf(out, "%sEingangsbewehrung in cm╬/2╬r:  ", ind);
     for (int g = 0; g < k.n_gruppen; ++g)
       std::fprintf(out, "%sA╬\\s0%d╬r = %.2f", g ? ",  " : "", g + 1, d.gruppen[g].as_min);
@@ -347,6 +393,8 @@ bool Stbfr21_Schubpass(Stbfr21_Lauf& k) {
   // Control run with the strut angle of the largest stirrups: a state that
   // then needs more is booked again (its 0x2 cleared first).
   if (winkel > 0.001) {
+    // The next pass starts again from the angle of the design options.
+    const double theta = d.schub_theta;
     d.schub_theta = winkel;
     d.n_lastfaelle = k.n_lasten;
     Calc21_Nachweis(&d, nullptr, nullptr);
@@ -359,7 +407,7 @@ bool Stbfr21_Schubpass(Stbfr21_Lauf& k) {
       double g2 = 0.0, w2 = -1.0;
       loop(&g2, &w2);
     }
-    d.schub_theta = 0.0;
+    d.schub_theta = theta;
   }
   return failed;
 }

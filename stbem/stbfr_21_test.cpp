@@ -22,6 +22,7 @@
 #include "stbem/bemwerte.h"
 #include "stbem/gradmap.h"
 #include "stbem/stbbemess.h"
+#include "stbem/stbfr_21_internal.h"
 #include "stbem/testing/capture.h"
 #include "stbem/testing/states.h"
 #include "stbnch/calc_21.h"
@@ -850,6 +851,224 @@ TEST(Zweiachsig, OldStandardFatigueByHand) {
   EXPECT_LE(t.At(0, 14), 180.0 + 0.01);
   EXPECT_TRUE(more.Has("aus erf. Bewehrung:  ú╠╬\\1╬r = ")) << more.protocol;
   EXPECT_TRUE(more.Has(" 180.00,  ú╠╬\\2╬r = ")) << "the limit undivided";
+}
+
+}  // namespace stbfr_21_test
+
+namespace stbfr_21_test {
+
+// The number printed right after a text of the protocol (NaN when the text is missing).
+double Zahl_Nach(const std::string& protocol, const std::string& text, size_t from = 0) {
+  const size_t at = from == std::string::npos ? from : protocol.find(text, from);
+  return at == std::string::npos ? std::nan("") : std::atof(protocol.c_str() + at + text.size());
+}
+
+TEST(Zweiachsig, ShearAndTorsionLinesPerDirection) {
+  // DIN 1045-1, 40 × 40 cm, axis distances 5 cm: Vy 10, Vz 150 kN, T 20 kNm.
+  // The torsion walls are t = 5 + 5 = 10 cm thick around a core of 30 × 30
+  // cm (A_k = 900 cm², z_k = 30 cm); each direction's wall shear is
+  // V_Ed,T+V = V t / b + T z_k / (2 A_k) = V / 4 + 2000 kNcm · 30 / 1800 =
+  // V / 4 + 33.33 kN: 35.83 kN across Vy and 70.83 kN across Vz.
+  // T_Rd,max = 2 ν t A_k fcd / (cot θ + tan θ) with ν = 0.7 · 0.75 and
+  // fcd = 0.85 · 30 / 1.5 = 17 MN/m²: 160.65 kNm / (cot θ + tan θ) at each
+  // direction's own strut angle; the interaction adds the squares:
+  // across Vz (T / T_Rd,max)² + (V / V_Rd,max)².
+  Column col;
+  col.nw.settings[0] = 1;
+  col.row[20] = 1.1f;
+  States s({{-500, 10, 150, 20, 80, 0}});
+  ASSERT_EQ(col.Run(&s.list), 0) << col.protocol << col.aborts;
+  const std::string& p = col.protocol;
+  const double grad = std::acos(-1.0) / 180;
+  auto t_rd_max = [&](double theta) { return 160.65 / (1 / std::tan(theta * grad) + std::tan(theta * grad)); };
+  const std::string kopf[2] = {"Torsionsbemessung in ┴-Richtung:  V╬\\EdT+V╬r = ",
+                               "                     Ë-Richtung:  V╬\\EdT+V╬r = "};
+  const double v_tv[2] = {35.83, 70.83};
+  double theta[2], t_max[2];
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_NEAR(Zahl_Nach(p, kopf[i]), v_tv[i], 0.005) << i << p;
+    const std::string w = kopf[i] + (i == 0 ? "35.83" : "70.83") + " kN,  ╩ = ";
+    theta[i] = Zahl_Nach(p, w);
+    t_max[i] = Zahl_Nach(p, "°,  T╬\\Rdmax╬r = ", p.find(w));
+    EXPECT_NEAR(t_max[i], t_rd_max(theta[i]), 0.3) << i << p;  // θ printed to 0.1°
+  }
+  // Vz governs (150 / V_Rd,max,z against 10 / V_Rd,max,y): its angle and,
+  // below 0.3 V_Rd,max, shear range 1.
+  EXPECT_NEAR(s.At(0, 30), theta[1], 0.05);
+  EXPECT_EQ(s.At(0, 18), 1.0);
+  // V_Rd,ct = (v_min + 0.12 |σcd|) b d with v_min = 0.0525 / 1.5 √(k³ fck),
+  // k = 1 + √(200 / 350) = 1.756, σcd = −500 kN / 1600 cm² = −3.125 MN/m²:
+  // (0.4461 + 0.375) · 400 · 350 = 114.95 kN; V_Rd,max = 0.75 fcd b z /
+  // (cot θ + tan θ) = 1606.5 kN / (cot θ + tan θ) with z = 0.9 · 35 cm.
+  const std::string vz = "                      Ë-Richtung:  V╬\\Rdct╬r = ";
+  EXPECT_NEAR(Zahl_Nach(p, vz), 114.95, 0.005) << p;
+  const double v_rd_max_z = Zahl_Nach(p, "V╬\\Rdmax╬r = ", p.find(vz));
+  EXPECT_NEAR(v_rd_max_z, 1606.5 / (1 / std::tan(theta[1] * grad) + std::tan(theta[1] * grad)), 2.0) << p;
+  const double u_z = std::pow(20 / t_max[1], 2) + std::pow(150 / v_rd_max_z, 2);
+  EXPECT_NEAR(Zahl_Nach(p, "                                       Ë-Richtung:  (T╬\\Ed╬r/T╬\\Rdmax╬r)╬/2╬r+(V╬\\Ed╬r/V╬\\Rdmax╬r)╬/2╬r = "),
+              u_z, 0.006)
+      << p;
+  // Without tension bars ρl = 0, so v_min governs V_Rd,ct; across Vy the
+  // minimum stirrups govern: both remarks, in the order of the list.
+  EXPECT_TRUE(col.Has(" ê  a╬\\sbQ╬r = 5.57 cm╬/2╬r/m( Mindestbew. min V╬\\Rdct╬r )\n"
+                      "Torsionsbemessung in ┴-Richtung:  V╬\\EdT+V╬r = 35.83 kN,  ╩ = "))
+      << p;
+  EXPECT_TRUE(col.Has("Bemessung für Querkraft und Torsion in ┴-Richtung:  (T╬\\Ed╬r/T╬\\Rdmax╬r)╬/2╬r+(V╬\\Ed╬r/V╬\\Rdmax╬r)╬/2╬r = "))
+      << p;
+}
+
+TEST(Zweiachsig, ShearTextsOfTheEngineBits) {
+  // The lines of one state under the new norms from the engine's bits:
+  // first direction Vy (the engine's second), second Vz.
+  struct Fall {
+    const char* name;
+    int32_t status;
+    int art;  // 0 design, 1 check
+    bool unbewehrt, ec2, ohne_vz;
+    std::vector<std::string> has, lacks;
+  };
+  const std::string quer =
+      "Querkraftbemessung in ┴-Richtung:  V╬\\Rdct╬r = 100.00 kN,  ╩ = 30.0°,  V╬\\Rdmax╬r = 500.00 kN\n"
+      "                      Ë-Richtung:  V╬\\Rdct╬r = 120.00 kN,  ╩ = 35.0°,  V╬\\Rdmax╬r = 600.00 kN\n";
+  const std::string asbq = " ê  a╬\\sbQ╬r = 3.00 cm╬/2╬r/m";
+  const std::string torsion =
+      "Torsionsbemessung in ┴-Richtung:  V╬\\EdT+V╬r = 50.00 kN,  ╩ = 30.0°,  T╬\\Rdmax╬r = 40.00 kN\n"
+      "                     Ë-Richtung:  V╬\\EdT+V╬r = 80.00 kN,  ╩ = 35.0°,  T╬\\Rdmax╬r = 45.00 kN\n"
+      " ê  a╬\\sbT╬r = 1.00 cm╬/2╬r/m,  A╬\\sT╬r = 2.00 cm╬/2╬r\n";
+  const std::string u2 =
+      "Bemessung für Querkraft und Torsion in ┴-Richtung:  (T╬\\Ed╬r/T╬\\Rdmax╬r)╬/2╬r+(V╬\\Ed╬r/V╬\\Rdmax╬r)╬/2╬r = 0.30\n"
+      "                                       Ë-Richtung:  (T╬\\Ed╬r/T╬\\Rdmax╬r)╬/2╬r+(V╬\\Ed╬r/V╬\\Rdmax╬r)╬/2╬r = 0.50\n";
+  const std::string summe = " ê  a╬\\sbQ╬r = 3.00 cm╬/2╬r/m,  a╬\\sbT╬r = 1.00 cm╬/2╬r/m,  A╬\\sT╬r = 2.00 cm╬/2╬r,  ╦╬\\s╬r = 0.50%\n";
+  const Fall faelle[] = {
+      // The engine designs each direction on its own: its "designed" bit
+      // keeps the two direction lines and opens no remark.
+      {"designed", 0x4000000, 0, false, false, false, {quer + asbq + "\n" + torsion + u2 + summe}, {"V╬\\Ed╬r = ", "/m("}},
+      {"minimum", 0x4000000 | 0x800, 0, false, false, false, {quer + asbq + "( Mindestbew. )\n"}, {}},
+      {"tension, minimum, v_min", 0x1000 | 0x800 | 0x40000000, 0, false, false, false,
+       {asbq + "( Querschnitt überzogen Mindestbew. min V╬\\Rdct╬r )\n"}, {}},
+      {"v_min alone opens no remark", 0x40000000, 0, false, false, false, {asbq + "\n"}, {"min V"}},
+      {"negligible torsion opens an empty one", 0x20000, 0, false, false, false, {asbq + "( )\n"}, {}},
+      {"check: lever arm and depth", 0x8000000, 1, false, false, false,
+       {"Querkraftnachweis in ┴-Richtung:  V╬\\Rdct╬r = 100.00 kN,  z = 31.5 cm,  x = 10.0 cm\n"
+        "                     Ë-Richtung:  V╬\\Rdct╬r = 120.00 kN,  z = 31.5 cm,  x = 12.0 cm\n"
+        " ( unbewehrt (Querschn.reduz.) )\n"},
+       {"a╬\\sbQ", "Querkraftbemessung"}},
+      {"unreinforced on the reduced section", 0x8000000, 0, true, false, false,
+       {quer + "( unbewehrt (Querschn.reduz.) )\n", " ê  Nachweis erfüllt !\n"}, {"a╬\\sbQ"}},
+      {"unreinforced", 0, 0, true, false, false, {quer + torsion}, {"unbewehrt", "a╬\\sbQ"}},
+      {"shear beyond V_Rd,max", 0x200, 0, false, false, false,
+       {"Querkraftbemessung:  maximale Tragfähigkeit überschritten (V╬\\Rdmax╬r = 500.00 kN) !\n" + torsion},
+       {quer, summe}},
+      {"unreinforced beyond V_Rd,ct", 0x200, 0, true, false, false,
+       {"Querkraftbemessung:  maximale Tragfähigkeit überschritten (V╬\\Rdct╬r = 100.00 kN) !\n"}, {"erfüllt"}},
+      {"torsion of an uncracked section", 0x400 | 0x10000000, 0, false, false, false,
+       {asbq + "\nTorsionsbemessung:  Bewehrung erforderlich !\n"}, {"Torsionsbemessung in", summe}},
+      {"torsion beyond T_Rd,max", 0x400, 0, false, false, false,
+       {"Torsionsbemessung:  maximale Tragfähigkeit überschritten (T╬\\Rdmax╬r = 40.00 kN) !\n"}, {summe}},
+      {"interaction exceeded", 0x4000, 0, false, false, false,
+       {torsion + "Bemessung für Querkraft und Torsion:  maximale Tragfähigkeit überschritten (U╬\\V+T╬r = 0.500) !\n"},
+       {u2, summe}},
+      {"EN 1992 adds the plain ratios", 0, 0, false, true, false,
+       {"Bemessung für Querkraft und Torsion in ┴-Richtung:  (T╬\\Ed╬r/T╬\\Rdmax╬r)╬/╬r+(V╬\\Ed╬r/V╬\\Rdmax╬r)╬/╬r = 0.30\n"},
+       {u2}},
+      {"a direction without wall shear shows no T_Rd,max", 0, 0, false, false, true,
+       {"                     Ë-Richtung:  V╬\\EdT+V╬r = 0.00 kN,  ╩ = 35.0°,  T╬\\Rdmax╬r = 0.00 kN\n"}, {}},
+  };
+  auto d = std::make_unique<Calc21_Daten>();
+  for (const Fall& f : faelle) {
+    stbem_testing::Captured_Stream out;
+    stbfr21_internal::Stbfr21_Lauf k;
+    k.d = d.get(), k.out = out.file(), k.neu = 1, k.member = 2, k.unbewehrt = f.unbewehrt, k.ec2 = f.ec2;
+    d->art = f.art;
+    Calc21_Ergebnis e{};
+    e.status = f.status;
+    // The engine's directions: [0] Vz, [1] Vy.
+    const double tv[2] = {f.ohne_vz ? 0.0 : 80.0, 50.0}, ct[2] = {120, 100}, th[2] = {35, 30}, mx[2] = {600, 500},
+                 xx[2] = {12, 10}, tr[2] = {45, 40}, u[2] = {0.5, 0.3};
+    for (int i = 0; i < 2; ++i) {
+      Calc21_Schub& sc = e.schub[i];
+      sc.v_ed_tv = tv[i], sc.v_rd_ct = ct[i], sc.theta = th[i], sc.v_rd_max = mx[i], sc.z = 31.5, sc.x = xx[i];
+      sc.t_rd_max = tr[i], sc.ausnutzung = u[i];
+    }
+    const double F[6] = {-500, 10, 150, 20, 80, 0};
+    std::vector<double> r(kStbErgebnisWerte, 0.0);
+    r[4] = 0.5, r[14] = 40, r[15] = 2, r[16] = 3, r[17] = 1;
+    stbfr21_internal::Stbfr21_Schub_Texte(k, e, F, r.data());
+    const std::string text = out.Text();
+    EXPECT_TRUE(text.rfind("Zweiachsige Schubbemessung:\n"
+                           "Bemessungsschnittgrößen:  V╬\\┴Ed╬r = 10.00 kN,  V╬\\ËEd╬r = 150.00 kN,  T╬\\Ed╬r = 20.00 kNm\n"
+                           "                          (N╬\\Ed╬r = -500.00 kN,  M╬\\┴Ed╬r = 80.00 kNm,  M╬\\ËEd╬r = 0.00 kNm)\n",
+                           0) == 0)
+        << f.name << "\n" << text;
+    for (const std::string& t : f.has) EXPECT_NE(text.find(t), std::string::npos) << f.name << ": " << t << "\n" << text;
+    for (const std::string& t : f.lacks) EXPECT_EQ(text.find(t), std::string::npos) << f.name << ": " << t << "\n" << text;
+  }
+}
+
+TEST(Zweiachsig, OldStandardHeadingNamesTheJointDesign) {
+  // DIN 1045 (1988) with the joint of a precast member (row value 31): the
+  // shear pass is the shear and bond design; the input-reinforcement line
+  // belongs to the new norms only.
+  for (const float joint : {0.0f, 1.0f}) {
+    Column col;
+    col.nw = Stb_Nachweis{1, {1.75, 1.75, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}, {1, 0, 0, 0, 0, 0, 0}};
+    col.row[25] = 1.0f;
+    col.row[26] = col.row[27] = 2.0f;
+    col.row[17] = 1.0f;
+    col.row[20] = 1.1f;
+    col.row[31] = joint;
+    States s({{200, 0, 100, 0, 0, 0}});
+    ASSERT_EQ(col.Run(&s.list), 0) << col.protocol << col.aborts;
+    EXPECT_EQ(col.Has("\n  ╬bSchub- und Verbundbemessung:╬r\n"), joint != 0.0f) << joint << col.protocol;
+    EXPECT_EQ(col.Has("\n  ╬bSchubbemessung:╬r\n"), joint == 0.0f) << joint << col.protocol;
+    EXPECT_FALSE(col.Has("Eingangsbewehrung in cm")) << joint << col.protocol;
+    // The engine ran the shear design, which clears its own copy of the setting.
+    EXPECT_EQ(Get_Calc21Daten()->verbund, 0) << joint;
+  }
+}
+
+TEST(Zweiachsig, ControlRunKeepsTheStrutAngleOfTheDesignOptions) {
+  // θ = 40° given (code 104): the persistent state's pass ends with a control
+  // run at its angle; the accidental state of the next pass is still
+  // designed with the given 40°, not with a free angle.
+  Column col;
+  col.nw.settings[0] = 1;
+  col.row[20] = 1.1f;
+  col.row[104] = 40.0f;
+  States s({{-500, 10, 150, 0, 80, 0}, {-500, 10, 150, 0, 80, 0}});
+  s.states[1].accidental = 1;
+  ASSERT_EQ(col.Run(&s.list), 0) << col.protocol << col.aborts;
+  EXPECT_NEAR(s.At(0, 30), 40.0, 1e-6) << col.protocol;
+  EXPECT_NEAR(s.At(1, 30), 40.0, 1e-6) << col.protocol;
+}
+
+TEST(Zweiachsig, PlainConcreteBeyondVRdctFails) {
+  // The unreinforced column (code 38 below −0.1, γc = 1.8 for plain
+  // concrete): ρl = 0, so V_Rd,ct = (v_min + 0.12 |σcd|) b d with v_min =
+  // 0.0525 / 1.8 √(k³ · 30), k = 1 + √(200 / 350) = 1.756, |σcd| = 500 kN /
+  // 1600 cm² = 3.125 MN/m²: (0.3717 + 0.375) · 400 · 350 = 104.54 kN. Vz =
+  // 150 kN needs stirrups that plain concrete has not: the state fails; 80 kN
+  // hold.
+  for (const double vz : {150.0, 80.0}) {
+    Column col;
+    col.nw.settings[0] = 1;
+    col.row[20] = 1.1f;
+    col.row[38] = -1.0f;
+    States s({{-500, 10, vz, 0, 20, 0}});
+    col.Run(&s.list);
+    const std::string failed = "Querkraftbemessung:  maximale Tragfähigkeit überschritten (V╬\\Rdct╬r = 104.54 kN) !\n";
+    if (vz > 104.54) {
+      EXPECT_TRUE(col.Has(failed)) << col.protocol;
+      EXPECT_FALSE(col.Has("Nachweis erfüllt !")) << col.protocol;
+      EXPECT_EQ(s.flags[0].bits & kStbSchubFehler, kStbSchubFehler) << col.protocol;
+      EXPECT_EQ(s.At(0, 16), -1.0);
+    } else {
+      EXPECT_FALSE(col.Has(failed)) << col.protocol;
+      EXPECT_TRUE(col.Has(" ê  Nachweis erfüllt !\n")) << col.protocol;
+      EXPECT_EQ(s.flags[0].bits, kStbBiegung | kStbSchub) << col.protocol;
+      EXPECT_EQ(s.At(0, 16), 0.0) << "no stirrups";
+    }
+  }
 }
 
 }  // namespace stbfr_21_test

@@ -72,12 +72,16 @@ struct Calc21_Lastfall {
 // limit of its shear zone, and the stresses below are set [MN/m²]: the
 // design shear stress τ after the shear coverage (σI in the principal-stress
 // zone), the principal compression σII, the torsion stress τT, and the shear
-// zone (0 the principal-stress zone).
+// zone (0 the principal-stress zone). Under the partial-factor standards
+// bereich is the service's shear range (1 to 3), v_ed_tv the wall shear of
+// shear and torsion together V_Ed,T+V [kN] and x the depth of the
+// compression zone handed to the service [cm] (0 none).
 struct Calc21_Schub {
   double asw, asw_min, asw_t, asl_t, theta, z, v_rd_ct, v_rd_max, t_rd_max, ausnutzung;
   int32_t status;
   double tau, sigma_ii, tau_t;
   int32_t bereich;
+  double v_ed_tv, x;
 };
 
 // The result of one combination.

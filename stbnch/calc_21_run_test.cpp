@@ -731,6 +731,111 @@ TEST(Calc21Treiber, ShearDesignOfBothDirections) {
 
 namespace calc_21_run_test {
 
+TEST(Calc21Treiber, ShearServiceFlagsAndValuesPerDirection) {
+  // One combination per row on the 30 × 50 cm rectangle (axis distances
+  // 5 cm), stirrups of the longitudinal steel, the section's lever arms.
+  struct Fall {
+    const char* name;
+    double N, My, Vz, T;
+    int32_t gesetzt, nicht;  // status bits set, not set
+  };
+  const Fall faelle[] = {
+      // V far below V_Rd,ct: the minimum stirrups govern (0x800); 0x4000
+      // is the interaction.
+      {"minimum", 0, 100, 30, 0, 0x4000000 | 0x800, 0x4000 | 0x200 | 0x1000},
+      // V beyond V_Rd,max: not determinable (0x200).
+      {"beyond V_Rd,max", 0, 100, 2000, 0, 0x4000000 | 0x200, 0x4000},
+      {"torsion", 0, 100, 100, 10, 0x4000000, 0x200 | 0x400 | 0x2000},
+  };
+  for (const Fall& f : faelle) {
+    Rechteck t;
+    t.Lastfaelle(1);
+    t.d->d_l = 5;
+    Calc21_Lastfall& l = t.d->lastfaelle[0];
+    l.w[0] = 1.0, l.w[1] = f.N, l.w[2] = f.My, l.w[9] = f.Vz, l.w[11] = f.T;
+    t.d->schub = 2, t.d->schub_verfahren = 13;
+    for (int k = 0; k < 4; ++k) t.d->gruppen[k].rang = 1;
+    ASSERT_EQ(t.Nachweis(), 0) << f.name << t.protokoll;
+    const Calc21_Ergebnis& e = t.d->ergebnisse[0];
+    const Calc21_Schub& s = e.schub[0];
+    EXPECT_EQ(e.status & f.gesetzt, f.gesetzt) << f.name << std::hex << " " << e.status;
+    EXPECT_EQ(e.status & f.nicht, 0) << f.name << std::hex << " " << e.status;
+    // The depth handed to the service: x/h from the extreme strains, on
+    // d = 50 − 5 cm; none when the whole section is in tension.
+    const double xi = e.eps_beton_min < 0.0 ? -e.eps_beton_min / (e.eps_beton_max - e.eps_beton_min) : 0.0;
+    EXPECT_NEAR(s.x, xi * 45.0, 1e-9) << f.name;
+    if (e.status & 0x200) {
+      // The stirrups cannot be found; the capacity that was exceeded stays:
+      // the shear limit 0.5 ν fcd b d < V.
+      EXPECT_EQ(s.asw, -1.0) << f.name;
+      EXPECT_GT(s.v_rd_max, 100.0) << f.name;
+      EXPECT_LT(s.v_rd_max, f.Vz) << f.name;
+      EXPECT_EQ(t.d->ergebnis[kC21ErgSchubZ], -1.0) << f.name;
+    } else if (f.T == 0.0) {
+      EXPECT_NEAR(s.v_ed_tv, f.Vz, 1e-9) << f.name << " V_Ed,T+V is V without torsion";
+      EXPECT_GE(s.bereich, 1) << f.name;
+    }
+  }
+  // With T = 10 kNm the walls are t = 5 + 5 cm: over the depth the core is
+  // 20 × 40 cm (A_k = 800 cm², z_k = 40 cm), so V_Ed,T+V = V t / b + T z_k /
+  // (2 A_k) = 100 · 10/30 + 1000 · 40 / 1600 = 33.33 + 25.00 = 58.33 kN; the
+  // other direction has no shear and only the torsion part, 25.00 kN.
+  Rechteck t;
+  t.Lastfaelle(1);
+  t.d->d_l = 5;
+  Calc21_Lastfall& l = t.d->lastfaelle[0];
+  l.w[0] = 1.0, l.w[2] = 100, l.w[9] = 100, l.w[11] = 10;
+  t.d->schub = 2, t.d->schub_verfahren = 13;
+  for (int k = 0; k < 4; ++k) t.d->gruppen[k].rang = 1;
+  ASSERT_EQ(t.Nachweis(), 0) << t.protokoll;
+  EXPECT_NEAR(t.d->ergebnisse[0].schub[0].v_ed_tv, 58.333, 0.001);
+  EXPECT_NEAR(t.d->ergebnisse[0].schub[1].v_ed_tv, 25.0, 1e-9);
+  EXPECT_GT(t.d->ergebnisse[0].schub[1].t_rd_max, 0.0);
+}
+
+}  // namespace calc_21_run_test
+
+namespace calc_21_run_test {
+
+TEST(Calc21Treiber, PlainConcreteShearIsLimitedByVRdct) {
+  // No group may hold reinforcement: plain concrete under N = −100 kN and
+  // Vz. Without stirrups (and without their minimum) the limit is V_Rd,ct:
+  // ρl = 0, so v_min = 0.0525 / γc √(k³ fck) with k = 1 + √(200 / 450) =
+  // 1.667 governs, V_Rd,ct = (v_min + 0.12 · 100 / 1500 cm² · 10) · b d =
+  // (0.6187 / γc + 0.08) · 300 · 450 mm². 30 kN stay below it, 150 kN exceed
+  // it: not determinable, no stirrups.
+  for (const double V : {30.0, 150.0}) {
+    Rechteck t;
+    t.Lastfaelle(1);
+    t.d->d_l = 5;
+    for (Calc21_Gruppe& g : t.d->gruppen) g.as_max = 0, g.rang = 0;
+    Calc21_Lastfall& l = t.d->lastfaelle[0];
+    l.w[0] = 1.0, l.w[1] = -100, l.w[9] = V;
+    t.d->schub = 2, t.d->schub_verfahren = 13;
+    ASSERT_EQ(t.Nachweis(), 0) << V << t.protokoll;
+    ASSERT_TRUE(Get_Calc21_Modul()->unbewehrt) << V;
+    const Calc21_Ergebnis& e = t.d->ergebnisse[0];
+    const Calc21_Schub& s = e.schub[0];
+    const double k = 1 + std::sqrt(200.0 / 450.0);
+    const double v_rd_ct = (0.0525 / t.d->mat.gamma_c * std::sqrt(k * k * k * 30) + 0.08) * 300 * 450 / 1000;
+    EXPECT_NEAR(s.v_rd_ct, v_rd_ct, 0.01) << V;
+    ASSERT_GT(v_rd_ct, 30.0);
+    ASSERT_LT(v_rd_ct, 150.0);
+    if (V < v_rd_ct) {
+      EXPECT_EQ(e.status & 0x200, 0) << std::hex << e.status;
+      EXPECT_EQ(s.asw, 0.0) << "no minimum stirrups in plain concrete";
+    } else {
+      EXPECT_TRUE(e.status & 0x200) << std::hex << e.status;
+      EXPECT_EQ(s.asw, -1.0);
+      EXPECT_EQ(t.d->ergebnis[kC21ErgSchubZ], -1.0);
+    }
+  }
+}
+
+}  // namespace calc_21_run_test
+
+namespace calc_21_run_test {
+
 TEST(Calc21Treiber, LeverArmOfTheUltimatePlaneByHand) {
   // Mz 20 alone, the four corner groups designed alike. Over the width
   // (30 cm) the compression zone is a strip 50 cm deep and only about 2 cm

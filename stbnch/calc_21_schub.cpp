@@ -10,24 +10,31 @@
 
 namespace {
 
-// The service's flags and the combination's status bits they set (the
-// torsion part per direction).
+// The service's flags and the combination's status bits they set, per
+// direction. The driver reads: 0x200 shear not determinable or beyond its
+// capacity, 0x400 torsion not determinable (0x2000 tells that the second
+// direction failed), 0x4000 the shear-torsion interaction exceeded, 0x800
+// the minimum stirrups govern, 0x1000 the section in axial tension, 0x8000000
+// an uncracked section designed on its compression zone, 0x10000000 torsion
+// of an uncracked section (reinforcement needed), 0x40000000 v_min governs
+// V_Rd,ct. The others are kept for the record: 0x20000 torsion negligible,
+// 0x20000000 a steeper strut, 0x80000000 no stirrups designed.
 struct Calc21Schub_Bit {
   int dienst;
   uint32_t status[2];
 };
 constexpr Calc21Schub_Bit kCalc21SchubBits[] = {
     {kSchubUngueltig, {0x200, 0x200}},
-    {kSchubTorsionUnmoeglich, {0x400, 0x2000}},
-    {kSchubMindestbewehrung, {0x4000, 0x4000}},
-    {kSchubLaengszug, {0x800, 0x800}},
-    {kSchubUeberschritten, {0x1000, 0x1000}},
+    {kSchubTorsionUnmoeglich, {0x400, 0x400 | 0x2000}},
+    {kSchubInteraktion, {0x4000, 0x4000}},
+    {kSchubMindestbewehrung, {0x800, 0x800}},
+    {kSchubLaengszug, {0x1000, 0x1000}},
     {kSchubTorsionVernachlaessigt, {0x20000, 0x20000}},
-    {kSchubInteraktion, {0x8000000, 0x8000000}},
-    {kSchubRhoErhoeht, {0x10000000, 0x10000000}},
+    {kSchubNullinieInnen, {0x8000000, 0x8000000}},
+    {kSchubTorsionUngerissen, {0x10000000, 0x10000000}},
     {kSchubSteilereStrebe, {0x20000000, 0x20000000}},
-    {kSchubOhneBuegel, {0x40000000, 0x40000000}},
-    {kSchubUngerissen, {0x80000000u, 0x80000000u}},
+    {kSchubVmin, {0x40000000, 0x40000000}},
+    {kSchubOhneBuegel, {0x80000000u, 0x80000000u}},
 };
 
 // The old standard's flags: limits exceeded (shear, torsion, interaction),
@@ -39,7 +46,22 @@ constexpr Calc21Schub_Bit kCalc21SchubBitsAlt[] = {
 
 void Calc21Schub_Unbestimmt(Calc21_Schub& s) {
   s.asw = s.asw_min = s.asw_t = s.asl_t = s.theta = s.z = -1.0;
-  s.v_rd_ct = s.v_rd_max = s.t_rd_max = s.ausnutzung = -1.0;
+  s.v_rd_ct = s.v_rd_max = s.t_rd_max = s.ausnutzung = s.v_ed_tv = s.x = -1.0;
+}
+
+// Plain concrete has no stirrups: its limit is V_Rd,ct, and a shear force
+// above it fails the direction as beyond the capacity (0x9). When the
+// service stopped before V_Rd,ct (struts exceeded), V_Rd,ct is found
+// without the shear force so that the failure names it.
+int Calc21Schub_Unbewehrt(const Nachweis_Eingabe& eingabe, Nachweis_Eingabe& q) {
+  if (q.v_rd_ct[0] < 0) {
+    Nachweis_Eingabe ohne = eingabe;
+    ohne.v_ed = ohne.v_ed_red = ohne.v_ed_z = ohne.t_ed = 0;
+    Calc_Querkraftbemessung(ohne.material->neue_norm, &ohne);
+    q.v_rd_ct[0] = ohne.v_rd_ct[0];
+  }
+  if (q.v_rd_ct[0] < 0) return 0;  // invalid input: the service said so
+  return std::fabs(q.v_ed_red) * 1000 >= q.v_rd_ct[0] * 1000 + 0.001 ? 0x9 : 0;
 }
 
 // The largest of a governing value, −1 sticking once a value was not
@@ -55,6 +77,7 @@ int Calc21_Schubbemessung(Calc21_Daten* d, Querschnittsgruppe* const* tabelle, i
   if (!d || !d->schub || d->art != 0 || !d->ergebnisse || d->mat.n_beton < 1 || d->mat.n_bewehrung < 1) return 0;
   Stbmat& m = d->mat;
   const bool neu = m.neue_norm != 0;
+  const bool unbewehrt = neu && Get_Calc21_Modul()->unbewehrt;
   const int n = std::min<int>(d->n_gruppen, kC21Gruppen);
   // The web rectangle and its axis distances: bottom, top (z), right, left (y).
   double b = d->form == kC21T ? std::min(d->bw, d->b_o) : d->bw, h = d->h;
@@ -131,7 +154,7 @@ int Calc21_Schubbemessung(Calc21_Daten* d, Querschnittsgruppe* const* tabelle, i
       q.lage_schwerpunkt = tiefe / 2.0;
       q.buegelstahl = d->schub_verfahren;
       q.bauteilart = neu ? std::min(d->schub_int[0], 2) : d->schub_int[0];
-      q.mindestbuegel = 1;
+      q.mindestbuegel = unbewehrt ? 0 : 1;
       q.alpha = 90.0;
       q.theta_vorgabe = d->schub_theta;
       q.asw_vorh = d->as_schub_vorhanden;
@@ -143,6 +166,7 @@ int Calc21_Schubbemessung(Calc21_Daten* d, Querschnittsgruppe* const* tabelle, i
       } else {
         q.d = tiefe - std::max(a1, a2), q.xi = xi;
       }
+      const double x = q.xi * q.d;
       q.n_ed = N, q.m_ed = M;
       q.v_ed = q.v_ed_red = g * V;
       q.t_ed = g * lf.w[11];
@@ -153,7 +177,9 @@ int Calc21_Schubbemessung(Calc21_Daten* d, Querschnittsgruppe* const* tabelle, i
         q.asl = e.gamma > 0.001 ? e.gamma : 1.75;
       }
       if (m.oenorm) q.as_druck = as_druck, q.sigma_buegel = sigma_max * 0.001;
-      const int flags = Calc_Querkraftbemessung(m.neue_norm, &q);
+      const Nachweis_Eingabe eingabe = q;
+      int flags = Calc_Querkraftbemessung(m.neue_norm, &q);
+      if (unbewehrt) flags |= Calc21Schub_Unbewehrt(eingabe, q);
       gelaufen = true;
       s.asw = q.asw[0] >= 0.0 ? std::max(q.asw[0], d->as_schub_vorhanden) : q.asw[0];
       s.asw_min = q.asw_min, s.asw_t = q.asw_t[0], s.asl_t = q.asl_t[0];
@@ -162,6 +188,7 @@ int Calc21_Schubbemessung(Calc21_Daten* d, Querschnittsgruppe* const* tabelle, i
       s.status = flags;
       s.tau = s.sigma_ii = s.tau_t = 0.0;
       s.bereich = 0;
+      s.v_ed_tv = 0.0, s.x = x;
       if (!neu) {
         s.tau = q.rho_l[0], s.sigma_ii = q.delta_ftd, s.tau_t = q.v_ed_wand[0], s.bereich = q.bereich[0];
         for (const Calc21Schub_Bit& bit : kCalc21SchubBitsAlt)
@@ -171,9 +198,16 @@ int Calc21_Schubbemessung(Calc21_Daten* d, Querschnittsgruppe* const* tabelle, i
         if (flags & 0x20) s.asw_t = s.asl_t = -1.0;
         if ((flags == 0x9 || flags == 0x29) && q.z <= 0.0) Calc21Schub_Unbestimmt(s);
       } else {
+        // The wall shear of shear and torsion; without a torsion part it is
+        // the shear force itself, which the service does not write back.
+        s.bereich = q.bereich[0];
+        s.v_ed_tv = q.v_ed_wand[0] > 0.0 ? q.v_ed_wand[0] : std::fabs(q.v_ed_red);
         for (const Calc21Schub_Bit& bit : kCalc21SchubBits)
           if (flags & bit.dienst) e.status |= static_cast<int32_t>(bit.status[r]);
-        if (flags & kSchubUngueltig) Calc21Schub_Unbestimmt(s);
+        // What could not be designed is −1; the resistances stay as the
+        // service left them (V_Rd,max the limit that was exceeded).
+        if (flags & kSchubUngueltig) s.asw = -1.0;
+        if (flags & kSchubTorsionUnmoeglich) s.asw_t = s.asl_t = -1.0;
       }
       Calc21Schub_Groesster(erg[r == 0 ? kC21ErgSchubZ : kC21ErgSchubY], s.asw);
       Calc21Schub_Groesster(erg[kC21ErgSchubTorsion], s.asl_t);
