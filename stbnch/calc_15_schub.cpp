@@ -82,20 +82,6 @@ int Schub_Richtung(const Schub_Kontext& k, int i) {
   return (i < g / 2 || (i >= g && i % g < g / 2)) ? 1 : 2;
 }
 
-// Plain concrete has no stirrups: its limit is V_Rd,ct. A shear force above
-// it fails the row as beyond the capacity (0x9). When the service stopped
-// before V_Rd,ct (struts exceeded), V_Rd,ct is found without the shear force
-// so that the failure names it.
-int Schub_Unbewehrt(const Nachweis_Eingabe& eingabe, Nachweis_Eingabe& e) {
-  if (e.v_rd_ct[0] < 0) {
-    Nachweis_Eingabe ohne = eingabe;
-    ohne.v_ed = ohne.v_ed_red = ohne.v_ed_z = ohne.t_ed = 0;
-    Calc_Querkraftbemessung(ohne.material->neue_norm, &ohne);
-    e.v_rd_ct[0] = ohne.v_rd_ct[0];
-  }
-  if (e.v_rd_ct[0] < 0) return 0;  // invalid input: the service said so
-  return std::fabs(e.v_ed_red) * 1000 >= e.v_rd_ct[0] * 1000 + 0.001 ? 0x9 : 0;
-}
 
 // The shear design of row i: 0 done, else the service's status.
 int Schub_Zeile(Schub_Kontext& k, int i, const double untergrenze[2][2]) {
@@ -250,7 +236,7 @@ int Schub_Zeile(Schub_Kontext& k, int i, const double untergrenze[2][2]) {
   Nachweis_Eingabe eingabe;
   if (unbewehrt) eingabe = e;
   int status = Calc_Querkraftbemessung(d->stbmat.neue_norm, &e);
-  if (unbewehrt) status |= Schub_Unbewehrt(eingabe, e);
+  if (unbewehrt) status |= Check_Querkraft_Unbewehrt(eingabe, e);
   Schub_Ergebnis_Uebernehmen(z, e, breite);
   Schub_Wert(z, 27) = Calc_VRds_Bewehrung(&e, d->asw_ist, 0);
   // Value 14: how far the shear force may grow before the struts fail.

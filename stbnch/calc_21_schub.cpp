@@ -49,20 +49,6 @@ void Calc21Schub_Unbestimmt(Calc21_Schub& s) {
   s.v_rd_ct = s.v_rd_max = s.t_rd_max = s.ausnutzung = s.v_ed_tv = s.x = -1.0;
 }
 
-// Plain concrete has no stirrups: its limit is V_Rd,ct, and a shear force
-// above it fails the direction as beyond the capacity (0x9). When the
-// service stopped before V_Rd,ct (struts exceeded), V_Rd,ct is found
-// without the shear force so that the failure names it.
-int Calc21Schub_Unbewehrt(const Nachweis_Eingabe& eingabe, Nachweis_Eingabe& q) {
-  if (q.v_rd_ct[0] < 0) {
-    Nachweis_Eingabe ohne = eingabe;
-    ohne.v_ed = ohne.v_ed_red = ohne.v_ed_z = ohne.t_ed = 0;
-    Calc_Querkraftbemessung(ohne.material->neue_norm, &ohne);
-    q.v_rd_ct[0] = ohne.v_rd_ct[0];
-  }
-  if (q.v_rd_ct[0] < 0) return 0;  // invalid input: the service said so
-  return std::fabs(q.v_ed_red) * 1000 >= q.v_rd_ct[0] * 1000 + 0.001 ? 0x9 : 0;
-}
 
 // The largest of a governing value, −1 sticking once a value was not
 // determinable.
@@ -179,7 +165,7 @@ int Calc21_Schubbemessung(Calc21_Daten* d, Querschnittsgruppe* const* tabelle, i
       if (m.oenorm) q.as_druck = as_druck, q.sigma_buegel = sigma_max * 0.001;
       const Nachweis_Eingabe eingabe = q;
       int flags = Calc_Querkraftbemessung(m.neue_norm, &q);
-      if (unbewehrt) flags |= Calc21Schub_Unbewehrt(eingabe, q);
+      if (unbewehrt) flags |= Check_Querkraft_Unbewehrt(eingabe, q);
       gelaufen = true;
       s.asw = q.asw[0] >= 0.0 ? std::max(q.asw[0], d->as_schub_vorhanden) : q.asw[0];
       s.asw_min = q.asw_min, s.asw_t = q.asw_t[0], s.asl_t = q.asl_t[0];

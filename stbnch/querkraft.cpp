@@ -856,3 +856,14 @@ int Calc_Querkraftbemessung(int modus, Nachweis_Eingabe* e) {
   if (modus == 0) return Calc_Schubbemessung_DIN1045(e);
   return Bemessung(e);
 }
+
+int Check_Querkraft_Unbewehrt(const Nachweis_Eingabe& eingabe, Nachweis_Eingabe& e) {
+  if (e.v_rd_ct[0] < 0) {
+    Nachweis_Eingabe ohne = eingabe;
+    ohne.v_ed = ohne.v_ed_red = ohne.v_ed_z = ohne.t_ed = 0;
+    Calc_Querkraftbemessung(ohne.material->neue_norm, &ohne);
+    e.v_rd_ct[0] = ohne.v_rd_ct[0];
+  }
+  if (e.v_rd_ct[0] < 0) return 0;  // invalid input: the service said so
+  return std::fabs(e.v_ed_red) * 1000 >= e.v_rd_ct[0] * 1000 + 0.001 ? 0x9 : 0;
+}

@@ -129,6 +129,12 @@ Nachweis_Eingabe* Clear_Nachweis_Eingabe(Nachweis_Eingabe* e);
 // invalid input with nothing computed, 0x29 for a steel that cannot be
 // stirrups.
 int Calc_Querkraftbemessung(int modus, Nachweis_Eingabe* e);
+// The limit of plain concrete after a design of `e` from the input
+// `eingabe`: without stirrups a shear force above V_Rd,ct fails as beyond
+// the capacity (0x9, else 0). When the design stopped before V_Rd,ct
+// (struts exceeded), V_Rd,ct is found without the shear force so that the
+// failure names it.
+int Check_Querkraft_Unbewehrt(const Nachweis_Eingabe& eingabe, Nachweis_Eingabe& e);
 // The principal compression of the uncracked section against its limit:
 // 0 held, 9 exceeded (v_rd_max the limit, delta_ftd the stress).
 int Check_Hauptdruckspannung(Nachweis_Eingabe* e);

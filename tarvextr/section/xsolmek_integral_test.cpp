@@ -19,6 +19,38 @@ Schnittgroessen Resultants(Querschnitt* q, Dehnungsebene p, double F = 1.0) {
   return s;
 }
 
+// The first n rows and columns of the tangent block at plane c against
+// central differences of the resultants: columns are the strain at the
+// origin, the coefficient of z, of −y and of +e (the strain has −ψ·e);
+// rows N, −Mz, My and −T.
+Schnittgroessen_Tangente Expect_Tangent_Matches_Differences(Querschnitt* q, Dehnungsebene_Kartesisch c, int n) {
+  auto res = [&](Dehnungsebene_Kartesisch k) {
+    Dehnungsebene p;
+    Dehnungsebene_from_Kartesisch(&k, &p);
+    return Resultants(q, p);
+  };
+  Dehnungsebene p;
+  Dehnungsebene_from_Kartesisch(&c, &p);
+  Schnittgroessen_Tangente t{};
+  EXPECT_EQ(Calc_Querschnitt_Tangente(q, &p, 1.0, &t), 1);
+  const double h = 1e-6;
+  for (int j = 0; j < n; ++j) {
+    Dehnungsebene_Kartesisch a = c, b = c;
+    if (j == 0) a.eps += h, b.eps -= h;
+    if (j == 1) a.kz += h, b.kz -= h;
+    if (j == 2) a.ky -= h, b.ky += h;
+    if (j == 3) a.psi -= h, b.psi += h;
+    const Schnittgroessen sa = res(a), sb = res(b);
+    const double d[4] = {(sa.N - sb.N) / (2 * h), (-sa.Mz + sb.Mz) / (2 * h), (sa.My - sb.My) / (2 * h),
+                         (-sa.T + sb.T) / (2 * h)};
+    for (int i = 0; i < n; ++i) {
+      SCOPED_TRACE(testing::Message() << "K(" << i << ", " << j << ")");
+      EXPECT_NEAR(t.k[4 * i + j], d[i], 1e-4 * (1 + std::fabs(d[i])));
+    }
+  }
+  return t;
+}
+
 void Expect_System(const Querschnitt* q, Bezugssystem want) {
   EXPECT_EQ(q->bezug.y0, want.y0);
   EXPECT_EQ(q->bezug.z0, want.z0);
@@ -165,29 +197,10 @@ TEST(SolmekIntegral, TangentMatchesDifferences) {
   Querschnitt* q = Make_Section_R();
   Set_Querschnitt_Bezugssystem(q, 0.01, 0.2, 0.0, 0);
   const Dehnungsebene_Kartesisch c{-1.0, 1.5, 3.0, 0};  // strain ε + ky·y + kz·z
-  auto res = [&](Dehnungsebene_Kartesisch k) {
-    Dehnungsebene p;
-    Dehnungsebene_from_Kartesisch(&k, &p);
-    return Resultants(q, p);
-  };
+  Expect_Tangent_Matches_Differences(q, c, 3);
   Dehnungsebene p;
   Dehnungsebene_from_Kartesisch(&c, &p);
   Schnittgroessen_Tangente t{};
-  ASSERT_EQ(Calc_Querschnitt_Tangente(q, &p, 1.0, &t), 1);
-  const double h = 1e-6;
-  for (int j = 0; j < 3; ++j) {
-    Dehnungsebene_Kartesisch a = c, b = c;
-    if (j == 0) a.eps += h, b.eps -= h;
-    if (j == 1) a.kz += h, b.kz -= h;  // coefficient of z
-    if (j == 2) a.ky -= h, b.ky += h;  // coefficient of −y
-    const Schnittgroessen sa = res(a), sb = res(b);
-    const double d[3] = {(sa.N - sb.N) / (2 * h), (-sa.Mz + sb.Mz) / (2 * h),
-                         (sa.My - sb.My) / (2 * h)};
-    for (int i = 0; i < 3; ++i) {
-      SCOPED_TRACE(testing::Message() << "K(" << i << ", " << j << ")");
-      EXPECT_NEAR(t.k[4 * i + j], d[i], 1e-4 * (1 + std::fabs(d[i])));
-    }
-  }
   // Component factors: F1 = 0 switches My off and keeps K regular.
   const double f[4] = {1, 0, 1, 1};
   Set_Querschnitt_Materialfaktoren(f);
@@ -252,33 +265,12 @@ TEST(SolmekIntegral, FieldColumnAndRowMatchDifferences) {
   Set_Querschnitt_Rechenoptionen(kDehnungsfeldAktiv);
   const Bezugssystem before = q->bezug;
   const Dehnungsebene_Kartesisch c{-1.0, 1.5, 3.0, 0.4};
-  auto res = [&](Dehnungsebene_Kartesisch k) {
-    Dehnungsebene p;
-    Dehnungsebene_from_Kartesisch(&k, &p);
-    return Resultants(q, p);
-  };
+  const Schnittgroessen_Tangente t = Expect_Tangent_Matches_Differences(q, c, 4);
   Dehnungsebene p;
   Dehnungsebene_from_Kartesisch(&c, &p);
-  Schnittgroessen_Tangente t{};
-  ASSERT_EQ(Calc_Querschnitt_Tangente(q, &p, 1.0, &t), 1);
-  const Schnittgroessen s = res(c);
+  const Schnittgroessen s = Resultants(q, p);
   EXPECT_NE(s.T, 0.0);
   EXPECT_EQ(t.T, s.T);
-  const double h = 1e-6;
-  for (int j = 0; j < 4; ++j) {
-    Dehnungsebene_Kartesisch a = c, b = c;
-    if (j == 0) a.eps += h, b.eps -= h;
-    if (j == 1) a.kz += h, b.kz -= h;    // coefficient of z
-    if (j == 2) a.ky -= h, b.ky += h;    // coefficient of −y
-    if (j == 3) a.psi -= h, b.psi += h;  // coefficient of +e
-    const Schnittgroessen sa = res(a), sb = res(b);
-    const double d[4] = {(sa.N - sb.N) / (2 * h), (-sa.Mz + sb.Mz) / (2 * h),
-                         (sa.My - sb.My) / (2 * h), (-sa.T + sb.T) / (2 * h)};
-    for (int i = 0; i < 4; ++i) {
-      SCOPED_TRACE(testing::Message() << "K(" << i << ", " << j << ")");
-      EXPECT_NEAR(t.k[4 * i + j], d[i], 1e-4 * (1 + std::fabs(d[i])));
-    }
-  }
   Expect_System(q, before);
   Set_Querschnitt_Rechenoptionen(0);
   Delete_Querschnitt(q);
