@@ -95,8 +95,7 @@ struct Platte {
     e.d->typ = typ;
     e.d->transformation = transformation;
     e.d->alpha12 = 90;
-    Calc15_Alloc_Plattenzeilen(&e.d->bemessung.plattenzeilen, 1);
-    e.d->bemessung.anz_plattenzeilen = 1;
+    e.Plattenzeile();
   }
   Calc15_Plattenzeile& P() { return e.d->bemessung.plattenzeilen[0]; }
   int R() const { return e.d->typ == kC15Platte ? 4 : e.d->typ == kC15Scheibe ? 2 : 8; }
@@ -346,8 +345,7 @@ TEST(Calc15Treiber, ReinforcementInputAndMinimumRows) {
     p.d->stbmat.ec2 = 0;
     Init_EC2_Params_By_Norm(1, p.d->stbmat.nad_ec2);
     Set_EC2_Params_Variant(p.d->stbmat.nad_ec2, 1);
-    Calc15_Alloc_Plattenzeilen(&p.d->bemessung.plattenzeilen, 1);
-    p.d->bemessung.anz_plattenzeilen = 1;
+    p.Plattenzeile();
     p.d->bemessung.plattenzeilen[0].gamma = 1;
     p.d->bemessung.plattenzeilen[0].mx = 20;
     p.d->bemessung.plattenzeilen[0].nx = 20;
@@ -501,8 +499,7 @@ TEST(Calc15Berechnung, GivenReinforcementOfTheSecondDirection) {
     e.d->typ = kC15Platte, e.d->b = 100, e.d->h = 20, e.d->d_u = e.d->d_o = 3;
     e.d->d_u2 = e.d->d_o2 = 4, e.d->Ac = 0.2, e.d->alpha12 = 90;
     e.d->bem_modus = bem_modus;
-    Calc15_Alloc_Plattenzeilen(&e.d->bemessung.plattenzeilen, 1);
-    e.d->bemessung.anz_plattenzeilen = 1;
+    e.Plattenzeile();
     e.d->bemessung.plattenzeilen[0].gamma = 1;
     e.d->bemessung.plattenzeilen[0].mx = 1;
     e.d->bemessung.plattenzeilen[0].my = 30;
@@ -704,8 +701,7 @@ TEST(Calc15Berechnung, SlabStripByHand) {
     Engine e;
     e.d->typ = kC15Platte, e.d->b = 100, e.d->h = 20, e.d->d_u = e.d->d_o = 3;
     e.d->d_u2 = e.d->d_o2 = 4, e.d->Ac = 0.2;
-    Calc15_Alloc_Plattenzeilen(&e.d->bemessung.plattenzeilen, 1);
-    e.d->bemessung.anz_plattenzeilen = 1;
+    e.Plattenzeile();
     e.d->bemessung.plattenzeilen[0].gamma = 1;
     e.d->bemessung.plattenzeilen[0].mx = 30;
     ASSERT_EQ(e.Run(), 0) << e.protokoll;
@@ -747,8 +743,7 @@ TEST(Calc15Berechnung, ShearDesignOfTheRows) {
   p.d->typ = kC15Platte, p.d->b = 100, p.d->h = 20, p.d->d_u = p.d->d_o = 3;
   p.d->d_u2 = p.d->d_o2 = 4, p.d->Ac = 0.2;
   p.d->schub = 1, p.d->schub_art = 2;
-  Calc15_Alloc_Plattenzeilen(&p.d->bemessung.plattenzeilen, 1);
-  p.d->bemessung.anz_plattenzeilen = 1;
+  p.Plattenzeile();
   p.d->bemessung.plattenzeilen[0].gamma = 1;
   p.d->bemessung.plattenzeilen[0].mx = 30;
   p.d->bemessung.plattenzeilen[0].qx = 100;
@@ -784,9 +779,7 @@ struct Schubplatte {
     e.d->typ = kC15Platte, e.d->b = 100, e.d->h = 22, e.d->d_u = e.d->d_o = 3;
     e.d->d_u2 = e.d->d_o2 = 4, e.d->Ac = 0.22;
     e.d->schub = 1, e.d->schub_art = 2, e.d->schub_flag = 1, e.d->alpha12 = 90;
-    Calc15_Alloc_Plattenzeilen(&e.d->bemessung.plattenzeilen, 1);
-    e.d->bemessung.anz_plattenzeilen = 1;
-    Calc15_Plattenzeile& p = e.d->bemessung.plattenzeilen[0];
+    Calc15_Plattenzeile& p = e.Plattenzeile();
     p.gamma = 1, p.mx = 30, p.qx = qx, p.qy = qy;
   }
   double Wert7(int i) { return e.Ergebnis(i).schub_a[6]; }
@@ -802,8 +795,7 @@ TEST(Calc15Berechnung, WallShearIsThePrincipalStressCheck) {
   w.d->typ = kC15Scheibe, w.d->b = 100, w.d->h = 20, w.d->d_u = w.d->d_o = 3;
   w.d->d_u2 = w.d->d_o2 = 4, w.d->Ac = 0.2;
   w.d->schub = 1, w.d->schub_art = 2;
-  Calc15_Alloc_Plattenzeilen(&w.d->bemessung.plattenzeilen, 1);
-  w.d->bemessung.anz_plattenzeilen = 1;
+  w.Plattenzeile();
   w.d->bemessung.plattenzeilen[0].gamma = 1;
   w.d->bemessung.plattenzeilen[0].mx = -200;
   w.d->bemessung.plattenzeilen[0].my = -200;
@@ -1101,9 +1093,7 @@ TEST(Calc15Schub, SplitChordOfAShellGoesToBothLayers) {
   e.d->typ = kC15Schale, e.d->b = 100, e.d->h = 30, e.d->d_u = e.d->d_o = 4;
   e.d->d_u2 = e.d->d_o2 = 5, e.d->Ac = 0.3, e.d->alpha12 = 90;
   e.d->schub = 1, e.d->schub_art = 2, e.d->schub_asl = 4;
-  Calc15_Alloc_Plattenzeilen(&e.d->bemessung.plattenzeilen, 1);
-  e.d->bemessung.anz_plattenzeilen = 1;
-  Calc15_Plattenzeile& p = e.d->bemessung.plattenzeilen[0];
+  Calc15_Plattenzeile& p = e.Plattenzeile();
   p.gamma = 1, p.nx = 20, p.qx = 160;
   ASSERT_EQ(e.Run(), 0) << e.protokoll;
   const double k = 1 + std::sqrt(200.0 / 260);
@@ -1176,8 +1166,7 @@ TEST(Calc15Schub, StrutReserveJointAndVmin) {
     p.d->typ = kC15Platte, p.d->b = 100, p.d->h = 22, p.d->d_u = p.d->d_o = 3;
     p.d->d_u2 = p.d->d_o2 = 4, p.d->Ac = 0.22;
     p.d->schub = 1, p.d->schub_art = 2, p.d->schub_vmin = vmin;
-    Calc15_Alloc_Plattenzeilen(&p.d->bemessung.plattenzeilen, 1);
-    p.d->bemessung.anz_plattenzeilen = 1;
+    p.Plattenzeile();
     p.d->bemessung.plattenzeilen[0].gamma = 1;
     p.d->bemessung.plattenzeilen[0].mx = 30;
     p.d->bemessung.plattenzeilen[0].qx = 20;
@@ -1343,9 +1332,7 @@ TEST(Calc15Schub, OldCodeWorkingForcesAndShearRanges) {
     e.d->typ = kC15Schale, e.d->b = 100, e.d->h = 20, e.d->d_u = e.d->d_o = 3;
     e.d->d_u2 = e.d->d_o2 = 3, e.d->Ac = 0.2, e.d->transformation = 2, e.d->alpha12 = 90;
     e.d->schub = 1, e.d->schub_art = 2;
-    Calc15_Alloc_Plattenzeilen(&e.d->bemessung.plattenzeilen, 1);
-    e.d->bemessung.anz_plattenzeilen = 1;
-    Calc15_Plattenzeile& p = e.d->bemessung.plattenzeilen[0];
+    Calc15_Plattenzeile& p = e.Plattenzeile();
     p.gamma = 1.75, p.nx = nx, p.mx = nx > 0 ? 0 : 30, p.my = 30, p.qx = 60, p.qy = 20;
     ASSERT_EQ(e.Run(), 0) << e.protokoll;
     ASSERT_EQ(e.d->bemessung.anz_zeilen, 8);

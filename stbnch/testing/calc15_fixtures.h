@@ -46,6 +46,13 @@ struct Calc15_Rechteck {
   Calc15_Rechteck(const Calc15_Rechteck&) = delete;
   Calc15_Rechteck& operator=(const Calc15_Rechteck&) = delete;
 
+  // A slab strip's one design row.
+  Calc15_Plattenzeile& Plattenzeile() {
+    Calc15_Alloc_Plattenzeilen(&d->bemessung.plattenzeilen, 1);
+    d->bemessung.anz_plattenzeilen = 1;
+    return d->bemessung.plattenzeilen[0];
+  }
+
   // Runs the engine; its protocol lands in `protokoll`.
   int Run() {
     char* puffer = nullptr;
