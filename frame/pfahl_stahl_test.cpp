@@ -144,7 +144,6 @@ TEST(PfahlStahl, CalculatedFromItsDocumentWithTheSteelChapters) {
   ASSERT_EQ(Get_Abschnitt_Stiffness(member, &stiffness), 1);
   EXPECT_EQ(stiffness.e_modulus, 2.1e8);
   EXPECT_NEAR(stiffness.g_modulus, 2.1e8 / 2.6, 1e-6);
-  EXPECT_EQ(stiffness.divisor, 1.0);
   EXPECT_EQ(stiffness.varies, 0);
 
   // A rerun writes the same bytes.
@@ -186,11 +185,10 @@ TEST(PfahlStahl, DetailPointListsTheCollectivesOfTheSteelCheck) {
 }
 
 // The example calculated in space with H_x = H_y = 50 kN on its variable
-// load case: M_x,min = -M_y,max at every point (383.81 kNm at 6.05 m in the
-// table, the tube taking E = 2.1e8 kN/m² undivided). "extr M" is one curve
-// of that magnitude, labelled at its head, its peak and its foot, not a
-// curve whose sign flips from point to point with a value at every point
-// piled above the diagram.
+// load case: M_x,min = -M_y,max at every point (397.04 kNm at 6 m in the
+// table). "extr M" is one curve of that magnitude, labelled at its head,
+// its peak and its foot, not a curve whose sign flips from point to point
+// with a value at every point piled above the diagram.
 TEST(PfahlStahl, SpatialPileLoadedAlikeInXAndYDrawsOneMomentCurve) {
   Started_Program program;
   ASSERT_TRUE(Write_All(program.dir.File("Stahl1-.INP"), Source_File("examples/Stahl1-.INP")));
@@ -205,8 +203,8 @@ TEST(PfahlStahl, SpatialPileLoadedAlikeInXAndYDrawsOneMomentCurve) {
   const std::string list = Read_All(program.dir.File("Stahl1_pfh.oli"));
   In_Order o{list};
   ASSERT_TRUE(o.Next("Extremale Ergebnisse Stahltragfähigkeit"));
-  EXPECT_TRUE(o.Next("-383.81"));
-  EXPECT_TRUE(o.Next("383.81"));
+  EXPECT_TRUE(o.Next("-396.91"));
+  EXPECT_TRUE(o.Next("396.91"));
   const size_t from = list.find("«extr M»"), to = list.find("«U»", from);
   ASSERT_NE(from, std::string::npos);
   ASSERT_NE(to, std::string::npos);
@@ -216,7 +214,7 @@ TEST(PfahlStahl, SpatialPileLoadedAlikeInXAndYDrawsOneMomentCurve) {
     const std::string text = diagram.substr(p + 1, diagram.find("»", p) - p - 1);
     if (text.find_first_of("0123456789") != std::string::npos) values.push_back(text);
   }
-  EXPECT_EQ(values, (std::vector<std::string>{"0.0", "0.0", "383.8"})) << diagram;
+  EXPECT_EQ(values, (std::vector<std::string>{"0.0", "0.0", "397.0"})) << diagram;
 }
 
 }  // namespace pfahl_stahl_test

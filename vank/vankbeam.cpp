@@ -331,13 +331,11 @@ int Get_Abschnitt_Stiffness(const BeamMember* member, MemberStiffness* out) {
   *out = MemberStiffness{0, 0, 2.1e8, 8.1e7, 1.2e-5, 1.1};
   if (!member || !member->data) return 0;
   if (Is_Steel_Section(member->data)) {
-    // Steel's moduli in place of the concrete's; like the concrete they are
-    // not divided (the defaults' 1.1 would soften the pile by a tenth).
+    // Steel; the divisor of the defaults stays.
     out->varies = 0;
     out->e_modulus = 2.1e8;
     out->g_modulus = 2.1e8 / 2.6;
     out->alpha_t = 1.2e-5;
-    out->divisor = 1.0;
     return 1;
   }
   out->varies = member->data->querschnitt.tapered ? 1 : 0;

@@ -153,8 +153,7 @@ double Get_Holz_E_Modul(const AbschnittData* data);
 // A steel pile's section: its owner answers for the member data it marks
 // as its own (1) and then, with an output, fills the section values at the
 // placement (null: none). Such a member takes steel's stiffness (E 2.1e8,
-// G = E / 2.6 kN/m², αT 1.2e-5, divisor 1) instead of the concrete's.
-// Null: none.
+// G = E / 2.6 kN/m², αT 1.2e-5) instead of the concrete's. Null: none.
 using Vank_Steel_Section = int (*)(const AbschnittData* data, const double* placement, MemberProps* out);
 void Set_Vank_Steel_Section(Vank_Steel_Section provider);
 

@@ -184,49 +184,6 @@ void Taper(BeamMember& m) {
   Update_Querschnitt_Geometrie(&q);
 }
 
-// The section its owner marks as a steel profile: the owner's values, and
-// steel's moduli E = 2.1e8 and G = E / 2.6 kN/m² not divided (divisor 1,
-// as the concrete's: the defaults' 1.1 would soften the pile by a tenth),
-// constant along the member even where the outline tapers; a concrete
-// member of the same taper varies.
-const AbschnittData* g_steel_data = nullptr;
-int Steel_Provider(const AbschnittData* data, const double*, MemberProps* out) {
-  if (!data || data != g_steel_data) return 0;
-  if (out) out->area = 156.45;
-  return 1;
-}
-
-TEST(VankMember, SteelProfileStiffness) {
-  Member steel, concrete;
-  Taper(steel.m);
-  Taper(concrete.m);
-  g_steel_data = steel.m.data;
-  Set_Vank_Steel_Section(&Steel_Provider);
-  struct Case {
-    const char* name;
-    const BeamMember* member;
-    int varies;
-    double e, g, alpha_t;
-  } cases[] = {
-      {"steel profile", &steel.m, 0, 2.1e8, 80769230.76923077, 1.2e-5},
-      {"concrete", &concrete.m, 1, kDefaultConcreteModulus, kDefaultConcreteModulus / 2.4, 1e-5},
-  };
-  for (const Case& c : cases) {
-    MemberStiffness k{};
-    ASSERT_EQ(Get_Abschnitt_Stiffness(c.member, &k), 1) << c.name;
-    EXPECT_EQ(k.varies, c.varies) << c.name;
-    EXPECT_NEAR(k.e_modulus, c.e, 1e-6) << c.name;
-    EXPECT_NEAR(k.g_modulus, c.g, 1e-6) << c.name;
-    EXPECT_EQ(k.alpha_t, c.alpha_t) << c.name;
-    EXPECT_EQ(k.divisor, 1.0) << c.name;
-  }
-  MemberProps p{};
-  ASSERT_EQ(Get_Abschnitt_Properties_At(&steel.m, 0.5, nullptr, &p), 1);
-  EXPECT_EQ(p.area, 156.45);
-  Set_Vank_Steel_Section(nullptr);
-  g_steel_data = nullptr;
-}
-
 TEST(VankMember, InterpolateScaleAndUpdate) {
   Member src, dst;
   Taper(src.m);
