@@ -34,8 +34,9 @@ bool Calc21Run_Leer(const Calc21_Lastfall& lf) {
   return true;
 }
 
-// Exposed perimeter of the standard shapes [cm]; polygons from the area.
-double Calc21Run_Umfang(const Calc21_Daten* d) {
+// Exposed perimeter of the standard shapes [cm]; polygons from the concrete
+// area in use [cm²] (a notional size of 150 mm).
+double Calc21Run_Umfang(const Calc21_Daten* d, double flaeche) {
   switch (d->form) {
     case kC21Rechteck:
       return 2.0 * (d->bw + d->h);
@@ -44,7 +45,7 @@ double Calc21Run_Umfang(const Calc21_Daten* d) {
     case kC21I:
       return 2.0 * (d->h + d->b_o + d->b_u - d->bw);
     default:
-      return 0.13333 * d->a_brutto * 1e4;
+      return 0.13333 * flaeche;
   }
 }
 
@@ -52,7 +53,7 @@ void Calc21Run_Kriechen(const Calc21_Daten* d, Stbmat_Beton* b, int norm) {
   constexpr double kEnde = 25550.0;  // days
   b->rh = std::clamp(b->rh, 40.0, 100.0);
   const double flaeche = b->flaeche >= 0.001 ? b->flaeche : d->a_brutto * 1e4;
-  const double umfang = b->umfang >= 0.001 ? b->umfang : Calc21Run_Umfang(d);
+  const double umfang = b->umfang >= 0.001 ? b->umfang : Calc21Run_Umfang(d, flaeche);
   const double h0 = umfang > 0.0 ? 2.0 * flaeche / umfang * 10.0 : 0.0;  // [mm]
   b->t0 = std::min(b->t0, kEnde);
   Set_Stbmat_Norm(norm);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "itools/compfile.h"
 #include "material/brandtab.h"
 #include "material/heiss.h"
+#include "material/kriechen.h"
 #include "material/stbmat.h"
 #include "nad/nadec2.h"
 #include "platform/vukmsg.h"
@@ -207,6 +209,43 @@ TEST(Calc21Treiber, HighStrengthFactorOnceOverRuns) {
       EXPECT_EQ(t.Nachweis(), 0) << situation << t.protokoll;
       EXPECT_NEAR(m.gamma_c, gc, 1e-12) << situation << " run " << run;
       EXPECT_NEAR(m.beton[0].fcd, 0.85 * 60 / gc, 1e-9) << situation << " run " << run;
+    }
+  }
+}
+
+// Creep of the concrete from the notional size h0 = 2 A / u: rectangle
+// 30 × 50: 2 · 1500 / 160 = 18.75 cm; T 50 × 80 (flange 15, web 30):
+// 2 · 2250 / 2 (50 + 80) = 17.31 cm; a polygon's perimeter is 0.13333 × the
+// area in use, the gross 10000 cm² or the concrete's own, so h0 = 2 /
+// 0.13333 = 15.0 cm either way. The humidity 30 % counts as 40 %, the age
+// at loading beyond 70 years as 25550 days.
+TEST(Calc21Treiber, CreepFromTheNotionalSizeOfTheShape) {
+  struct Fall {
+    const char* name;
+    int form;
+    double flaeche, h0_mm;
+  } faelle[] = {
+      {"rectangle", kC21Rechteck, 0, 187.5},
+      {"T-section", kC21T, 0, 2.0 * 2250 / 260 * 10},
+      {"polygon, gross area", kC21Polygon, 0, 2.0 / 0.13333 * 10},
+      {"polygon, area of the concrete", kC21Polygon, 2000, 2.0 / 0.13333 * 10},
+  };
+  for (const Fall& f : faelle) {
+    for (double t0 : {28.0, 30000.0}) {
+      Rechteck t;
+      t.Lastfaelle(1);
+      t.d->form = f.form;
+      if (f.form == kC21T) t.d->hf_o = 15, t.d->b_o = 80;
+      if (f.form == kC21Polygon) t.d->h = 0, t.d->hf_o = 4, t.d->hf_u = 0, t.d->bw = 0;
+      for (int k = 0; k < 4; ++k) t.d->gruppen[k].rang = 1;
+      Stbmat_Beton& b = t.d->mat.beton[0];
+      b.kriechen = 1, b.zementklasse = 1, b.rh = 30, b.t0 = t0, b.kriech_faktor = 1.0, b.flaeche = f.flaeche;
+      EXPECT_EQ(t.Pruefe(), 0) << f.name << t.protokoll;
+      const double t0_grenze = std::min(t0, 25550.0);
+      EXPECT_EQ(b.rh, 40.0) << f.name;
+      EXPECT_EQ(b.t0, t0_grenze) << f.name;
+      EXPECT_NEAR(b.phi, Calc_Kriechzahl(40.0, 1, f.h0_mm, t0_grenze, 25550.0, b.fcm), 1e-12) << f.name << " " << t0;
+      if (t0 < 100) EXPECT_GT(b.phi, 0.5) << f.name;
     }
   }
 }
