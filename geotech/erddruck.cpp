@@ -85,8 +85,7 @@ void Copy_Erddruck_Problem(Erddruck_Problem* d, const Erddruck_Problem* s) {
   // A copy onto itself would free its own lists first.
   if (!d || !s || d == s) return;
   Free_Erddruck_Problem_Listen(d, d->Anzahl_Schichten);
-  Erddruck_Problem_Defaults(d, s->Hooks);
-  Erddruck_Allocate_Lists(d, s->Anzahl_Lasten, s->Anzahl_Gelaende, s->Anzahl_Schichten);
+  Init_Erddruck_Problem(d, s->Anzahl_Lasten, s->Anzahl_Gelaende, s->Anzahl_Schichten, s->Hooks);
   Erddruck_Last* loads = d->Lasten;
   Erddruck_Gelaende* terrain = d->Gelaende;
   Erddruck_Schicht* layers = d->Schichten;
