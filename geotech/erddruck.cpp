@@ -437,7 +437,8 @@ int Read_Erddruck_Problem(FILE* file, Erddruck_Problem* p, Erddruck_Wand* w, con
     hooks->Problem.Nach_Lesen(p);
   else
     p->Erweiterung = 0;
-  Init_Erddruck_Wand(w, hooks);
+  // Every field of the range is read or takes its default; the range is
+  // the caller's and keeps its extension until the after-read hook.
   r.D(&w->Oberkante, 1.1, 0);
   r.D(&w->Unterkante, 0, 0);
   r.D(&w->Bezugstiefe, 1.21, 0);

@@ -503,13 +503,13 @@ TEST(ErddruckRecords, HooksOnInitCopyFileAndFree) {
   ASSERT_EQ(Write_Erddruck_Problem(f, &a, &w), 0);
   EXPECT_EQ(g_hook_log, "Lw Gw Sw Pw Ww ");
   // Reading refills b: its lists freed, the problem initialised, each entry
-  // initialised and completed, then the problem and the range completed.
+  // initialised and completed, then the problem completed.
   std::rewind(f);
   g_hook_log.clear();
   ASSERT_EQ(Read_Erddruck_Problem(f, &b, &w, &hooks), 0);
   std::fclose(f);
-  EXPECT_EQ(g_hook_log.substr(0, 36), "Lf Gf Sf Pf Pi Li Lr Gi Gr Si Sr Pr ") << g_hook_log;
-  EXPECT_EQ(g_hook_log.substr(g_hook_log.size() - 3), "Wr ") << g_hook_log;
+  // The range is read into as it is: no init hook, only its after-read hook.
+  EXPECT_EQ(g_hook_log, "Lf Gf Sf Pf Pi Li Lr Gi Gr Si Sr Pr Wr ");
   g_hook_log.clear();
   Free_Erddruck_Problem(&a);
   Free_Erddruck_Wand(&w, &hooks);
