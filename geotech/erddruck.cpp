@@ -85,8 +85,7 @@ void Copy_Erddruck_Problem(Erddruck_Problem* d, const Erddruck_Problem* s) {
   // A copy onto itself would free its own lists first.
   if (!d || !s || d == s) return;
   Free_Erddruck_Problem_Listen(d, d->Anzahl_Schichten);
-  Erddruck_Problem_Defaults(d, s->Hooks);
-  Erddruck_Allocate_Lists(d, s->Anzahl_Lasten, s->Anzahl_Gelaende, s->Anzahl_Schichten);
+  Init_Erddruck_Problem(d, s->Anzahl_Lasten, s->Anzahl_Gelaende, s->Anzahl_Schichten, s->Hooks);
   Erddruck_Last* loads = d->Lasten;
   Erddruck_Gelaende* terrain = d->Gelaende;
   Erddruck_Schicht* layers = d->Schichten;
@@ -438,7 +437,8 @@ int Read_Erddruck_Problem(FILE* file, Erddruck_Problem* p, Erddruck_Wand* w, con
     hooks->Problem.Nach_Lesen(p);
   else
     p->Erweiterung = 0;
-  Init_Erddruck_Wand(w, hooks);
+  // Every field of the range is read or takes its default; the range is
+  // the caller's and keeps its extension until the after-read hook.
   r.D(&w->Oberkante, 1.1, 0);
   r.D(&w->Unterkante, 0, 0);
   r.D(&w->Bezugstiefe, 1.21, 0);

@@ -229,8 +229,12 @@ void Print_Erddruck_Bericht(FILE* file, char side, const Erddruck_Problem* probl
     char used[40];
     std::snprintf(used, sizeof used, "K╬\\%s%ch╬r", s, letter);
     if (raised[f]) {
-      Bericht_Legende_Quellen(used, "Erddruckbeiwert entspr. [%d] %s", pair_a, count, seg);
-      sp.Add(used, "-", 6, 3, x, stride);
+      // Raised but nowhere between the limit and the at-rest value: the
+      // coefficient used is the at-rest one, and the limit one is left out.
+      if (mixed[f]) {
+        Bericht_Legende_Quellen(used, "Erddruckbeiwert entspr. [%d] %s", pair_a, count, seg);
+        sp.Add(used, "-", 6, 3, x, stride);
+      }
       char rest[40];
       std::snprintf(rest, sizeof rest, "K╬\\0%ch╬r", letter);
       if (all || plain_legend) Bericht_Legende_Quellen(rest, "Erdruhedruckbeiwert entspr. [%d] %s", pair_r, count, seg);

@@ -61,7 +61,7 @@ TEST(ErddruckBericht, ActiveTableAndResultants) {
   EXPECT_TRUE(Has(t, "= 2.58 m\n")) << t;
   EXPECT_TRUE(Has(t, "kN/m²")) << "ordinates per area";
   // At rest on the active side the coefficient lies above the active one:
-  // both columns, the at-rest one cited.
+  // the at-rest column, cited (the cases of RaisedFamilyColumns).
   b.problem.Anteil_Erddruck = 0.0;
   Free_Erddruck_Ordinaten(b.n, &b.list);
   b.n = Calc_Erddruck_Verteilung(1, &b.problem, &b.range, &b.list);
@@ -70,6 +70,36 @@ TEST(ErddruckBericht, ActiveTableAndResultants) {
   EXPECT_TRUE(Has(r, "K╬\\0gh╬r")) << r;
   EXPECT_TRUE(Has(r, "Erdruhedruckbeiwert entspr. [")) << r;
   EXPECT_TRUE(Has(r, "Abschn. 6.4.1, Gl.(52)")) << r;
+  Reset_All_State();
+}
+
+// A coefficient used above the active one (raised): with a share λ between
+// rest and limit (mixed) the active, at-rest and used columns; at rest
+// (λ = 0) the used one is the at-rest one, so only its column, and the
+// active coefficient is neither shown nor cited. By hand: K_agh 0.27938,
+// K_0gh = 1 - sin 30° = 0.5, λ 0.5: K_gh,cal = 0.5 + (0.27938 - 0.5) · 0.5
+// = 0.38969.
+TEST(ErddruckBericht, RaisedFamilyColumns) {
+  struct Fall {
+    double share;
+    bool active_column, cal_column;
+    const char* used_value;
+  };
+  for (const Fall& c : {Fall{0.0, false, false, "0.500"}, Fall{0.5, true, true, "0.390"}}) {
+    Reset_All_State();
+    Beispiel b;
+    b.problem.Anteil_Erddruck = c.share;
+    Free_Erddruck_Ordinaten(b.n, &b.list);
+    b.n = Calc_Erddruck_Verteilung(1, &b.problem, &b.range, &b.list);
+    const std::string t = b.Bericht('a', 0, uint64_t{1} << 31);
+    EXPECT_EQ(Has(t, "K╬\\agh╬r"), c.active_column) << c.share << "\n" << t;
+    EXPECT_EQ(Has(t, "Erddruckbeiwert entspr. ["), c.active_column) << c.share << "\n" << t;
+    EXPECT_EQ(Has(t, "0.279"), c.active_column) << c.share << "\n" << t;
+    EXPECT_TRUE(Has(t, "K╬\\0gh╬r")) << c.share << "\n" << t;
+    EXPECT_TRUE(Has(t, "Erdruhedruckbeiwert entspr. [")) << c.share << "\n" << t;
+    EXPECT_EQ(Has(t, "K╬\\gh,cal╬r"), c.cal_column) << c.share << "\n" << t;
+    EXPECT_TRUE(Has(t, c.used_value)) << c.share << "\n" << t;
+  }
   Reset_All_State();
 }
 

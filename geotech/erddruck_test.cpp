@@ -463,6 +463,60 @@ TEST(ErddruckRecords, DefaultsCopyAndSelfCopy) {
   Free_Erddruck_Ordinate(&s[1]);
 }
 
+// The host's extension hooks, each noting its record kind and call in a log:
+// L/G/S/P/W load, terrain, layer, problem, range; i init, c copy, r after
+// reading, w after writing, f free.
+std::string g_hook_log;
+template <char kRecord, char kCall>
+void Hook_Note(void*) {
+  g_hook_log += kRecord;
+  g_hook_log += kCall;
+  g_hook_log += ' ';
+}
+template <char kRecord, char kCall>
+void Hook_Note_Copy(void*, const void*) {
+  Hook_Note<kRecord, kCall>(nullptr);
+}
+template <char kRecord>
+Erddruck_Hook_Gruppe Hook_Gruppe() {
+  return {Hook_Note<kRecord, 'i'>, Hook_Note_Copy<kRecord, 'c'>, Hook_Note<kRecord, 'r'>,
+          Hook_Note<kRecord, 'w'>, Hook_Note<kRecord, 'f'>};
+}
+
+TEST(ErddruckRecords, HooksOnInitCopyFileAndFree) {
+  const Erddruck_Hooks hooks{Hook_Gruppe<'L'>(), Hook_Gruppe<'G'>(), Hook_Gruppe<'S'>(), Hook_Gruppe<'P'>(),
+                             Hook_Gruppe<'W'>()};
+  Erddruck_Problem a{}, b{};
+  Erddruck_Wand w{};
+  g_hook_log.clear();
+  Init_Erddruck_Problem(&a, 1, 1, 1, &hooks);
+  Init_Erddruck_Problem(&b, 0, 0, 2, &hooks);
+  Init_Erddruck_Wand(&w, &hooks);
+  EXPECT_EQ(g_hook_log, "Li Gi Si Pi Si Si Pi Wi ");
+  // A copy frees the destination, initialises it as a new problem (entries,
+  // then the problem), then copies entry by entry and the problem last.
+  g_hook_log.clear();
+  Copy_Erddruck_Problem(&b, &a);
+  EXPECT_EQ(g_hook_log, "Sf Sf Pf Li Gi Si Pi Lc Gc Sc Pc ");
+  g_hook_log.clear();
+  std::FILE* f = std::tmpfile();
+  ASSERT_EQ(Write_Erddruck_Problem(f, &a, &w), 0);
+  EXPECT_EQ(g_hook_log, "Lw Gw Sw Pw Ww ");
+  // Reading refills b: its lists freed, the problem initialised, each entry
+  // initialised and completed, then the problem completed.
+  std::rewind(f);
+  g_hook_log.clear();
+  ASSERT_EQ(Read_Erddruck_Problem(f, &b, &w, &hooks), 0);
+  std::fclose(f);
+  // The range is read into as it is: no init hook, only its after-read hook.
+  EXPECT_EQ(g_hook_log, "Lf Gf Sf Pf Pi Li Lr Gi Gr Si Sr Pr Wr ");
+  g_hook_log.clear();
+  Free_Erddruck_Problem(&a);
+  Free_Erddruck_Wand(&w, &hooks);
+  EXPECT_EQ(g_hook_log, "Lf Gf Sf Pf Wf ");
+  Free_Erddruck_Problem(&b);
+}
+
 // Scratch file holding text.
 std::FILE* Datei(const std::string& text) {
   std::FILE* f = std::tmpfile();
