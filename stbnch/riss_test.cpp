@@ -114,6 +114,42 @@ TEST(Riss, StressBeyondTheTableRaisesTheArea) {
   EXPECT_NEAR(r.ds_unten, 5, 0.05);  // wk 0.3 at 450
 }
 
+// The rules of P. Schießl and P. Noakowski on the plate under N 480 kN alone
+// (σs 240 in both layers, tension state, k2 1, A_c,eff 100·12.5 = 1250),
+// nominal strength by the cube strength of C30/37: fc 37.
+// Schießl: fct 0.24·37^(2/3) = 2.66489, g 0.5 (k2 1); σsr = fct·0.5/(10/3000)
+// = 399.7 > σs, so ρ = 1.33244/240 = 0.0055519, σsr = 240, q = 3000/1250;
+// t = min(0.6, 1·0.5·1) = 0.5, e = 200000/(1.7·240·0.5) = 980.39;
+// ds = (0.3·e − 50)·ρ·q/(0.25·0.8·1) = 16.264,
+// wk = ((0.25·0.8·12)/(ρ·q) + 50)/e = 0.23472.
+// Noakowski: M 0, so k 0: σct = 0.6·P·F with P = 42^(2/3) = 12.0828 and
+// F = 0.46·(0.85 − 0.06) gives 2.63453; σsr = 0.5·σct/(10/3000) = 395.2 > σs
+// (single cracks): σsr = σm = 240, c 4.65, Δσ = 0.44·240 = 105.6,
+// E' = 200000/4.65; ds = (0.3·E'/Δσ)^1.12·240^-0.88·P = 21.138,
+// wk = (Δσ/E')·(240^0.88/P·12)^(1/1.12) = 0.18096.
+TEST(Riss, SchiesslAndNoakowskiByHand) {
+  struct Fall {
+    const char* name;
+    int verfahren;
+    double fct_eff, sigma_sr, ds, wk_cal;
+  } faelle[] = {{"Schiessl", 2, 2.664889, 240, 16.2637, 0.234723},
+                {"Noakowski", 3, 2.634525, 240, 21.1378, 0.180962}};
+  for (const Fall& f : faelle) {
+    Material mat;
+    mat.En();
+    Riss_Eingabe r = Platte(&mat.m, f.verfahren, 480);
+    EXPECT_EQ(Calc_Rissnachweis(1, &r), 0) << f.name;
+    EXPECT_NEAR(r.fct_eff, f.fct_eff, 1e-5) << f.name;
+    for (int i = 0; i < 2; ++i) {
+      const char* lage = i == 0 ? "bottom" : "top";
+      EXPECT_NEAR(i == 0 ? r.sigma_sr_unten : r.sigma_sr_oben, f.sigma_sr, 0.01) << f.name << " " << lage;
+      EXPECT_NEAR(i == 0 ? r.ds_unten : r.ds_oben, f.ds, 0.002) << f.name << " " << lage;
+      EXPECT_NEAR(i == 0 ? r.wk_cal_unten : r.wk_cal_oben, f.wk_cal, 2e-5) << f.name << " " << lage;
+    }
+    EXPECT_EQ(r.act_unten, f.verfahren == 2 ? 1250 : 0) << f.name << ": Noakowski forms no A_c,eff";
+  }
+}
+
 // Table 7.2N of EN 1992-1-1 (published): maximum bar diameters φs* for wk
 // 0.4, 0.3, 0.2 mm by steel stress; the empty cell (450, 0.2) is not filled.
 TEST(Riss, PublishedTableOfMaximumDiameters) {
@@ -312,6 +348,42 @@ TEST(Zwang, OenormTableAndNoRestraint) {
   as_min[0] = as_min[1] = 7;
   EXPECT_EQ(Calc_Mindestbewehrung_Zwang(&e), 1);
   EXPECT_EQ(act[0] + act[1] + kc[0] + kc[1] + ac_eff[0] + ac_eff[1] + e.k + e.fct_eff, 0);
+}
+
+// Central restraint of the wall h 30 by the old code and by Noakowski.
+// DIN 1045 (1988), B 25 (fc 25), row 0, k_zt 0.6: β = 0.6·25^(2/3)·0.25 =
+// 1.28248 < 2.1, so ds' = 12·8.4/(0.6·25^(2/3)) = 19.6494 (h/(10·d) < 1);
+// row 0 between 16 (350) and 25 (280): σs = 321.616; ρ = 1.0·β/σs on
+// A_ct = 3000/2: 5.98143 cm², kc 1.0, k 0.83.
+// Noakowski, C30/37 (fc 37): P = 42^(2/3), k_d = 0.85 − 0.06, K 0.6:
+// σct = 0.6·0.79·P·0.46 = 2.63453; X = (2.046/(0.3·200000))^1.12,
+// ρ = σct·0.5·(12·X/P)^(1/2) = 0.00413545 on A_ct = 3000: 12.4063 cm²,
+// kc 0.5, no A_ct written.
+TEST(Zwang, OldCodeAndNoakowskiByHand) {
+  struct Fall {
+    const char* name;
+    bool din88;
+    int verfahren;
+    double k_zt, fct_eff, k, as_min, kc, act;
+  } faelle[] = {{"DIN 1045 (1988)", true, 1, 0.6, 1.282482, 0.83, 5.981432, 1.0, 1500},
+                {"Noakowski", false, 3, 1.0, 2.634525, 0.79, 12.406338, 0.5, 0}};
+  for (const Fall& f : faelle) {
+    Material mat;
+    f.din88 ? mat.Din88() : mat.En();
+    double act[2], as_min[2], kc[2], ac_eff[2];
+    Mindestbewehrung_Eingabe e = Zwang(&mat.m, 30, act, as_min, kc, ac_eff);
+    e.zwangart = 1;
+    e.verfahren = f.verfahren;
+    e.k_zt = f.k_zt;
+    EXPECT_EQ(Calc_Mindestbewehrung_Zwang(&e), 1) << f.name;
+    EXPECT_NEAR(e.fct_eff, f.fct_eff, 1e-6) << f.name;
+    EXPECT_NEAR(e.k, f.k, 1e-12) << f.name;
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_NEAR(as_min[i], f.as_min, 1e-5) << f.name << " position " << i;
+      EXPECT_NEAR(kc[i], f.kc, 1e-12) << f.name << " position " << i;
+      EXPECT_NEAR(act[i], f.act, 1e-9) << f.name << " position " << i;
+    }
+  }
 }
 
 TEST(Zwang, UnusableDivisorsFailThePosition) {
