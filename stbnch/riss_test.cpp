@@ -386,6 +386,37 @@ TEST(Zwang, OldCodeAndNoakowskiByHand) {
   }
 }
 
+// Bending restraint by a force at or above the cracking force: the whole
+// depth is in tension, as the force approaches it from below (t → h).
+// ÖNORM B 4700, C30/37 (fc 37 > 30), fct 2.9, force at it 870 kN: t = 30,
+// A_ct = 3000, f = 30/(5·5) = 1.2, ds' = 12/1.2·37/30 = 12.333, table 0.30
+// mm: 0.32 + 0.02·0.333/2 = 0.32333 %, k 0.8: 7.76 cm².
+// DIN 1045 (1988), B 25, β = 25^(2/3)/4 = 2.13747 (≥ 2.1), force at it
+// 641.24 kN: A_ct = 3000, ds' 12, row 0 between 10 (400) and 16 (350):
+// σs = 383.333, ρ = 0.4·β/σs: 6.69121 cm².
+TEST(Zwang, ForceAtTheCrackingForceStretchesTheWholeDepth) {
+  struct Fall {
+    const char* name;
+    bool din88;
+    double kraft;
+    double as_min;
+  } faelle[] = {{"ÖNORM below", false, 869.99, 7.76},   {"ÖNORM at", false, 870, 7.76},
+                {"ÖNORM above", false, 1200, 7.76},     {"DIN 88 below", true, 641.2, 6.691210},
+                {"DIN 88 above", true, 900, 6.691210}};
+  for (const Fall& f : faelle) {
+    Material mat;
+    f.din88 ? mat.Din88() : mat.Oenorm();
+    double act[2], as_min[2], kc[2], ac_eff[2];
+    Mindestbewehrung_Eingabe e = Zwang(&mat.m, 30, act, as_min, kc, ac_eff);
+    e.zwangkraft[0] = e.zwangkraft[1] = f.kraft;
+    EXPECT_EQ(Calc_Mindestbewehrung_Zwang(&e), 1) << f.name;
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_NEAR(as_min[i], f.as_min, 1e-5) << f.name << " position " << i;
+      EXPECT_NEAR(act[i], 3000, 1e-9) << f.name << " position " << i;
+    }
+  }
+}
+
 TEST(Zwang, UnusableDivisorsFailThePosition) {
   Material mat;
   mat.En();
