@@ -150,6 +150,51 @@ TEST(Riss, SchiesslAndNoakowskiByHand) {
   }
 }
 
+// ÖNORM B 4700 on the plate under N alone (tension state: A_c,eff = A = 3000).
+// wk 0.3, σs 240: ρ' = 100·10/3000 = 0.333 %, table 0.30 mm at 240 between
+// the rows 0.25 % (12) and 0.5 % (20): 14.667; A_c,eff = A, so × max(0.5,
+// 3000/(10·5·100)) = 0.6: 8.8 mm. wk 0.2 at σs 320: the 0.15 mm table has
+// nothing above 300, the areas are raised by 320/300.
+TEST(Riss, OenormRuleByHand) {
+  Material mat;
+  mat.Oenorm();
+  Riss_Eingabe r = Platte(&mat.m, 1, 480);
+  EXPECT_EQ(Calc_Rissnachweis(1, &r), 0);
+  EXPECT_NEAR(r.ds_unten, 8.8, 0.001);
+  EXPECT_NEAR(r.ds_oben, 8.8, 0.001);
+  EXPECT_EQ(r.act_unten, 3000);
+  r = Platte(&mat.m, 1, 640);
+  r.wk_unten = r.wk_oben = 0.2;
+  EXPECT_EQ(Calc_Rissnachweis(1, &r), 0);
+  EXPECT_NEAR(r.as_unten, 10 * 320.0 / 300.0, 0.02);
+  EXPECT_NEAR(r.as_oben, 10 * 320.0 / 300.0, 0.02);
+  EXPECT_LE(r.sigma_s_unten, 300 + 1e-6);
+}
+
+// Glass-fibre bars (Es 60000) by the direct calculation, N 480 (σs 240):
+// ρ = 10/1250, Δσ = max(240 − 0.4·2.9·(125 + 60000/33000), 144) = 144;
+// bars of 32 mm: k_G 2.1, ds = (0.3·60000/144)·0.008·2.1 = 2.1, sr =
+// 32/(2.1·0.008) = 1904.76, wk = 2.4 ‰·sr = 4.5714; bars of 31 mm: k_G 2.8,
+// ds 2.8, sr = 31/(2.8·0.008) = 1383.93, wk 3.3214.
+TEST(Riss, GlassFibreBarsByTheirDiameter) {
+  struct Fall {
+    double ds_vorh, ds, sr, wk;
+  } faelle[] = {{32, 2.1, 1904.762, 4.57143}, {31, 2.8, 1383.929, 3.32143}};
+  for (const Fall& f : faelle) {
+    Material mat;
+    mat.En();
+    for (int i = 0; i < 2; ++i) mat.m.bewehrung[i].art = kStahlGFK, mat.m.bewehrung[i].es = 60000;
+    Riss_Eingabe r = Platte(&mat.m, 4, 480);
+    r.ds_unten = r.ds_oben = f.ds_vorh;
+    EXPECT_EQ(Calc_Rissnachweis(1, &r), 0) << f.ds_vorh;
+    EXPECT_NEAR(r.sigma_s_unten, 240, 0.01) << f.ds_vorh;
+    EXPECT_NEAR(r.eps_diff_unten, 2.4, 1e-9) << f.ds_vorh;
+    EXPECT_NEAR(r.ds_unten, f.ds, 1e-9) << f.ds_vorh;
+    EXPECT_NEAR(r.sr_max_unten, f.sr, 0.001) << f.ds_vorh;
+    EXPECT_NEAR(r.wk_cal_unten, f.wk, 1e-4) << f.ds_vorh;
+  }
+}
+
 // Table 7.2N of EN 1992-1-1 (published): maximum bar diameters φs* for wk
 // 0.4, 0.3, 0.2 mm by steel stress; the empty cell (450, 0.2) is not filled.
 TEST(Riss, PublishedTableOfMaximumDiameters) {
@@ -319,6 +364,47 @@ TEST(Zwang, SizeFactorByDepth) {
     EXPECT_NEAR(kc[0], 0.4, 1e-12) << f.name << ": pure bending restraint";
     EXPECT_NEAR(act[0], 100 * f.h / 2, 1e-9) << f.name;
     EXPECT_GT(as_min[0], 0) << f.name;
+  }
+}
+
+// The wall h 30 under bending restraint without a force: each face has
+// t = 15, σ at mid-depth 0, so kc = 0.4, A_ct = 1500; bars 12 mm at d 5.
+// EN recommended, method 1: k 1, ds' = 12·2.9/2.9, A_c,eff = 100·t/3 = 500,
+// q = max(1, 0.6·1·0.4·1500/500) = 1; table 7.2N at 12 mm: wk 0.3 → 280,
+// wk 0.25 → (280 + 240)/2 = 260; As = 0.4·1·2.9·1500/σs.
+// DIN 1045-1, method 1: k 0.8, ds' = 12·3/2.9, r = 30/5 → r_f 1.5,
+// A_c,eff = 100·7.5, q 1: As = 0.4·0.8·2.9·√(ds'/(18·200000·0.3))·1500 = 4.71932.
+// EN German values, method 1: k 0.8·1, A_c,eff 500 (t/3 < 2.5·d), σs =
+// √(0.174·200000·30/12) = 294.96: As = 0.928·1500/σs = 4.71932.
+// Method 4, EN recommended: k2' 0.4, k4 0.425, A_c,eff 500:
+// As² = 0.4·0.425·2.9·500·12·(0.4·2.9·1500 − 0.4·2.9·500)/(2.9·200000·0.3),
+// As = 4.44072; German values: k2' 1, k4 1/3.6: As = 5.67646; DIN 1045-1:
+// A_c,eff = 100·min(1.5·5, 7.5), F_cr = 0.928·1500 = F_e,
+// As² = 0.6·F_cr²·12/(3.6·2.9·200000·0.3): As = 4.71932.
+TEST(Zwang, NewerCodesByHand) {
+  Set_Norm_Edition_Flag(0);
+  struct Fall {
+    const char* name;
+    int code;  // 0 EN recommended, 1 EN German values, 2 DIN 1045-1
+    int verfahren;
+    double wk, as_min, ac_eff;
+  } faelle[] = {{"EN table wk 0.3", 0, 1, 0.3, 6.214286, 500},   {"EN table wk 0.25", 0, 1, 0.25, 6.692308, 500},
+                {"DIN 1045-1 formula", 2, 1, 0.3, 4.719322, 750}, {"EN German formula", 1, 1, 0.3, 4.719322, 500},
+                {"EN direct", 0, 4, 0.3, 4.440721, 500},          {"EN German direct", 1, 4, 0.3, 5.676462, 500},
+                {"DIN 1045-1 direct", 2, 4, 0.3, 4.719322, 750}};
+  for (const Fall& f : faelle) {
+    Material mat;
+    f.code == 2 ? mat.Din() : mat.En(f.code);
+    double act[2], as_min[2], kc[2], ac_eff[2];
+    Mindestbewehrung_Eingabe e = Zwang(&mat.m, 30, act, as_min, kc, ac_eff);
+    e.verfahren = f.verfahren;
+    e.wk_gerade = e.wk_ungerade = f.wk;
+    EXPECT_EQ(Calc_Mindestbewehrung_Zwang(&e), 1) << f.name;
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_NEAR(as_min[i], f.as_min, 1e-5) << f.name << " position " << i;
+      EXPECT_NEAR(ac_eff[i], f.ac_eff, 1e-9) << f.name << " position " << i;
+      EXPECT_NEAR(act[i], 1500, 1e-9) << f.name << " position " << i;
+    }
   }
 }
 
