@@ -220,6 +220,24 @@ TEST(Riss, PublishedTableOfMaximumDiameters) {
   EXPECT_EQ(zellen, 23);
 }
 
+// Crack widths beyond the table's rows read the nearest row along σs alone
+// (σs 280): wk 0.5 the 0.4 mm row (16), wk 0.05 the 0.1 mm row (6); a
+// two-row interpolation across equal row keys would give no value.
+TEST(Riss, CrackWidthsBeyondTheTableReadTheNearestRow) {
+  const struct {
+    double wk, ds;
+  } faelle[] = {{0.5, 16}, {0.05, 6}};
+  for (const auto& f : faelle) {
+    Material mat;
+    mat.En();
+    Riss_Eingabe r = Platte(&mat.m, 1, 560);
+    r.wk_unten = r.wk_oben = f.wk;
+    EXPECT_EQ(Calc_Rissnachweis(1, &r), 0) << f.wk;
+    EXPECT_NEAR(r.ds_unten, f.ds, 0.01) << f.wk;
+    EXPECT_EQ(r.as_unten, 10) << f.wk;
+  }
+}
+
 TEST(Riss, NothingToCheck) {
   Material mat;
   mat.En();
