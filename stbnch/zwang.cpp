@@ -102,6 +102,15 @@ bool En_Stahlspannung(double w, double ds, double* sigma) {
                               sigma, &y, 1) != 0;
 }
 
+// Depth of the tension zone of a face under bending restraint by the older
+// codes: the zero of the stress from f at the face through σN at the
+// centroid (distance a from the face), limited to the depth. A force at or
+// above the cracking force stretches the whole depth, the limit from below.
+double Zwang_Zugtiefe(double f, double sigma_n, double a, double h) {
+  if (sigma_n >= f) return h;
+  return std::clamp(f / (f - sigma_n) * a, 0.0, h);
+}
+
 // Tension zone of the newer codes (families 1 and 4): depth, A_ct and kc.
 void Zugzone(const Mindestbewehrung_Eingabe* e, int i, double fct, Position& p, double* t) {
   const bool oben = i % 2 == 1;
@@ -254,8 +263,8 @@ void Zwang_Oenorm(Zwang_Lauf& z) {
     if (std::fabs(w - 30) <= 0.01) w = 30;
     double f = 1;
     if (!zentrisch) {
-      if (Zwang_Teiler_Fehlt(p, fct - p.sigma_n)) continue;
-      const double t = std::clamp(fct / (fct - p.sigma_n) * (i % 2 ? e->z_s : e->h_z - e->z_s), 0.0, e->h);
+      if (Zwang_Teiler_Fehlt(p, fct)) continue;
+      const double t = Zwang_Zugtiefe(fct, p.sigma_n, i % 2 ? e->z_s : e->h_z - e->z_s, e->h);
       p.act = e->b * t;
       if (p.d > 0.001) f = std::max(1.0, t / (5 * p.d));
     } else {
@@ -414,8 +423,8 @@ void Zwang_Din88(Zwang_Lauf& z) {
       continue;
     }
     if (!z.zentrisch) {
-      if (Zwang_Teiler_Fehlt(p, beta - p.sigma_n)) continue;
-      p.act = e->b * std::clamp(beta / (beta - p.sigma_n) * (i % 2 ? e->z_s : e->h_z - e->z_s), 0.0, e->h);
+      if (Zwang_Teiler_Fehlt(p, beta)) continue;
+      p.act = e->b * Zwang_Zugtiefe(beta, p.sigma_n, i % 2 ? e->z_s : e->h_z - e->z_s, e->h);
     } else {
       p.act = z.A_ct0 / 2;
     }
