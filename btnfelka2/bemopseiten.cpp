@@ -374,32 +374,37 @@ int Register_Stbem_Data(void* data) {
 int Transfer_Bemop_Baustoffe(int von, int nach) {
   if (von == nach) return 1;
   if (!((von == 1 && nach == 4) || (von == 4 && nach == 1))) return 0;
+  // The values go through a record, as every transfer between the sets.
+  auto* tmp = static_cast<Stbemop*>(Mem_Calloc(__FILE__, __LINE__, "null", 1, sizeof(Stbemop)));
+  if (!tmp) return 0;
   Bemop_Seitenwerte& p = g_einstellungen.seiten;
-#define BAUSTOFFE(X, Y)                                   \
-  p.Y##_rohdichte = p.X##_rohdichte;                      \
-  p.Y##_betonguete_materialdaten = p.X##_betonguete_materialdaten; \
-  p.Y##_betonguete = p.X##_betonguete;                    \
-  p.Y##_stahlguete_laengs = p.X##_stahlguete_laengs;      \
-  p.Y##_stahlguete_quer = p.X##_stahlguete_quer;          \
-  p.Y##_fck = p.X##_fck;                                  \
-  p.Y##_eps_c2 = p.X##_eps_c2;                            \
-  p.Y##_eps_c2u = p.X##_eps_c2u;                          \
-  p.Y##_n = p.X##_n;                                      \
-  p.Y##_ecm = p.X##_ecm;                                  \
-  p.Y##_fctm = p.X##_fctm;                                \
-  p.Y##_fyk = p.X##_fyk;                                  \
-  p.Y##_ftk = p.X##_ftk;                                  \
-  p.Y##_eps_su = p.X##_eps_su;                            \
-  p.Y##_es = p.X##_es;
+#define FELDER(F) \
+  F(rohdichte) F(betonguete_materialdaten) F(betonguete) F(stahlguete_laengs) F(stahlguete_quer) F(fck) \
+  F(eps_c2) F(eps_c2u) F(n) F(ecm) F(fctm) F(fyk) F(ftk) F(eps_su) F(es)
+#define HIN(X, name) tmp->din_##name = p.X##_##name;
+#define HER(Y, name) p.Y##_##name = tmp->din_##name;
+#define VON_DIN(name) HIN(din, name)
+#define VON_EC2(name) HIN(ec2, name)
+#define NACH_DIN(name) HER(din, name)
+#define NACH_EC2(name) HER(ec2, name)
   if (von == 1) {
-    BAUSTOFFE(din, ec2)
+    FELDER(VON_DIN)
+    FELDER(NACH_EC2)
   } else {
-    BAUSTOFFE(ec2, din)
+    FELDER(VON_EC2)
+    FELDER(NACH_DIN)
     // The EC 2 set has no alpha on the page; the adjustment after the next
     // store puts 0.85 back.
     p.din_alpha = 0.0;
   }
-#undef BAUSTOFFE
+#undef FELDER
+#undef HIN
+#undef HER
+#undef VON_DIN
+#undef VON_EC2
+#undef NACH_DIN
+#undef NACH_EC2
+  Mem_Free(__FILE__, __LINE__, "null", tmp);
   return 1;
 }
 

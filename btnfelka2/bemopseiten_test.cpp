@@ -9,6 +9,7 @@
 #include <string>
 
 #include "btnfelka2/stbemop.h"
+#include "itools/ombu.h"
 #include "platform/events.h"
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
@@ -251,6 +252,11 @@ TEST_F(WorkingCopy, MaterialTransfer) {
   EXPECT_EQ(Transfer_Bemop_Baustoffe(1, 1), 1);
   EXPECT_DOUBLE_EQ(p.ec2_fck, 12.0);
   EXPECT_EQ(Transfer_Bemop_Baustoffe(1, 2), 0);
+  EXPECT_DOUBLE_EQ(p.ec2_fck, 12.0);
+  // Without memory for the record in between nothing is carried over.
+  Mem_Fail_Allocations(1);
+  EXPECT_EQ(Transfer_Bemop_Baustoffe(1, 4), 0);
+  Mem_Fail_Allocations(0);
   EXPECT_DOUBLE_EQ(p.ec2_fck, 12.0);
   EXPECT_EQ(Transfer_Bemop_Baustoffe(1, 4), 1);
   EXPECT_DOUBLE_EQ(p.ec2_fck, 31.0);

@@ -13,6 +13,7 @@
 
 #include "btnfelka2/bemopseite.h"
 #include "btnfelka2/bemopseiten.h"
+#include "btnfelka2/edbemop.h"
 #include "btnfelka2/stbemop.h"
 #include "geotech/bemsit.h"
 #include "itools/numwords.h"
@@ -163,6 +164,8 @@ void Open_Erste_Seite(int) {
     s.section_code = w.pile.section_shape == 1 ? 3 : 4;
     Set_Stbemop_Normwerte(w.bemop);
     Load_Bemop_Seiten(w.bemop, s.section_code);
+    // The grade lists of the page take their entries' colours from here.
+    Init_Bemop_Farben();
   }
   s.opened = {w.as0, w.ds, w.rho, s.e_shown, s.grade_position, w.param.e_modulus_mode, Bemop_Seiten()};
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include "pfahl1/pfahl.h"
@@ -8,6 +9,7 @@
 #include "pfahl1/testing/pfh_dialog_testing.h"
 #include "pfahl1/pfh_lfstr.h"
 #include "pfahl1/testing/pfh_chain_testing.h"
+#include "platform/canvas.h"
 #include "platform/events.h"
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
@@ -129,6 +131,30 @@ TEST_F(NachweisoptionenTest, VariantsAreEditedInPlaceAndAnotherCanBeChosen) {
   EXPECT_DOUBLE_EQ(Param().e_modulus, 30000000.0);
   EXPECT_DOUBLE_EQ(variants[0]->param.e_modulus, 25000000.0);
   for (PfhVariante* v : variants) Free_PfhVariante(v);
+}
+
+// The grade lists of the design options page show their entries in the list
+// colours: the user-defined grade " frei" blue, an old-code grade green (the
+// open list marks the chosen entry in its own colour).
+TEST_F(NachweisoptionenTest, GradeListsShowTheirColours) {
+  Pile().transverse_loading = 1;
+  Param().external_stability = 1;
+  struct Case {
+    const char* entry;
+    int rgb;
+  };
+  const Case cases[] = {{" frei", 0x0000FF}, {" B25", 0x00A400}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    EXPECT_EQ(Run("tab \"Nachweise\"\nselect \"Betongüte\" \"" + std::string(c.entry) +
+                  "\"\nclick \"abbrechen\"\n"),
+              0);
+    std::set<int> drawn;
+    for (const Px_Call& call : Px_Calls())
+      if (call.text == c.entry) drawn.insert(Vuk_Colour_Rgb(call.colour));
+    EXPECT_EQ(drawn.count(c.rgb), 1u);
+    EXPECT_EQ(drawn.count(0x000000), 0u) << "drawn black";
+  }
 }
 
 }  // namespace pfh_nachweisoptionen_test

@@ -9,6 +9,7 @@
 #include "bexacalc/beammember.h"
 #include "btnfelka2/bemopseite.h"
 #include "btnfelka2/bemopseiten.h"
+#include "btnfelka2/edbemop.h"
 #include "btnfelka2/stbemop.h"
 #include "itools/drawing.h"
 #include "itools/message.h"
@@ -526,6 +527,8 @@ int Edit_Abschnitt_Sheet(const char* title, BeamMember* member, AbschnittEditReq
     Set_Stbemop_Normwerte(bemop);
     Load_Bemop_Seiten(bemop, s.typecode);
   }
+  // The grade lists of the design tab take their entries' colours from here.
+  Init_Bemop_Farben();
   s.angle = member->angle * 180.0 / std::numbers::pi;
   s.linear = (member->start_kinds[0] != member->end_kinds[0] || member->start_kinds[1] != member->end_kinds[1] ||
               member->start_ecc[1] != member->end_ecc[1] || member->start_ecc[2] != member->end_ecc[2])

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -325,6 +326,22 @@ TEST_F(Sheet, ConfirmedDivisionFinishesTheEditor) {
   EXPECT_DOUBLE_EQ(points[0], 1.0);
   EXPECT_DOUBLE_EQ(points[1], 2.0);
   EXPECT_DOUBLE_EQ(points[2], 3.0);
+}
+
+// The grade lists of the design tab show their entries in the list colours:
+// the user-defined grade " frei" blue.
+TEST_F(Sheet, DesignTabGradeListsShowTheirColours) {
+  ASSERT_NE(m.data->bemop, nullptr);
+  m.data->bemop->din_betonguete = m.data->bemop->ec2_betonguete = 34;  // " frei" of the standard list
+  EXPECT_EQ(Run("sheet \"Abschnitt 2\"\n"
+                "tab \"Bemessung\"\n"
+                "expect text \"Betongüte\"\n"
+                "click \"abbrechen\"\n"),
+            0);
+  std::set<int> drawn;
+  for (const Px_Call& call : Px_Calls())
+    if (call.text == " frei") drawn.insert(Vuk_Colour_Rgb(call.colour));
+  EXPECT_EQ(drawn, std::set<int>{0x0000FF});
 }
 
 }  // namespace editbeam_test
