@@ -293,6 +293,8 @@ int Run_Calculation() {
   // iteration loosens them for itself and puts these back.
   const Calc_Engine_Settings settings = Current_Engine_Settings();
   Grb_Set_Iteration_Options(&settings.limits);
+  // Likewise the result points' distance of the global options.
+  if (settings.result_spacing > 0.0) Calc_Result_Spacing() = settings.result_spacing;
   Clear_Lk_Pass();  // the collectives of the last run are no longer this model's
   Pfh_Design_Error_X() = -1.0;  // a failure of an earlier calculation is not offered again
   Calc_Window_Hooks hooks;
@@ -315,6 +317,7 @@ int Run_Calculation() {
   dienste.message = &Calc_Protocol_Row;
   dienste.clear_messages = &Clear_Calc_Message_List;
   dienste.pile_section = &Calc_Pile_Section;
+  dienste.result_spacing = &Calc_Result_Spacing();
   dienste.collective_count = &Count_Lk_Results;
   dienste.collective_index = &Index_Of_Lk_Result;
   dienste.verification_count = [] { return Count_Nachweise(Current_Nachweise()); };

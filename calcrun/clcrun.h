@@ -81,6 +81,7 @@ struct Calc_Engine_Settings {
   int flags = kGrbAxial | kGrbPlane1 | kGrbPlane2 | kGrbStVenant;
   Grb_Iteration_Options limits{};
   double factors[kGrbSubdivisionFactors] = {1.0, 1.0, 1.0, 0.5, 1.0};
+  double result_spacing = 0.1;  // maximum distance of the result points, m
 };
 
 // What the calculation window and the reinforcement iteration need of the

@@ -39,9 +39,9 @@
 
 namespace {
 
-constexpr double kSolverParameter = 0.1;
-
 struct LkCalcState {
+  // Distance of the engine's result points along the pile, m.
+  double result_spacing = 0.1;
   std::vector<Pfh_Erdwiderlager> erdwiderlager;
   std::vector<const Lastkollektiv*> imperfektion;  // design collectives of kinds 31/41, in order
   size_t imperfektion_next = 0;
@@ -463,10 +463,15 @@ int Transform_Lastfall_Results() {
   return 1;
 }
 
+double& Calc_Result_Spacing() {
+  (void)kLkcalcReset;
+  return Lkcalc_State().result_spacing;
+}
+
 int Calc_Lastfall_Results() {
   if (!Check_System_and_Loadcases(0)) return 0;
   Call_Progress_Busy(0);
-  const int solved = ClcBexa_Solve(kSolverParameter);
+  const int solved = ClcBexa_Solve(Calc_Result_Spacing());
   Call_Progress_Busy(1);
   ClcBexa_Status status{};
   Get_ClcBexa_Options(&status);
@@ -488,7 +493,7 @@ int Calc_Lastfall_Results() {
   }
   const int collectives = Count_Lk_Results();
   if (collectives <= 0 || !Is_Nichtlineare_Berechnung()) return 1;
-  const int checked = ClcBexa_Prepare_Combinations(kSolverParameter);
+  const int checked = ClcBexa_Prepare_Combinations(Calc_Result_Spacing());
   Create_Achs_Point_Node(3, 1, kAchsWerte, collectives);
   Create_Lager_Point_Node(3, 1, kLagerWerte, collectives);
   if (!checked) return 0;

@@ -20,6 +20,7 @@
 //                                verifications for a first reduced pass
 //   Lk_Erdwiderlager           the earth-support records of the pass
 //   Install_Lk_Lauf_Hooks      the pile's in-run steps reach the run
+//   Calc_Result_Spacing        distance of the result points of the solves
 #pragma once
 
 #include <vector>
@@ -31,6 +32,11 @@ struct Pfh_Erdwiderlager;
 // a collective's results cannot be stored, else 1. An unstable system sets
 // the instability flag and ends after the solve.
 int Calc_Lastfall_Results();
+
+// The distance of the engine's result points along the pile (m, 0.1) that
+// the load-case solve and the collective pass use. A reduced pass of the
+// reinforcement iteration widens it for itself and puts it back.
+double& Calc_Result_Spacing();
 
 // 1 done; 0 when the engine has no results or a result point lies on no
 // section with a member.

@@ -104,6 +104,25 @@ TEST_F(LkCalcRun, EachCollectiveInItsRowScaledWithItsLoads) {
   EXPECT_EQ(Lk_Result_Factor(), 1.0);
 }
 
+// The solves place their result points at the run's result spacing, which
+// the reinforcement iteration is given to widen for a reduced pass; a run
+// leaves it as it found it.
+TEST_F(LkCalcRun, SolvesUseTheResultSpacingTheIterationSteers) {
+  ASSERT_EQ(Run_Calculation(), 1);
+  EXPECT_EQ(Calc_Result_Spacing(), 0.1);
+  EXPECT_EQ(Get_Bewiter_Dienste().result_spacing, &Calc_Result_Spacing());
+  const int standard = Node(1, 3)->components;
+  // The global options' distance, 1 cm: the 4 cm pieces of the bedding get
+  // k = (int)((4 + 0.95) / 1) = 4 points each instead of one.
+  Calc_Frame_Hooks hooks;
+  hooks.engine_settings = [](Calc_Engine_Settings* e) { e->result_spacing = 0.01; };
+  Set_Calc_Frame_Hooks(hooks);
+  ASSERT_EQ(Run_Calculation(), 1);
+  EXPECT_EQ(Calc_Result_Spacing(), 0.01);
+  const int fine = Node(1, 3)->components;
+  EXPECT_GT(fine, 3 * standard) << fine << " " << standard;
+}
+
 TEST_F(LkCalcRun, SupportValuesOfACollectiveTurnedInZ) {
   // An axial load alone: the collective's state is the load case's.
   delete model_;

@@ -13,6 +13,8 @@
 #include "outlist/secvalues.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_nwclc.h"
+#include "tarvextr/profiles/qimport.h"
+#include "tarvextr/profiles/qimport_liro.h"
 #include "vank/editbeam.h"
 #include "vank/vankbeam.h"
 
@@ -45,6 +47,13 @@ void Dimension_Box(const AbschnittQuerschnitt& q, const QuerschnittEnde& e, doub
   box[3] = half_z;
 }
 
+// The section editor may have dropped the last use of an imported section:
+// the store and the cross-section program's input file follow it.
+void Close_Section_Editor() {
+  Free_Unused_QImport_Sections();
+  Write_Querschnittsdatei();
+}
+
 constexpr Abschnitt_Hooks kHooks = {New_Section_Member,   New_Section_Design,  Update_Section_Extents,
                                     Free_Section_Member,  Init_Section_Support, Copy_Section_Design,
                                     Split_Section_Design, Copy_Section_Support, Free_Section_Support};
@@ -56,6 +65,7 @@ void Install_Member_Hooks() {
   Set_Abschnitt_Editor_Norm(Get_Design_Standard);
   Set_Abschnitt_Editor_View(Draw_Section_Check_View);
   Set_Abschnitt_Editor_Number_Texts(Set_Number_Text_Buffer, Number_Text);
+  Set_Abschnitt_Editor_Close(Close_Section_Editor);
   Set_Pfh_Section_Values_At(Get_Section_Values_At);
   Set_Abschnitt_Hooks(&kHooks);
 }

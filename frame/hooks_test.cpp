@@ -14,13 +14,17 @@
 #include "bexalib/system0.h"
 #include "btnfelka2/stbemop.h"
 #include "frame/framestate.h"
+#include "itools/compfile.h"
 #include "itools/ombu.h"
 #include "outlist/numtext.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfhquer.h"
 #include "pfahl1/testing/pfh_section_testing.h"
 #include "platform/infotext.h"
+#include "platform/propsheet.h"
+#include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
+#include "tarvextr/profiles/qimport.h"
 #include "tarvextr/testing/profil_testing.h"
 #include "vank/editbeam.h"
 #include "vank/vankbeam.h"
@@ -302,6 +306,34 @@ TEST(MemberHooks, SteelPileAreaIsTheAnalysedSectionValue) {
   std::strcpy(he.profile_name, "HE300B");
   // HE300B: A = 149.08 cm² (EN 10365); the analysis models the fillets.
   EXPECT_NEAR(Get_Pfahl_Stahlflaeche(&he), 149.08e-4, 0.01e-4);
+}
+
+// Closing the section editor drops the imported cross-sections that nothing
+// uses any more and rewrites the cross-section program's input file from
+// those left, whether the sheet was cancelled or confirmed.
+TEST(MemberHooks, SectionEditorClosingTidiesTheImportedSections) {
+  Program program;
+  testing_files::ScratchDir dir;
+  Set_Component_Id((dir.path() + "/P1").c_str());
+  QImport_Entry* used = Add_QImport_Refcount(New_QImport_Entry(), 1);
+  std::snprintf(used->name, sizeof used->name, "%-24s", "benutzt");
+  std::snprintf(New_QImport_Entry()->name, sizeof used->name, "%-24s", "verwaist");
+  Abschnitt* a = New_Abschnitt(nullptr);
+  ASSERT_NE(a->member, nullptr);
+  AbschnittEditRequest request;
+  request.length = 4.0;
+  request.flags = 1;
+  Init_Prop_Sheets();
+  Start_Script("click \"abbrechen\"\n", "abschnitt");
+  EXPECT_EQ(Edit_Abschnitt_Sheet(nullptr, a->member, &request), 0);
+  Finish_Script();
+  Exit_Prop_Sheets();
+  ASSERT_EQ(Count_QImport_Entries(), 1);
+  EXPECT_EQ(Get_QImport_Entry(1), used);
+  const std::string file = testing_files::Read_All(dir.File("P1LIRO.EIN"));
+  EXPECT_NE(file.find("'benutzt"), std::string::npos) << file;
+  EXPECT_EQ(file.find("verwaist"), std::string::npos) << file;
+  Free_All_QImport_Entries();
 }
 
 }  // namespace hooks_test

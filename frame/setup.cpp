@@ -81,8 +81,9 @@ void Fill_Oli_Global_Settings(Oli_Global_Settings* s) {
 }
 
 // The engine takes the global options' carried components, their
-// iteration limits (deformations, then internal forces) and the four
-// division factors with the strain factor 1.0.
+// iteration limits (deformations, then internal forces), the four
+// division factors with the strain factor 1.0 and the result points'
+// distance.
 void Fill_Engine_Settings(Calc_Engine_Settings* e) {
   const Global_Data& g = Frame().global;
   e->flags = g.option_bits;
@@ -98,6 +99,7 @@ void Fill_Engine_Settings(Calc_Engine_Settings* e) {
   const Division_Settings& d = g.division;
   const double factors[kGrbSubdivisionFactors] = {d.d1, d.d2, d.d3, d.d4, 1.0};
   for (int i = 0; i < kGrbSubdivisionFactors; ++i) e->factors[i] = factors[i];
+  e->result_spacing = d.d5;
 }
 
 // The pile stands along Z: its components are named from Z on. The four

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "bexacalc/grbinit.h"
+#include "calcrun/lkcalc.h"
 #include "frame/framestate.h"
 #include "frame/testing/state2_pile.h"
 #include "platform/vukstate.h"
+#include "vank/bewiter.h"
 
 namespace setup_test {
 
@@ -27,8 +29,9 @@ struct Engine_Guard {
 
 // A calculation runs the engine with the global options: the carried
 // components (here without St Venant torsion, keeping the pre-deformation
-// in the results), the iteration limits (deformations, internal forces)
-// and the four division factors with the strain factor 1.0.
+// in the results), the iteration limits (deformations, internal forces),
+// the four division factors with the strain factor 1.0, and the maximum
+// distance of the result points.
 TEST(ProgramSetup, TheEngineRunsWithTheGlobalOptions) {
   const std::string doc = frame_testing::State2_Pile_Document();
   ASSERT_FALSE(doc.empty());
@@ -44,6 +47,7 @@ TEST(ProgramSetup, TheEngineRunsWithTheGlobalOptions) {
       g.limits.group_b[3] = 3e-4;
       g.division.d1 = 0.5;
       g.division.d4 = 0.25;
+      g.division.d5 = 0.25;
     });
     ASSERT_NE(run, 0);
     EXPECT_EQ(Grb_Get_Flags(), kGrbPlane1 | kGrbPlane2 | kGrbAxial | kGrbKeepPredeformation);
@@ -58,6 +62,10 @@ TEST(ProgramSetup, TheEngineRunsWithTheGlobalOptions) {
     ASSERT_EQ(Grb_Get_Subdivision_Factors(f), 1);
     const double expected[kGrbSubdivisionFactors] = {0.5, 1.0, 1.0, 0.25, 1.0};
     for (int i = 0; i < kGrbSubdivisionFactors; ++i) EXPECT_DOUBLE_EQ(f[i], expected[i]) << i;
+    // The solves place their result points at most 0.25 m apart; the
+    // reinforcement iteration widens that for a reduced pass only.
+    EXPECT_EQ(Calc_Result_Spacing(), 0.25);
+    EXPECT_EQ(Get_Bewiter_Dienste().result_spacing, &Calc_Result_Spacing());
   }
   Reset_All_State();
 }

@@ -53,6 +53,7 @@ void Editbeam_State::Reset_Opening() {
   division_allowed = 0;
   division_pending = 0;
   division_requested = false;
+  division_confirmed = false;
   division_mode = 1;
   division_points = 0.0;
   distances.clear();
@@ -281,6 +282,7 @@ struct Eb_Close {
       if (result != 1) Copy_BeamMember(member, &snapshot, kCopyMemberAll);
       Free_BeamMember(&snapshot);
     }
+    if (s.close) s.close();
     if (timer) VUKSetTimer(previous_timer);
     if (member && member->data && sh.area[2] >= 0) {
       int32_t sx = 0, sy = 0;
@@ -313,6 +315,7 @@ void Set_Edit_Abschnitt(AbschnittQuerschnitt* q) { Editbeam().work = q; }
 AbschnittQuerschnitt* Get_Edit_Abschnitt() { return Editbeam().work; }
 
 void Set_Abschnitt_Editor_Norm(int (*standard)()) { Editbeam().norm = standard; }
+void Set_Abschnitt_Editor_Close(void (*close)()) { Editbeam().close = close; }
 
 void Set_Abschnitt_Editor_View(void (*view)(BeamMember*, const BeamBond*, double, int, int, int, int)) {
   g_eb_view_hook = view;
@@ -527,7 +530,9 @@ int Edit_Abschnitt_Sheet(const char* title, BeamMember* member, AbschnittEditReq
     Set_Stbemop_Normwerte(bemop);
     Load_Bemop_Seiten(bemop, s.typecode);
   }
-  // The grade lists of the design tab take their entries' colours from here.
+  // The design tab lays its pages out for this sheet, whatever another
+  // dialog set before; its grade lists take their entries' colours from here.
+  Set_Bemop_Seitenhoehe(650);
   Init_Bemop_Farben();
   s.angle = member->angle * 180.0 / std::numbers::pi;
   s.linear = (member->start_kinds[0] != member->end_kinds[0] || member->start_kinds[1] != member->end_kinds[1] ||
@@ -587,9 +592,11 @@ int Edit_Abschnitt_Sheet(const char* title, BeamMember* member, AbschnittEditReq
     if (id > kEbTab && id <= kEbTab + 7) {
       s.tab = id - kEbTab;
     } else if (id == kEbFlaeche[0]) {
+      s.division_confirmed = false;
       if (View_Area_Edit(sh.area[0]) || s.division_pending) Show_Hoehe_Tab(sh.area[0]);
-      // A confirmed division finishes the editor as OK does.
-      if (s.division_requested && Try_Ok()) result = 1;
+      // Confirming the division finishes the editor as OK does; a later
+      // click on the tab (the height, say) does not.
+      if (s.division_confirmed && Try_Ok()) result = 1;
     } else if (id == kEbFlaeche[1]) {
       Querschnitt_Tab_Event(sh.area[1], 1);
       s.typecode = Get_Bemop_Typecode(&work, nullptr);

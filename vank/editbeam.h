@@ -21,6 +21,7 @@
 //   Add_Verschiebung_Info, Add_Querschnittswerte_Info, Fill_Abschnitt_Info
 //   Set_Abschnitt_Editor_Norm   where the design standard comes from
 //   Set_Abschnitt_Editor_Number_Texts   the number texts of the info texts
+//   Set_Abschnitt_Editor_Close  what closing the sheet tidies up
 #pragma once
 
 #include <cstdint>
@@ -128,3 +129,7 @@ void Set_Abschnitt_Editor_View(void (*view)(BeamMember* member, const BeamBond* 
 // list's; null: printf's "%.*f".
 void Set_Abschnitt_Editor_Number_Texts(void (*set_buffer)(char* buffer, int size),
                                        const char* (*text)(double value, int decimals));
+// Runs whenever the sheet closes (OK and cancel alike): the frame releases
+// the imported cross-sections no longer referenced and rewrites the input
+// file of the cross-section program. Null: nothing.
+void Set_Abschnitt_Editor_Close(void (*close)());

@@ -138,6 +138,7 @@ bool Run_Unterteilung() {
   Activate_Call_Allways_Function(1);
   g_teilung_slot = -1;
   s.division_requested = confirmed == 1;
+  s.division_confirmed = s.division_requested;
   return s.division_requested;
 }
 

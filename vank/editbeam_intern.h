@@ -22,6 +22,7 @@ struct Editbeam_State {
   int centre_x = -1, centre_y = -1;
   int liro = -1;  // -1 not asked yet
   int (*norm)() = nullptr;
+  void (*close)() = nullptr;
 
   // One opening.
   AbschnittQuerschnitt* work = nullptr;
@@ -34,6 +35,7 @@ struct Editbeam_State {
   int32_t division_allowed = 0;
   int32_t division_pending = 0;
   bool division_requested = false;
+  bool division_confirmed = false;  // the sub-sheet was just confirmed
   int32_t division_mode = 1;
   double division_points = 0.0;
   std::vector<double> distances;

@@ -10,6 +10,8 @@
 
 #include "bexacalc/beambond.h"
 #include "bexacalc/beammember.h"
+#include "btnfelka2/bemopseiten.h"
+#include "btnfelka2/edbemop.h"
 #include "itools/compfile.h"
 #include "platform/events.h"
 #include "platform/infotext.h"
@@ -342,6 +344,47 @@ TEST_F(Sheet, DesignTabGradeListsShowTheirColours) {
   for (const Px_Call& call : Px_Calls())
     if (call.text == " frei") drawn.insert(Vuk_Colour_Rgb(call.colour));
   EXPECT_EQ(drawn, std::set<int>{0x0000FF});
+}
+
+// Confirming the division is the OK of that moment only: once refused, a
+// later click on the height tab must not close the sheet behind the user's
+// back.
+TEST_F(Sheet, RefusedDivisionOkIsNotRepeatedByTheNextHeightEdit) {
+  EXPECT_EQ(Run("tab \"Querschnitt\"\n"
+                "set \"ds\" 9.5\n"
+                "tab \"Höhe\"\n"
+                "click \"teilen\"\n"
+                "sheet \"Abschnitt unterteilen\"\n"
+                "set \"Zwischenpunkte\" 3\n"
+                "click \"bestätigen\"\n"
+                "expect message \"Der Stahlachsabstand ist zu groß\"\n"
+                "tab \"Querschnitt\"\n"
+                "set \"ds\" 9\n"
+                "tab \"Höhe\"\n"
+                "mouse sheet 600 500 click\n"
+                "click \"abbrechen\"\n"),
+            0);
+  EXPECT_NEAR(m.data->querschnitt.a, 0.04, 1e-12) << "cancelled: the member as before";
+  EXPECT_EQ(request.division_count, 99) << "cancelled: the request is untouched";
+}
+
+// The design tab's pages take this sheet's width and the grade lists' colours
+// when the sheet opens, whatever another dialog set before; closing runs the
+// installed tidy-up whichever way the sheet closes.
+int g_sheet_closes = 0;
+TEST_F(Sheet, OpeningSetsTheDesignPagesAndClosingTidiesUp) {
+  Set_Bemop_Seitenbreite(660);  // as the pile's option dialog leaves it
+  Set_Abschnitt_Editor_Close([] { ++g_sheet_closes; });
+  g_sheet_closes = 0;
+  EXPECT_EQ(Run("click \"abbrechen\"\n"), 0);
+  EXPECT_EQ(Bemop_Layout().breite, 650);
+  int n = 0;
+  const Guete_Listeneintrag* alt = Build_Betonguete_Liste(0, &n);
+  ASSERT_GT(n, 0);
+  EXPECT_EQ(alt[0].colour, Nearest_RGB_Color(0, 164, 0)) << "older grades in green";
+  EXPECT_EQ(g_sheet_closes, 1);
+  EXPECT_EQ(Run("click \"OK\"\n"), 1);
+  EXPECT_EQ(g_sheet_closes, 2);
 }
 
 }  // namespace editbeam_test

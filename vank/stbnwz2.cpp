@@ -393,15 +393,16 @@ int Calc_Stb_Nachweis_Nichtlinear(Stb_Nachweis* nw, int point, ResultStateList* 
       Stbnwz2_Bemessung(st, forces, where, data);
     }
     st.flags->bits = 0x11;
-    if (f && !graphic_written) {
-      // Once per point: the design section, between the protocol's texts.
-      graphic_written = true;
-      std::fputs("\n#END_OF_TEXT\n", f);
-      if (d.graphic) d.graphic(f, m.design);
-      std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
-    }
     if (f) {
       if (u.state_header) u.state_header(point, st.code < 0 ? -1 : st.code, st.sub, st.origin);
+      if (!graphic_written) {
+        // Once per point: the design section, between the first state's
+        // heading and its lines.
+        graphic_written = true;
+        std::fputs("\n#END_OF_TEXT\n", f);
+        if (d.graphic) d.graphic(f, m.design);
+        std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
+      }
       Stbnwz2_Protokoll(f, *nw, point, st, data->bemop, situation, collective && unstable);
     }
   }

@@ -474,4 +474,28 @@ TEST(NichtlinearerNachweis, ProtocolLinesOfAListedPoint) {
   EXPECT_NE(text.find("(ständige/vorübergehende Bemessungssituation)"), std::string::npos) << text;
 }
 
+// Each state's lines follow its heading; the graphic comes once, between the
+// first state's heading and its lines.
+TEST(NichtlinearerNachweis, GraphicFollowsTheFirstStatesHeading) {
+  Point p;
+  Block() = std::tmpfile();
+  ASSERT_NE(Block(), nullptr);
+  Stb_Punkt_Umgebung_State().protocol = [](int k) -> FILE* { return k == 1 ? Block() : nullptr; };
+  Stb_Punkt_Umgebung_State().state_header = [](int, int, int, const void*) { std::fputs("KOPF\n", Block()); };
+  p.Add(7, -1000.0, 80.0, -5.0);
+  p.Add(7, -1000.0, 60.0, -5.0);
+  ASSERT_EQ(p.Run(), 1);
+  std::rewind(Block());
+  std::string text;
+  for (int c; (c = std::fgetc(Block())) != EOF;) text += static_cast<char>(c);
+  std::fclose(Block());
+  Block() = nullptr;
+  const std::string first = "KOPF\n\n#END_OF_TEXT\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n  Bemessungsschnittgrößen:";
+  EXPECT_EQ(text.find(first), 0u) << text;
+  const size_t second = text.find("KOPF\n", 1);
+  ASSERT_NE(second, std::string::npos) << text;
+  EXPECT_EQ(text.find("  Bemessungsschnittgrößen:", second), second + 5) << text;
+  EXPECT_EQ(text.find("#END_OF_TEXT", first.find("#END_OF_TEXT") + 1), std::string::npos) << "once: " << text;
+}
+
 }  // namespace stbnwz2_test
