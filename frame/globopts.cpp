@@ -9,6 +9,7 @@
 #include "platform/canvas.h"
 #include "platform/propsheet.h"
 #include "platform/vukstate.h"
+#include "tarvextr/section/xsolmek.h"
 #include "vuklib/viewarea.h"
 #include "vuklib/viewarea_events.h"
 
@@ -66,8 +67,10 @@ Working Take_Current() {
   w.scale_prestrain = Bit(t.a, 19);
   w.tension = Bit(t.a, 20);
   w.second_order = Bit(t.b, 0);
-  w.new_limits = Bit(t.material, 15);
-  w.no_bond = Bit(t.material, 14);
+  // The two material switches are bits of the section model's default word.
+  const int section_flags = static_cast<int>(Get_Querschnitt_Default_Flags());
+  w.new_limits = Bit(section_flags, 15);
+  w.no_bond = Bit(section_flags, 14);
   w.dump = t.dump & 1;
   w.torsion = Bit(g.option_bits, 2);
   w.creep = g.bemop_flag;
@@ -116,6 +119,8 @@ void Store(const Working& w) {
   Set_Bit(t.b, 0, w.second_order);
   Set_Bit(t.material, 15, w.new_limits);
   Set_Bit(t.material, 14, w.no_bond);
+  // Every section made from now on takes them (hull method, pre-strains).
+  Set_Querschnitt_Default_Optionen(w.new_limits, w.no_bond);
   t.dump = w.dump ? 0xFFFFFF : 6;
   Set_Bit(g.option_bits, 2, w.torsion);
   g.bemop_flag = w.creep ? 1 : 0;

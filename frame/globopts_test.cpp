@@ -10,6 +10,7 @@
 #include "platform/canvas.h"
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
+#include "tarvextr/section/xsolmek.h"
 
 namespace globopts_test {
 
@@ -142,6 +143,35 @@ TEST(GlobalOptionsSheet, SwitchesAndCancel) {
   EXPECT_EQ(Run_Sheet("tab \"Iteration\"\nset #304 7\nclick \"Abbrechen\"\n"), 0);
   EXPECT_EQ(g.limits.group_b[0], before.limits.group_b[0]);
   EXPECT_EQ(Program_Hints().switches[3], 0);
+}
+
+TEST(GlobalOptionsSheet, MaterialSwitchesReachEveryNewSection) {
+  // Another bit of the section model's word stays as it is.
+  Set_Querschnitt_Default_Flags(kQsKoordinaten);
+  struct Fall {
+    const char* limits;
+    const char* bond;
+    uint32_t flags;
+  } faelle[] = {{"on", "off", kQsKoordinaten | kQsOptHuelle},
+                {"off", "on", kQsKoordinaten | kQsOptVordehnung},
+                {"off", "off", kQsKoordinaten}};
+  for (const Fall& f : faelle) {
+    const std::string script = std::string("tab \"Berechnung\"\ncheck \"TEST: Grenzdehnungen NEU\" ") + f.limits +
+                               "\ncheck \"TEST: OHNE Verbund\" " + f.bond + "\nclick OK\n";
+    EXPECT_EQ(Run_Sheet(script), 1) << f.limits << f.bond;
+    Querschnitt* q = New_Querschnitt(0, 0);
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q->flags, f.flags) << f.limits << f.bond;
+    Delete_Querschnitt(q);
+  }
+  // The sheet shows the word's state, and cancel leaves it alone.
+  Set_Querschnitt_Default_Flags(kQsOptVordehnung);
+  EXPECT_EQ(Run_Sheet("tab \"Berechnung\"\nexpect value \"TEST: OHNE Verbund\" on\n"
+                      "expect value \"TEST: Grenzdehnungen NEU\" off\n"
+                      "check \"TEST: OHNE Verbund\" off\nclick \"Abbrechen\"\n"),
+            0);
+  EXPECT_EQ(Get_Querschnitt_Default_Flags(), kQsOptVordehnung);
+  Set_Querschnitt_Default_Flags(0);
 }
 
 TEST(GlobalOptionsSheet, HintsTabReactivatesUntilCancel) {

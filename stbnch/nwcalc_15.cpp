@@ -74,19 +74,25 @@ void Nw_Riss_Richtung(Riss_Eingabe& r, const Calc15_Daten* daten, int richtung) 
   r.c_oben = std::min(r.d2 - 0.05 * ds[1], 3.0);
 }
 
+// The engine's result fields follow the check record's pairs in their order:
+// wert_e the limit spacing, wert_d the stress at first cracking, wert_f the
+// crack width, wert_g the strain difference, wert_h the crack spacing,
+// wert_i the tension area; mindest_b, _c, _a the restraint's tension area,
+// effective area and kc. The outputs that only some rules write are
+// cleared before each call, so that a row never shows another row's value.
 void Nw_Riss_Ausgaben_Leeren(Riss_Eingabe& r, bool breite) {
-  r.wk_cal_unten = r.wk_cal_oben = 0;
+  r.s_lim_unten = r.s_lim_oben = 0;
   r.sigma_s_unten = r.sigma_s_oben = 0;
   r.as_min_unten = r.as_min_oben = 0;
-  if (breite) r.s_lim_unten = r.s_lim_oben = r.sr_max_unten = r.sr_max_oben = 0;
+  if (breite) r.sigma_sr_unten = r.sigma_sr_oben = r.wk_cal_unten = r.wk_cal_oben = 0;
 }
 
 Nw_Riss_Werte Nw_Riss_Lage(const Riss_Eingabe& r, int i) {
   if (i == 0)
-    return {r.ds_unten, r.sigma_s_unten, r.s_lim_unten, r.wk_cal_unten, r.sr_max_unten, r.sigma_sr_unten,
-            r.eps_diff_unten, r.act_unten};
-  return {r.ds_oben, r.sigma_s_oben, r.s_lim_oben, r.wk_cal_oben, r.sr_max_oben, r.sigma_sr_oben,
-          r.eps_diff_oben, r.act_oben};
+    return {r.ds_unten, r.sigma_s_unten, r.sigma_sr_unten, r.s_lim_unten, r.wk_cal_unten, r.eps_diff_unten,
+            r.sr_max_unten, r.act_unten};
+  return {r.ds_oben, r.sigma_s_oben, r.sigma_sr_oben, r.s_lim_oben, r.wk_cal_oben, r.eps_diff_oben,
+          r.sr_max_oben, r.act_oben};
 }
 
 // --- Stress limitation -------------------------------------------------------
@@ -194,9 +200,9 @@ int Calc15_Riss(Calc15_Daten* daten, Calc15_Zeilenliste* riss_zeilen, int a, int
       if (r.fct_eff_zwang > 0.001 || mins[0] < -0.1) {
         daten->riss_mindest_w2 = r.fct_eff_zwang;
         daten->riss_mindest_w1 = r.k_zwang;
-        const double ma[2] = {r.act_zwang_unten, r.act_zwang_oben};
-        const double mb[2] = {r.ac_eff_zwang_unten, r.ac_eff_zwang_oben};
-        const double mc[2] = {r.kc_zwang_unten, r.kc_zwang_oben};
+        const double mb[2] = {r.act_zwang_unten, r.act_zwang_oben};
+        const double mc[2] = {r.ac_eff_zwang_unten, r.ac_eff_zwang_oben};
+        const double ma[2] = {r.kc_zwang_unten, r.kc_zwang_oben};
         for (int i = 0; i < 2; ++i) {
           daten->riss_mindest_a[basis + i] = ma[i];
           daten->riss_mindest_b[basis + i] = mb[i];
@@ -209,8 +215,11 @@ int Calc15_Riss(Calc15_Daten* daten, Calc15_Zeilenliste* riss_zeilen, int a, int
     }
   }
 
+  // The crack-width part runs over a list of rows; without it nothing
+  // comes from it (riss_as_breite stays 0).
+  const bool breite = daten->riss_begrenzung && (daten->riss == 1 || daten->riss == 2);
   bool fehler = false;
-  if (daten->riss_begrenzung && zl.n > 0) {
+  if (breite && zl.n > 0) {
     r.zwangart = 2;
     for (int j = 0; j < zl.n && !fehler; ++j) {
       double N, M;
@@ -261,7 +270,7 @@ int Calc15_Riss(Calc15_Daten* daten, Calc15_Zeilenliste* riss_zeilen, int a, int
   }
   if (!fehler) {
     for (int k = 0; k < L; ++k) {
-      as_breite_lagen[k] = as_lagen[k];
+      if (breite) as_breite_lagen[k] = as_lagen[k];
       if (!mindest) continue;
       const double v = as_min_lagen[k];
       if (v < -0.1) {

@@ -302,4 +302,45 @@ TEST(Calc15Riss, MinimumReinforcementFromTheCrackingForce) {
   }
 }
 
+TEST(Calc15Riss, GoverningRowValuesAndTheCrackWidthAreas) {
+  // Direct crack width (method 4) designing the bottom layer for M = 150:
+  // the governing row's crack width is its crack spacing times its strain
+  // difference (mm × ‰ / 1000) and reaches at most wk = 0.3 mm.
+  Kernel k;
+  k.d->riss = 2, k.d->riss_verfahren = 4, k.d->riss_begrenzung = 1, k.d->riss_mindestbew = 2;
+  k.d->wk = k.d->wk_vorgabe = 0.3, k.d->ds1 = k.d->ds2 = 16;
+  Kernel::Zeilen(&k.d->riss_zeilen, {{0, 150}});
+  double as[4] = {2, 0, 0, 0}, ds[4], amin[4], abr[4], sg[10] = {};
+  ASSERT_EQ(Calc15_Riss(k.d, &k.d->riss_zeilen, 1, 2, as, ds, amin, abr, sg), 0);
+  ASSERT_GT(as[0], 2.0);
+  const double wk = k.d->riss_wert_f[0], sr = k.d->riss_wert_h[0], deps = k.d->riss_wert_g[0];
+  EXPECT_GT(wk, 0.0);
+  EXPECT_LE(wk, 0.3 + 1e-9);
+  EXPECT_NEAR(wk, sr * deps / 1000.0, 1e-9);
+  // The stress at first cracking lies below the steel stress; the limit
+  // spacing belongs to the old tables only.
+  EXPECT_GT(k.d->riss_wert_d[0], 0.0);
+  EXPECT_LT(k.d->riss_wert_d[0], k.d->riss_sigma_s[0]);
+  EXPECT_EQ(k.d->riss_wert_e[0], 0.0);
+  EXPECT_EQ(k.d->riss_as_breite[0], as[0]);
+
+  // Without the crack-width part only the minimum reinforcement runs: nothing
+  // comes from a crack-width part, the areas entered stay where they were.
+  Kernel m;
+  m.d->riss = 2, m.d->riss_verfahren = 1, m.d->riss_mindestbew = 1, m.d->riss_begrenzung = 0;
+  m.d->wk = m.d->wk_vorgabe = 0.3, m.d->ds1 = m.d->ds2 = 12;
+  double as2[4] = {20, 20, 0, 0}, ds2[4], amin2[4], abr2[4], sg2[10] = {};
+  ASSERT_EQ(Calc15_Riss(m.d, &m.d->riss_zeilen, 1, 2, as2, ds2, amin2, abr2, sg2), 0);
+  for (int l = 0; l < 2; ++l) {
+    EXPECT_GT(m.d->riss_as_min[l], 0.0) << l;
+    EXPECT_EQ(as2[l], 20) << l << " more than the minimum already";
+    EXPECT_EQ(m.d->riss_as_breite[l], 0) << l;
+    EXPECT_EQ(m.d->riss_massgebend[l], -1) << l;
+    // kc of the restraint lies in (0, 1]; the tension and effective areas in cm².
+    EXPECT_GT(m.d->riss_mindest_a[l], 0.0) << l;
+    EXPECT_LE(m.d->riss_mindest_a[l], 1.0) << l;
+    EXPECT_GT(m.d->riss_mindest_b[l], 1.0) << l;
+  }
+}
+
 }  // namespace nwcalc_15_test

@@ -395,8 +395,8 @@ const Spannungsdehnungslinie* Get_Vordefinierte_Linie(int index);
 int Init_Stahl_Spannungsdehnungslinie(double e_modul, double ft, double grenzdehnung,
                                       double verfestigung, double werte[10]);
 // Evaluates the law into its segment table with the setting (null: zero).
-// 1; 0 for shape families 5 and 6 without elastic range (P = 0) or with
-// epsZ = epsu, which get no segments.
+// 1; 0 for shape families 5 and 6 without elastic range (P = 0) and for
+// family 6 with epsZ = epsu, which get no segments.
 int Calc_Spannungsdehnungslinie(Spannungsdehnungslinie* l, const Auswertungsart* a);
 int Calc_Spannungsdehnungslinie_Safe(Spannungsdehnungslinie* l, const Auswertungsart* a);
 // -|epsu| and the tensile limit (unbounded for one-sided laws): 1 one-sided,

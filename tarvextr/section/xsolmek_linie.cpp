@@ -243,8 +243,11 @@ void Familie_0_bis_4(Abschnitte& a, int fkt, bool zwei, double g, double t, doub
 bool Familie_5_6(Abschnitte& a, int fkt, double g, double t, double m, double K, double S,
                  double n, double E0, bool ext, double aE) {
   const double P = E0 > 0.0 ? t / E0 : 0.0;
-  // Without elastic range the arc and the compressive slope divide by zero.
-  if (P == 0.0 || K == S) return false;
+  // Without elastic range the arc and the compressive slope divide by zero
+  // (and nothing would keep the two plateaus apart); the falling branches
+  // of family 6 need a limit strain beyond epsZ. Family 5 holds its plateau
+  // up to the limit, so epsZ = epsu is an ordinary law there.
+  if (P == 0.0 || (fkt == 6 && K == S)) return false;
   double U, R, V;
   if (g <= t) {
     U = P, R = t, V = 2.01;

@@ -229,6 +229,28 @@ TEST(SolmekLinien, OptionsAndBranches) {
   Calc_Linie_Spannung(f5, -1.0, &s2);
   EXPECT_NEAR(s1, 200000.0, 1e-6);
   EXPECT_NEAR(s2, -200000.0, 1e-6);
+  // Family 5 holds its plateau up to the limit strain, so epsZ = epsu = 25 is
+  // an ordinary law: elastic with E = 200000 up to P = 500000 / E = 2.5, then
+  // the plateau ±500000 on both sides (three segments after merging).
+  // Family 6 would fall to zero between epsZ and epsu: there it is refused.
+  const double plateau[10] = {500000, 500000, 2.5, 25, 25, 0, 0, 200000, 0, 0};
+  for (uint32_t fkt : {5u, 6u}) {
+    Spannungsdehnungslinie* l = New_Spannungsdehnungslinie(1, (fkt << 24) | 2u, nullptr, plateau);
+    const int ok = Calc_Spannungsdehnungslinie(l, nullptr);
+    if (fkt == 6) {
+      EXPECT_EQ(ok, 0);
+      EXPECT_EQ(l->anzahl, 0);
+    } else {
+      EXPECT_EQ(ok, 1);
+      EXPECT_EQ(l->anzahl, 3);
+      for (double e : {-30.0, -10.0, -2.5, -1.0, 0.0, 1.0, 2.5, 10.0, 30.0}) {
+        double s = 0;
+        Calc_Linie_Spannung(l, e, &s);
+        EXPECT_NEAR(s, std::fmax(-500000.0, std::fmin(500000.0, 200000.0 * e)), 1e-6) << e;
+      }
+    }
+    Delete_Spannungsdehnungslinie(l);
+  }
 
   // Branch selection on a steel law: mode 1 keeps the tension side only.
   Querschnitt* q = New_Querschnitt(1, 0);
