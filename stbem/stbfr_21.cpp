@@ -277,7 +277,9 @@ void Stbfr21_Grenzen_Gruppen(Stbfr21_Lauf& k, const Stbfr21_Treiber& t) {
     const int t38 = static_cast<int>(c38);
     d.min_wert = 0.0;
     d.bauteil = member == 6 ? 2 : 0;
-    if (kind == 1 && s[1] && t38 >= 1) {
+    // The fire design's s1 is its temperature method, not the minimum
+    // reinforcement switch.
+    if (kind == 1 && !t.fire && s[1] && t38 >= 1) {
       d.min_wert = c38;
       if (member != 6) d.bauteil = (t38 - 1 == 1 || t38 - 1 == 2) ? t38 - 1 : 0;
     }
@@ -454,9 +456,10 @@ void Stbfr21_Passlasten(Stbfr21_Lauf& k, const Stbfr21_Treiber& t, int pass) {
     double L[6] = {Stb_Kraft(k.f * f[0]), Stb_Kraft(f[1]),       Stb_Kraft(f[2]),
                    Stb_Kraft(f[3]),       Stb_Kraft(k.f * f[4]), Stb_Kraft(k.f * f[5])};
     const bool bending = L[0] != 0.0 || L[4] != 0.0 || L[5] != 0.0;
-    // The fire tables rate every state.
+    // The fire tables rate every state. A state with nothing to design still
+    // counts as checked by the cold design's utilisation.
     if (kind == 1 && !fire && !k.schub && !bending && L[1] == 0.0 && L[2] == 0.0 && L[3] == 0.0) {
-      Set_Stb_Erledigt(&st, 1, 0, 0);
+      Set_Stb_Erledigt(&st, 1, 0, d.brand_nachweis && d.brand_verfahren == 0 ? 1 : 0);
       continue;
     }
     if (k.heiss && !bending) {

@@ -221,6 +221,24 @@ TEST(Zweiachsig, FireCheckOfThePileAsksTheUtilisation) {
   EXPECT_EQ(t.At(0, 13), -2.0);
 }
 
+// A state without forces has nothing to design, but under the pile's fire
+// check of the cold design it still counts as checked for its utilisation:
+// done with the utilisation mark, beside a loaded state; without the check
+// only done.
+TEST(Zweiachsig, UnloadedStateUnderTheFireCheckIsMarkedChecked) {
+  for (const int check : {1, 0}) {
+    Column col;
+    col.header = SectionHeader{3, 6, 1};
+    col.block.fire_check = check;
+    States s({{1000, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}});
+    ASSERT_EQ(col.Run(&s.list), 0) << col.protocol << col.aborts;
+    const uint32_t mark = check ? kStbAusnutzung : 0u;
+    EXPECT_EQ(s.flags[0].bits, kStbBiegung | mark) << check;
+    EXPECT_EQ(s.flags[1].bits, kStbBiegung | mark) << check;
+    EXPECT_EQ(s.At(1, 21), -2.0) << check << ": nothing designed";
+  }
+}
+
 TEST(Zweiachsig, FireTablesOfThePileRectangle) {
   // EC 2 fire design (81) by the column formula (s0 = 3) of the pile's
   // rectangle 40 × 40 cm, a = 5 cm, l0,fi = 3.0 m, four bars, required R 90.
@@ -338,6 +356,31 @@ TEST(Zweiachsig, HotDesignWithGivenTemperaturesByHand) {
   EXPECT_FALSE(col.Has("reduzierter Querschnitt")) << "temperatures given";
   EXPECT_FALSE(col.Has("Dehnungen:")) << col.protocol;
   EXPECT_FALSE(col.Has("Materialsicherheitsbeiwerte")) << col.protocol;
+}
+
+// The minimum-reinforcement setting of the options (code 38 with s1) is the
+// cold design's: in the fire design s1 chooses the temperature method, and
+// the setting stays 0.
+TEST(Zweiachsig, FireDesignTakesNoMinimumReinforcementSetting) {
+  struct Case {
+    const char* what;
+    int code;
+    double min_wert;
+  };
+  const Case cases[] = {{"cold design", 31, 2.0}, {"hot design", 71, 0.0}};
+  for (const Case& c : cases) {
+    HotPile col;
+    col.nw.code = c.code;
+    col.nw.settings[1] = 1;
+    col.row[38] = 2.0f;
+    col.block.fire_int[2] = 1;  // given temperatures
+    col.block.fire_real[10] = col.block.fire_real[11] = 500.0;
+    States s({{400, 0, 0, 0, 0, 0}});
+    col.Run(&s.list);
+    const Calc21_Daten* d = Get_Calc21Daten();
+    ASSERT_NE(d, nullptr) << c.what;
+    EXPECT_EQ(d->min_wert, c.min_wert) << c.what << col.protocol << col.aborts;
+  }
 }
 
 TEST(Zweiachsig, HotDesignByTheTemperatureProfile) {
