@@ -167,10 +167,12 @@ struct Stbfr21_Treiber {
   std::function<void()> materials{};
 };
 
-// The materials with the serviceability factors of the annex (1.0 without).
+// The materials with the serviceability factors of the annex (1.0 without)
+// and the full concrete strength (α 1.0).
 void Stbfr21_Gebrauchsfaktoren(Stbmat& m, bool annex) {
   m.gamma_c = annex && m.nad_ec2->gamma_c_sls > 0.001 ? m.nad_ec2->gamma_c_sls : 1.0;
   m.gamma_s = annex && m.nad_ec2->gamma_s_sls > 0.001 ? m.nad_ec2->gamma_s_sls : 1.0;
+  if (m.n_beton > 0) m.beton[0].alpha_cc = 1.0;
 }
 
 // 15.–16. Section and groups; a value when the driver ends with it.
@@ -496,6 +498,7 @@ void Stbfr21_Auswertungsfaktoren(const Stbfr21_Lauf& k, Stbmat& m) {
     if (m.nad_ec2->gamma_c_sls > 0.001) m.gamma_c = m.nad_ec2->gamma_c_sls;
     if (m.nad_ec2->gamma_s_sls > 0.001) m.gamma_s = m.nad_ec2->gamma_s_sls;
   }
+  if (m.n_beton > 0) m.beton[0].alpha_cc = 1.0;
 }
 
 // 38. Evaluation of the serviceability kinds, with the reinforcement the
@@ -692,7 +695,8 @@ int Calc_Bemessung_Zweiachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSt
     Stbmat_Beton& b = m.beton[0];
     b.guete = grade, b.leichtbeton = leicht;
     b.rho = leicht ? Get_Bemessungswert(row, norm, 55) : 2200.0;
-    b.alpha_vorgabe = (ec2 || f90) ? 0.0 : Get_Bemessungswert(row, norm, 87);
+    // The design's α is the options' (the Eurocodes': the annex's).
+    b.alpha_vorgabe = b.alpha_cc = (ec2 || f90) ? 0.0 : Get_Bemessungswert(row, norm, 87);
     if (Get_Bemessungswert(row, norm, 148) != 0.0) {
       b.eps_cs = Get_Bemessungswert(row, norm, 212);
       b.phi = Get_Bemessungswert(row, norm, 213);

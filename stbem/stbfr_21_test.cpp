@@ -383,6 +383,27 @@ TEST(Zweiachsig, FireDesignTakesNoMinimumReinforcementSetting) {
   }
 }
 
+// The serviceability checks compute with the full concrete strength (α =
+// 1.0, γc = 1.0): the stress check with its control design (s2) first asks
+// whether the section holds with its input; 40 × 40 cm of C30/37 without
+// bars carry 30 MN/m² · 0.16 m² = 4800 kN in centric compression, so
+// 4400 kN need no bars (with α = 0.85 the concrete carries 4080 kN only),
+// and the check takes the input: σc = −4400 kN / 1600 cm² = −27.50 MN/m².
+TEST(Zweiachsig, ServiceabilityChecksTakeTheFullConcreteStrength) {
+  Column col;
+  col.nw.code = 34;
+  col.nw.settings[2] = 1;  // control design first
+  col.row[23] = 1.1f;      // stress check asked
+  col.nw.settings[0] = 1;  // concrete stress limit
+  col.row[57] = 30.0f;
+  const int origin = 0;
+  States s({{-4400, 0, 0, 0, 0, 0}}, {&origin});
+  EXPECT_EQ(col.Run(&s.list), 0) << col.protocol << col.aborts;
+  EXPECT_FALSE(col.Has("Kontrollbemessung")) << col.protocol;
+  EXPECT_TRUE(col.Has("╬\\c0╬r = -27.50\n")) << "4400 / 1600 cm²" << col.protocol;
+  for (int g = 0; g < 4; ++g) EXPECT_NEAR(s.At(0, g), 0.0, 0.005) << g << col.protocol;
+}
+
 TEST(Zweiachsig, HotDesignByTheTemperatureProfile) {
   // 90 minutes of standard fire on all four faces, zone method: the square
   // loses the same damaged depth on every face, the bars start from minus
