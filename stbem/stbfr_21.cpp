@@ -549,6 +549,8 @@ int Calc_Bemessung_Zweiachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSt
   int kind = nw->code, f60 = 0, ec2 = 0, spare = 0, f90 = 0;
   const int neu = Decode_Nachweistyp(&kind, &f60, &ec2, &spare, &f90);
   const int norm = Get_Nachweistyp_Norm(nw->code, &t.grade_kind);
+  // The design by second-order theory carries its safety in its forces.
+  const bool zweite_ordnung = kind == 9;
   if (kind == 9) kind = 1;
   // The fire design is a design with the fire flag; fire buckling and the
   // state II kinds are not this driver's.
@@ -557,7 +559,7 @@ int Calc_Bemessung_Zweiachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSt
   if (kind == 17 || kind == 7 || kind == 8) return 0;
   if (kind < 1 || kind > 4) return 0;
   double last_faktor = 1.0;
-  if (!neu) {
+  if (!neu && !zweite_ordnung) {
     last_faktor = nw->factors[0];
     t.last_gamma = nw->factors[1] >= 0.001 ? nw->factors[1] : 1.75;
   }

@@ -483,6 +483,27 @@ TEST(Zweiachsig, ShearTakesTheStrutAngleOfTheDesignOptions) {
   EXPECT_NEAR(s.At(0, 16), 150.0 / (0.315 * 434.78) * 10.0, 0.02) << col.protocol;
 }
 
+// DIN 1045 (1988), B 25, BSt 500, centric tension N = 200 kN: the bending
+// design (code 1) takes the global safety γ = 1.75 of the verification,
+// As = 200 · 1.75 / 50 kN/cm² = 7.00 cm²; the design by second-order theory
+// (code 9) carries its safety in its forces, As = 200 / 50 = 4.00 cm².
+TEST(Zweiachsig, OldStandardSecondOrderDesignTakesNoGlobalSafety) {
+  struct Case {
+    int code;
+    double as;
+  };
+  for (const Case c : {Case{1, 7.00}, Case{9, 4.00}}) {
+    Column col;
+    col.nw = Stb_Nachweis{c.code, {1.75, 1.75, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}, {0, 0, 0, 0, 0, 0, 0}};
+    col.row[25] = 1.0f;                // B 25
+    col.row[26] = col.row[27] = 2.0f;  // BSt 500
+    col.row[17] = 1.0f;                // beam
+    States s({{200, 0, 0, 0, 0, 0}});
+    ASSERT_EQ(col.Run(&s.list), 0) << c.code << col.protocol << col.aborts;
+    EXPECT_NEAR(s.Sum(0), c.as, 0.01) << c.code << col.protocol;
+  }
+}
+
 TEST(Zweiachsig, OldStandardShearByHand) {
   // DIN 1045 (1988), B 25, BSt 500, 40 × 40 cm beam in centric tension
   // N = 200 kN with Vz = 100 kN (working loads, γ = 1.75): the lever arm
