@@ -14,6 +14,7 @@
 #include "material/stbcalc.h"
 #include "material/stbmat.h"
 #include "material/stbnamen.h"
+#include "material/stbwerte.h"
 #include "nad/nadec2.h"
 #include "nad/nadfile.h"
 #include "nad/normflag.h"
@@ -435,8 +436,12 @@ bool Stbfr21_Passfaktoren(const Stbfr21_Lauf& k, const Stbfr21_Treiber& t, int p
   } else {
     const int slot = pass == 0 ? 2 : pass == 1 ? 4 : 8;
     double gc = k.nw->factors[slot], gs = k.nw->factors[slot + 1];
-    Get_Teilsicherheitsbeiwerte(norm, Get_Bemessungswert(row, norm, 86), 2, &gc, &gs, m.nad_ec2);
-    if (k.unbewehrt && !(k.ec2 || k.f90)) gc = Calc_Gamma_c_Hochfest(pass, Get_Bemessungswert(row, norm, 86), gc);
+    // fck of the grade's table row; the options' own value for a free grade.
+    const double fck = t.grade <= 4               ? 12.0
+                       : t.grade < kBetonFrei ? Get_fck(1, t.grade)
+                                              : Get_Bemessungswert(row, norm, 86);
+    Get_Teilsicherheitsbeiwerte(norm, fck, 2, &gc, &gs, m.nad_ec2);
+    if (k.unbewehrt && !(k.ec2 || k.f90)) gc = Calc_Gamma_c_Hochfest(pass, fck, gc);
     m.gamma_c = gc, m.gamma_s = gs;
   }
   return !(Calc_Stbmat_Werte(&m, 0) && (m.n_beton < 1 || m.n_bewehrung < 1));

@@ -197,6 +197,12 @@ TEST(Zweiachsig, HighStrengthFactorOnce) {
   EXPECT_EQ(col.Run(&s.list), 0) << col.protocol << col.aborts;
   EXPECT_TRUE(col.Has("Materialsicherheitsbeiwerte:  └╬\\c╬r = 1.53,")) << col.protocol;
   EXPECT_TRUE(col.Has("Beton f╬\\cd╬r = 33.3 MN/m")) << col.protocol;
+  // The grade decides, not an options' fck left from another grade.
+  col.row[86] = 30.0f;
+  States t({{-1000, 0, 0, 0, 40, 20}});
+  EXPECT_EQ(col.Run(&t.list), 0) << col.protocol << col.aborts;
+  EXPECT_TRUE(col.Has("Materialsicherheitsbeiwerte:  └╬\\c╬r = 1.53,")) << col.protocol;
+  EXPECT_TRUE(col.Has("Beton f╬\\cd╬r = 33.3 MN/m")) << col.protocol;
 }
 
 TEST(Zweiachsig, FireCheckOfThePileAsksTheUtilisation) {
