@@ -46,7 +46,8 @@ void Stbfr15_Pruefungen(const Stbfr15_Gebrauch& g) {
     else
       d.riss_begrenzung = g.family60 ? (g.member_kind == 4 ? 1 : s[3]) : (s[3] ? Stbfr15_Code_Int(g, 117) : 0);
     d.riss_erhoehung = 1;
-    d.riss_min_fct = 0;  // the design section carries no such value for the pile
+    // The pile's switch of the minimum tensile strength (fct,eff ≥ 3 MN/m²).
+    d.riss_min_fct = g.member_kind == 6 && g.point && g.point->pile ? g.point->pile->min_tensile : 0;
     d.riss_option = Stbfr15_Code_Int(g, 150);
     d.ds1 = Stbfr15_Code(g, g.kreis ? 60 : 62);  // circles: one limit diameter
     d.ds2 = Stbfr15_Code(g, 60);

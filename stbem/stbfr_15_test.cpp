@@ -578,6 +578,24 @@ TEST(Gebrauchsnachweis, CrackCheckOfThePile) {
   EXPECT_EQ(u.flags[0].bits, 0u);
 }
 
+// The pile's switch of the minimum tensile strength: the minimum
+// reinforcement for restraint takes fct,eff = max(fctm, 3.0 MN/m²), so for
+// C30/37 (fctm = 2.9 MN/m²) it grows with the switch on.
+TEST(Gebrauchsnachweis, CrackMinimumOfThePileWithTheMinimumTensileStrength) {
+  double minimum[2] = {0.0, 0.0};
+  for (int on : {0, 1}) {
+    Check c(42, {1, 0, 1, 0}, 10.0);
+    c.block.min_tensile = on;
+    c.row[174] = 1.0f;  // fct,eff = fctm (no early restraint)
+    States s({{0, 0, 0, 0, 0, 0}});
+    ASSERT_EQ(c.Run(&s.list), 0) << c.protocol;
+    minimum[on] = s.At(0, 14);
+    ASSERT_GT(minimum[on], 10.0) << on << c.protocol;
+  }
+  EXPECT_GT(minimum[1], minimum[0] * 1.01) << minimum[0] << " " << minimum[1];
+  EXPECT_LT(minimum[1], minimum[0] * 3.0 / 2.9 * 1.05) << minimum[0] << " " << minimum[1];
+}
+
 // Fatigue of the pile's bars in pure tension: the whole section cracks, so
 // σs = N/As. On 31.42 cm² N = 100 and 700 kN give 31.83 and 222.79 MN/m²,
 // a range of 190.96 above ΔσRsk/γs,fat = 175/1.15 = 152.17: the bars must

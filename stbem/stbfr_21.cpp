@@ -14,6 +14,7 @@
 #include "material/stbcalc.h"
 #include "material/stbmat.h"
 #include "material/stbnamen.h"
+#include "material/stbwerte.h"
 #include "nad/nadec2.h"
 #include "nad/nadfile.h"
 #include "nad/normflag.h"
@@ -167,10 +168,12 @@ struct Stbfr21_Treiber {
   std::function<void()> materials{};
 };
 
-// The materials with the serviceability factors of the annex (1.0 without).
+// The materials with the serviceability factors of the annex (1.0 without)
+// and the full concrete strength (α 1.0).
 void Stbfr21_Gebrauchsfaktoren(Stbmat& m, bool annex) {
   m.gamma_c = annex && m.nad_ec2->gamma_c_sls > 0.001 ? m.nad_ec2->gamma_c_sls : 1.0;
   m.gamma_s = annex && m.nad_ec2->gamma_s_sls > 0.001 ? m.nad_ec2->gamma_s_sls : 1.0;
+  if (m.n_beton > 0) m.beton[0].alpha_cc = 1.0;
 }
 
 // 15.–16. Section and groups; a value when the driver ends with it.
@@ -277,7 +280,9 @@ void Stbfr21_Grenzen_Gruppen(Stbfr21_Lauf& k, const Stbfr21_Treiber& t) {
     const int t38 = static_cast<int>(c38);
     d.min_wert = 0.0;
     d.bauteil = member == 6 ? 2 : 0;
-    if (kind == 1 && s[1] && t38 >= 1) {
+    // The fire design's s1 is its temperature method, not the minimum
+    // reinforcement switch.
+    if (kind == 1 && !t.fire && s[1] && t38 >= 1) {
       d.min_wert = c38;
       if (member != 6) d.bauteil = (t38 - 1 == 1 || t38 - 1 == 2) ? t38 - 1 : 0;
     }
@@ -431,8 +436,12 @@ bool Stbfr21_Passfaktoren(const Stbfr21_Lauf& k, const Stbfr21_Treiber& t, int p
   } else {
     const int slot = pass == 0 ? 2 : pass == 1 ? 4 : 8;
     double gc = k.nw->factors[slot], gs = k.nw->factors[slot + 1];
-    Get_Teilsicherheitsbeiwerte(norm, Get_Bemessungswert(row, norm, 86), 2, &gc, &gs, m.nad_ec2);
-    if (k.unbewehrt && !(k.ec2 || k.f90)) gc = Calc_Gamma_c_Hochfest(pass, Get_Bemessungswert(row, norm, 86), gc);
+    // fck of the grade's table row; the options' own value for a free grade.
+    const double fck = t.grade <= 4               ? 12.0
+                       : t.grade < kBetonFrei ? Get_fck(1, t.grade)
+                                              : Get_Bemessungswert(row, norm, 86);
+    Get_Teilsicherheitsbeiwerte(norm, fck, 2, &gc, &gs, m.nad_ec2);
+    if (k.unbewehrt && !(k.ec2 || k.f90)) gc = Calc_Gamma_c_Hochfest(pass, fck, gc);
     m.gamma_c = gc, m.gamma_s = gs;
   }
   return !(Calc_Stbmat_Werte(&m, 0) && (m.n_beton < 1 || m.n_bewehrung < 1));
@@ -454,9 +463,10 @@ void Stbfr21_Passlasten(Stbfr21_Lauf& k, const Stbfr21_Treiber& t, int pass) {
     double L[6] = {Stb_Kraft(k.f * f[0]), Stb_Kraft(f[1]),       Stb_Kraft(f[2]),
                    Stb_Kraft(f[3]),       Stb_Kraft(k.f * f[4]), Stb_Kraft(k.f * f[5])};
     const bool bending = L[0] != 0.0 || L[4] != 0.0 || L[5] != 0.0;
-    // The fire tables rate every state.
+    // The fire tables rate every state. A state with nothing to design still
+    // counts as checked by the cold design's utilisation.
     if (kind == 1 && !fire && !k.schub && !bending && L[1] == 0.0 && L[2] == 0.0 && L[3] == 0.0) {
-      Set_Stb_Erledigt(&st, 1, 0, 0);
+      Set_Stb_Erledigt(&st, 1, 0, d.brand_nachweis && d.brand_verfahren == 0 ? 1 : 0);
       continue;
     }
     if (k.heiss && !bending) {
@@ -493,6 +503,7 @@ void Stbfr21_Auswertungsfaktoren(const Stbfr21_Lauf& k, Stbmat& m) {
     if (m.nad_ec2->gamma_c_sls > 0.001) m.gamma_c = m.nad_ec2->gamma_c_sls;
     if (m.nad_ec2->gamma_s_sls > 0.001) m.gamma_s = m.nad_ec2->gamma_s_sls;
   }
+  if (m.n_beton > 0) m.beton[0].alpha_cc = 1.0;
 }
 
 // 38. Evaluation of the serviceability kinds, with the reinforcement the
@@ -543,6 +554,8 @@ int Calc_Bemessung_Zweiachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSt
   int kind = nw->code, f60 = 0, ec2 = 0, spare = 0, f90 = 0;
   const int neu = Decode_Nachweistyp(&kind, &f60, &ec2, &spare, &f90);
   const int norm = Get_Nachweistyp_Norm(nw->code, &t.grade_kind);
+  // The design by second-order theory carries its safety in its forces.
+  const bool zweite_ordnung = kind == 9;
   if (kind == 9) kind = 1;
   // The fire design is a design with the fire flag; fire buckling and the
   // state II kinds are not this driver's.
@@ -551,7 +564,7 @@ int Calc_Bemessung_Zweiachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSt
   if (kind == 17 || kind == 7 || kind == 8) return 0;
   if (kind < 1 || kind > 4) return 0;
   double last_faktor = 1.0;
-  if (!neu) {
+  if (!neu && !zweite_ordnung) {
     last_faktor = nw->factors[0];
     t.last_gamma = nw->factors[1] >= 0.001 ? nw->factors[1] : 1.75;
   }
@@ -689,7 +702,8 @@ int Calc_Bemessung_Zweiachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSt
     Stbmat_Beton& b = m.beton[0];
     b.guete = grade, b.leichtbeton = leicht;
     b.rho = leicht ? Get_Bemessungswert(row, norm, 55) : 2200.0;
-    b.alpha_vorgabe = (ec2 || f90) ? 0.0 : Get_Bemessungswert(row, norm, 87);
+    // The design's α is the options' (the Eurocodes': the annex's).
+    b.alpha_vorgabe = b.alpha_cc = (ec2 || f90) ? 0.0 : Get_Bemessungswert(row, norm, 87);
     if (Get_Bemessungswert(row, norm, 148) != 0.0) {
       b.eps_cs = Get_Bemessungswert(row, norm, 212);
       b.phi = Get_Bemessungswert(row, norm, 213);

@@ -197,6 +197,12 @@ TEST(Zweiachsig, HighStrengthFactorOnce) {
   EXPECT_EQ(col.Run(&s.list), 0) << col.protocol << col.aborts;
   EXPECT_TRUE(col.Has("Materialsicherheitsbeiwerte:  └╬\\c╬r = 1.53,")) << col.protocol;
   EXPECT_TRUE(col.Has("Beton f╬\\cd╬r = 33.3 MN/m")) << col.protocol;
+  // The grade decides, not an options' fck left from another grade.
+  col.row[86] = 30.0f;
+  States t({{-1000, 0, 0, 0, 40, 20}});
+  EXPECT_EQ(col.Run(&t.list), 0) << col.protocol << col.aborts;
+  EXPECT_TRUE(col.Has("Materialsicherheitsbeiwerte:  └╬\\c╬r = 1.53,")) << col.protocol;
+  EXPECT_TRUE(col.Has("Beton f╬\\cd╬r = 33.3 MN/m")) << col.protocol;
 }
 
 TEST(Zweiachsig, FireCheckOfThePileAsksTheUtilisation) {
@@ -219,6 +225,24 @@ TEST(Zweiachsig, FireCheckOfThePileAsksTheUtilisation) {
   ASSERT_EQ(cold.Run(&t.list), 0);
   EXPECT_EQ(t.flags[0].bits, kStbBiegung);
   EXPECT_EQ(t.At(0, 13), -2.0);
+}
+
+// A state without forces has nothing to design, but under the pile's fire
+// check of the cold design it still counts as checked for its utilisation:
+// done with the utilisation mark, beside a loaded state; without the check
+// only done.
+TEST(Zweiachsig, UnloadedStateUnderTheFireCheckIsMarkedChecked) {
+  for (const int check : {1, 0}) {
+    Column col;
+    col.header = SectionHeader{3, 6, 1};
+    col.block.fire_check = check;
+    States s({{1000, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}});
+    ASSERT_EQ(col.Run(&s.list), 0) << col.protocol << col.aborts;
+    const uint32_t mark = check ? kStbAusnutzung : 0u;
+    EXPECT_EQ(s.flags[0].bits, kStbBiegung | mark) << check;
+    EXPECT_EQ(s.flags[1].bits, kStbBiegung | mark) << check;
+    EXPECT_EQ(s.At(1, 21), -2.0) << check << ": nothing designed";
+  }
 }
 
 TEST(Zweiachsig, FireTablesOfThePileRectangle) {
@@ -340,6 +364,52 @@ TEST(Zweiachsig, HotDesignWithGivenTemperaturesByHand) {
   EXPECT_FALSE(col.Has("Materialsicherheitsbeiwerte")) << col.protocol;
 }
 
+// The minimum-reinforcement setting of the options (code 38 with s1) is the
+// cold design's: in the fire design s1 chooses the temperature method, and
+// the setting stays 0.
+TEST(Zweiachsig, FireDesignTakesNoMinimumReinforcementSetting) {
+  struct Case {
+    const char* what;
+    int code;
+    double min_wert;
+  };
+  const Case cases[] = {{"cold design", 31, 2.0}, {"hot design", 71, 0.0}};
+  for (const Case& c : cases) {
+    HotPile col;
+    col.nw.code = c.code;
+    col.nw.settings[1] = 1;
+    col.row[38] = 2.0f;
+    col.block.fire_int[2] = 1;  // given temperatures
+    col.block.fire_real[10] = col.block.fire_real[11] = 500.0;
+    States s({{400, 0, 0, 0, 0, 0}});
+    col.Run(&s.list);
+    const Calc21_Daten* d = Get_Calc21Daten();
+    ASSERT_NE(d, nullptr) << c.what;
+    EXPECT_EQ(d->min_wert, c.min_wert) << c.what << col.protocol << col.aborts;
+  }
+}
+
+// The serviceability checks compute with the full concrete strength (α =
+// 1.0, γc = 1.0): the stress check with its control design (s2) first asks
+// whether the section holds with its input; 40 × 40 cm of C30/37 without
+// bars carry 30 MN/m² · 0.16 m² = 4800 kN in centric compression, so
+// 4400 kN need no bars (with α = 0.85 the concrete carries 4080 kN only),
+// and the check takes the input: σc = −4400 kN / 1600 cm² = −27.50 MN/m².
+TEST(Zweiachsig, ServiceabilityChecksTakeTheFullConcreteStrength) {
+  Column col;
+  col.nw.code = 34;
+  col.nw.settings[2] = 1;  // control design first
+  col.row[23] = 1.1f;      // stress check asked
+  col.nw.settings[0] = 1;  // concrete stress limit
+  col.row[57] = 30.0f;
+  const int origin = 0;
+  States s({{-4400, 0, 0, 0, 0, 0}}, {&origin});
+  EXPECT_EQ(col.Run(&s.list), 0) << col.protocol << col.aborts;
+  EXPECT_FALSE(col.Has("Kontrollbemessung")) << col.protocol;
+  EXPECT_TRUE(col.Has("╬\\c0╬r = -27.50\n")) << "4400 / 1600 cm²" << col.protocol;
+  for (int g = 0; g < 4; ++g) EXPECT_NEAR(s.At(0, g), 0.0, 0.005) << g << col.protocol;
+}
+
 TEST(Zweiachsig, HotDesignByTheTemperatureProfile) {
   // 90 minutes of standard fire on all four faces, zone method: the square
   // loses the same damaged depth on every face, the bars start from minus
@@ -417,6 +487,27 @@ TEST(Zweiachsig, ShearTakesTheStrutAngleOfTheDesignOptions) {
   ASSERT_EQ(col.Run(&s.list), 0) << col.protocol << col.aborts;
   EXPECT_NEAR(s.At(0, 30), 45.0, 1e-6) << col.protocol;
   EXPECT_NEAR(s.At(0, 16), 150.0 / (0.315 * 434.78) * 10.0, 0.02) << col.protocol;
+}
+
+// DIN 1045 (1988), B 25, BSt 500, centric tension N = 200 kN: the bending
+// design (code 1) takes the global safety γ = 1.75 of the verification,
+// As = 200 · 1.75 / 50 kN/cm² = 7.00 cm²; the design by second-order theory
+// (code 9) carries its safety in its forces, As = 200 / 50 = 4.00 cm².
+TEST(Zweiachsig, OldStandardSecondOrderDesignTakesNoGlobalSafety) {
+  struct Case {
+    int code;
+    double as;
+  };
+  for (const Case c : {Case{1, 7.00}, Case{9, 4.00}}) {
+    Column col;
+    col.nw = Stb_Nachweis{c.code, {1.75, 1.75, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}, {0, 0, 0, 0, 0, 0, 0}};
+    col.row[25] = 1.0f;                // B 25
+    col.row[26] = col.row[27] = 2.0f;  // BSt 500
+    col.row[17] = 1.0f;                // beam
+    States s({{200, 0, 0, 0, 0, 0}});
+    ASSERT_EQ(col.Run(&s.list), 0) << c.code << col.protocol << col.aborts;
+    EXPECT_NEAR(s.Sum(0), c.as, 0.01) << c.code << col.protocol;
+  }
 }
 
 TEST(Zweiachsig, OldStandardShearByHand) {
