@@ -610,10 +610,12 @@ int Stbfr15_Zustand2_Lauf(Stbfr15_Lauf& l) {
   return Stbfr15_Zustand2(k, l.list, l.h->member_kind, l.abort_stream);
 }
 
-// The materials with the serviceability factors of the annex (1.0 without).
+// The materials with the serviceability factors of the annex (1.0 without)
+// and the full concrete strength (α 1.0).
 void Stbfr15_Gebrauchsfaktoren(Stbmat& m, bool annex) {
   m.gamma_c = annex && m.nad_ec2->gamma_c_sls > 0.001 ? m.nad_ec2->gamma_c_sls : 1.0;
   m.gamma_s = annex && m.nad_ec2->gamma_s_sls > 0.001 ? m.nad_ec2->gamma_s_sls : 1.0;
+  if (m.n_beton > 0) m.beton[0].alpha_cc = 1.0;
 }
 
 // Serviceability (kinds 2 to 4): one situation with the serviceability
@@ -737,7 +739,10 @@ bool Stbfr15_Situationsfaktoren(Stbfr15_Lauf& l, int sit) {
   l.materials();
   const int slot = 2 + 2 * (sit == 2 ? 3 : sit);
   double gc = l.nw->factors[slot], gs = l.nw->factors[slot + 1];
-  const double fck = Get_Bemessungswert(l.row, l.norm, 86);
+  // fck of the grade's table row; the options' own value for a free grade.
+  const double fck = l.grade <= 4               ? 12.0
+                     : l.grade < kBetonFrei ? Get_fck(1, l.grade)
+                                            : Get_Bemessungswert(l.row, l.norm, 86);
   Get_Teilsicherheitsbeiwerte(l.norm, fck, 2, &gc, &gs, m.nad_ec2);
   // Plain concrete by DIN 1045-1 and DIN-Fb 102 has its own γc, raised once
   // here; the engine takes the given factor as it is.

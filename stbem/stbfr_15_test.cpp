@@ -1659,6 +1659,32 @@ TEST(Rechteck, HighStrengthFactorOnceInEveryRun) {
   EXPECT_EQ(s.flags[0].bits, kStbBiegung | kStbSchub) << col.protocol;
   EXPECT_NE(col.protocol.find("Materialsicherheitsbeiwerte:  └╬\\c╬r = 1.53,"), std::string::npos) << col.protocol;
   EXPECT_NE(col.protocol.find("Beton f╬\\cd╬r = 33.3 MN/m"), std::string::npos) << col.protocol;
+  // The grade decides, not an options' fck left from another grade.
+  Member old(0);
+  old.nw.settings[0] = 1;
+  old.options->din_betonguete = Map_Betonguete_Position(15, 1, 0);
+  Set_Stbemop_Normwerte(old.options);
+  ASSERT_EQ(Set_Bemessungswerte(old.row.data(), old.options, 1), 0);
+  old.row[16] = 1.1f, old.row[24] = 1.1f, old.row[105] = 9.0f;
+  old.row[86] = 30.0f;
+  States t({{-1000, 100, 100, 0, 0, 0}});
+  EXPECT_EQ(old.Run(&t.list), 0) << old.protocol;
+  EXPECT_NE(old.protocol.find("Materialsicherheitsbeiwerte:  └╬\\c╬r = 1.53,"), std::string::npos) << old.protocol;
+}
+
+}  // namespace stbfr_15_test
+namespace stbfr_15_test {
+
+// The serviceability checks compute with the full concrete strength (α 1.0,
+// factors 1.0): 1000 kN centric on the pile of radius 30 cm with 100 cm² of
+// bars, the parabola fc (1 − (1 − ε/2‰)²) on the gross area plus 200 000 ε
+// on As: fc = 30 gives ε = 0.0973‰ and σc = −2.848 MN/m²; with α 0.85
+// (fc = 25.5) it would be ε = 0.1110‰ and σc = −2.752 MN/m².
+TEST(Gebrauchsnachweis, ConcreteStressWithTheFullStrength) {
+  Check c(44, {1, 0}, 100.0);
+  States s({{-1000, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(c.Run(&s.list), 0) << c.protocol;
+  EXPECT_NEAR(s.At(0, 18), -2.848, 0.005) << c.protocol;
 }
 
 }  // namespace stbfr_15_test
