@@ -1648,28 +1648,24 @@ TEST(Zustand2, WhoIsDesignedAndTheSettings) {
 // 1.5/(1.1 − 60/500) = 1.53 and fcd = 0.85·60/1.5306 = 33.3 MN/m², as printed
 // and used in every run (1.56 and 1.59 when each run divided again).
 TEST(Rechteck, HighStrengthFactorOnceInEveryRun) {
-  Member col(0);
-  col.nw.settings[0] = 1;
-  col.options->din_betonguete = Map_Betonguete_Position(15, 1, 0);
-  Set_Stbemop_Normwerte(col.options);
-  ASSERT_EQ(Set_Bemessungswerte(col.row.data(), col.options, 1), 0);
-  col.row[16] = 1.1f, col.row[24] = 1.1f, col.row[105] = 9.0f;
-  States s({{-1000, 100, 100, 0, 0, 0}});
-  EXPECT_EQ(col.Run(&s.list), 0) << col.protocol;
-  EXPECT_EQ(s.flags[0].bits, kStbBiegung | kStbSchub) << col.protocol;
-  EXPECT_NE(col.protocol.find("Materialsicherheitsbeiwerte:  └╬\\c╬r = 1.53,"), std::string::npos) << col.protocol;
-  EXPECT_NE(col.protocol.find("Beton f╬\\cd╬r = 33.3 MN/m"), std::string::npos) << col.protocol;
+  // fck86: the options' own fck, 0 to keep the grade's.
+  auto run = [](float fck86) {
+    Member col(0);
+    col.nw.settings[0] = 1;
+    col.options->din_betonguete = Map_Betonguete_Position(15, 1, 0);
+    Set_Stbemop_Normwerte(col.options);
+    EXPECT_EQ(Set_Bemessungswerte(col.row.data(), col.options, 1), 0);
+    col.row[16] = 1.1f, col.row[24] = 1.1f, col.row[105] = 9.0f;
+    if (fck86 > 0.0f) col.row[86] = fck86;
+    States s({{-1000, 100, 100, 0, 0, 0}});
+    EXPECT_EQ(col.Run(&s.list), 0) << col.protocol;
+    EXPECT_EQ(s.flags[0].bits, kStbBiegung | kStbSchub) << col.protocol;
+    EXPECT_NE(col.protocol.find("Materialsicherheitsbeiwerte:  └╬\\c╬r = 1.53,"), std::string::npos) << col.protocol;
+    EXPECT_NE(col.protocol.find("Beton f╬\\cd╬r = 33.3 MN/m"), std::string::npos) << col.protocol;
+  };
+  run(0.0f);
   // The grade decides, not an options' fck left from another grade.
-  Member old(0);
-  old.nw.settings[0] = 1;
-  old.options->din_betonguete = Map_Betonguete_Position(15, 1, 0);
-  Set_Stbemop_Normwerte(old.options);
-  ASSERT_EQ(Set_Bemessungswerte(old.row.data(), old.options, 1), 0);
-  old.row[16] = 1.1f, old.row[24] = 1.1f, old.row[105] = 9.0f;
-  old.row[86] = 30.0f;
-  States t({{-1000, 100, 100, 0, 0, 0}});
-  EXPECT_EQ(old.Run(&t.list), 0) << old.protocol;
-  EXPECT_NE(old.protocol.find("Materialsicherheitsbeiwerte:  └╬\\c╬r = 1.53,"), std::string::npos) << old.protocol;
+  run(30.0f);
 }
 
 }  // namespace stbfr_15_test

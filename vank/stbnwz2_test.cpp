@@ -444,20 +444,30 @@ FILE*& Block() {
   return f;
 }
 
-TEST(NichtlinearerNachweis, ProtocolLinesOfAListedPoint) {
-  Point p;
+// Runs the point with the protocol going to the listed block; the text
+// written there.
+std::string Protocol_Of_Run(Point& p) {
   Block() = std::tmpfile();
-  ASSERT_NE(Block(), nullptr);
+  if (!Block()) {
+    ADD_FAILURE() << "no temporary file";
+    return {};
+  }
   Stb_Punkt_Umgebung_State().protocol = [](int k) -> FILE* { return k == 1 ? Block() : nullptr; };
-  p.fake.factors = {2.0, 2.0};
-  p.Add(7, -1000.0, 80.0, -5.0);
-  p.Add(7, -1000.0, 60.0, -5.0);
-  ASSERT_EQ(p.Run(), 1);
+  EXPECT_EQ(p.Run(), 1);
   std::rewind(Block());
   std::string text;
   for (int c; (c = std::fgetc(Block())) != EOF;) text += static_cast<char>(c);
   std::fclose(Block());
   Block() = nullptr;
+  return text;
+}
+
+TEST(NichtlinearerNachweis, ProtocolLinesOfAListedPoint) {
+  Point p;
+  p.fake.factors = {2.0, 2.0};
+  p.Add(7, -1000.0, 80.0, -5.0);
+  p.Add(7, -1000.0, 60.0, -5.0);
+  const std::string text = Protocol_Of_Run(p);
   // The design section's graphic once, between the protocol's texts.
   const std::string graphic = "\n#END_OF_TEXT\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
   EXPECT_EQ(text.find(graphic), 0u) << text;
@@ -478,18 +488,10 @@ TEST(NichtlinearerNachweis, ProtocolLinesOfAListedPoint) {
 // first state's heading and its lines.
 TEST(NichtlinearerNachweis, GraphicFollowsTheFirstStatesHeading) {
   Point p;
-  Block() = std::tmpfile();
-  ASSERT_NE(Block(), nullptr);
-  Stb_Punkt_Umgebung_State().protocol = [](int k) -> FILE* { return k == 1 ? Block() : nullptr; };
   Stb_Punkt_Umgebung_State().state_header = [](int, int, int, const void*) { std::fputs("KOPF\n", Block()); };
   p.Add(7, -1000.0, 80.0, -5.0);
   p.Add(7, -1000.0, 60.0, -5.0);
-  ASSERT_EQ(p.Run(), 1);
-  std::rewind(Block());
-  std::string text;
-  for (int c; (c = std::fgetc(Block())) != EOF;) text += static_cast<char>(c);
-  std::fclose(Block());
-  Block() = nullptr;
+  const std::string text = Protocol_Of_Run(p);
   const std::string first = "KOPF\n\n#END_OF_TEXT\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n  Bemessungsschnittgrößen:";
   EXPECT_EQ(text.find(first), 0u) << text;
   const size_t second = text.find("KOPF\n", 1);
