@@ -68,12 +68,8 @@ bool Einwcheck_Continuous(const std::vector<T*>& list) {
 
 // The sheet frame of both reports around a remembered centre.
 int Einwcheck_Sheet(int* cx, int* cy, int width, int height, const char* title, int* x1, int* y1) {
-  if (*cx < 0) {
-    *cx = NPIXEL_X / 2;
-    *cy = NPIXEL_Y / 2;
-  }
-  int l = *cx - width / 2, t = *cy - height / 2, r = l + width, b = t + height;
-  Check_Prop_Sheet_Frames(&l, &t, &r, &b);
+  int l, t, r, b;
+  Einw_Sheet_Frame(cx, cy, width, height, &l, &t, &r, &b);
   Define_Prop_Sheet(l, t, r, b, 1, 1, title, 4, 1);
   Set_Windows_Break_Button(1);
   *x1 = l;

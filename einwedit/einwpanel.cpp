@@ -656,12 +656,8 @@ void Einwirkung_Panel_Event(int id) {
 void Display_Options_Sheet() {
   auto& p = g_einwpanel;
   const Sheet& st = State();
-  if (p.options_x < 0) {
-    p.options_x = NPIXEL_X / 2;
-    p.options_y = NPIXEL_Y / 2;
-  }
-  int x1 = p.options_x - 127, y1 = p.options_y - 95, x2 = x1 + 255, y2 = y1 + 190;
-  Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+  int x1, y1, x2, y2;
+  Einw_Sheet_Frame(&p.options_x, &p.options_y, 255, 190, &x1, &y1, &x2, &y2);
   int row = 0;
   for (size_t i = 0; i < st.norms.size(); ++i)
     if (st.norms[i] == Code_View()) row = static_cast<int>(i);
@@ -1154,12 +1150,8 @@ void Other_Panel_Event(int id) {
 void Alt_Group_Names_Sheet() {
   auto& p = g_einwpanel;
   Einwirk_Model& m = Einwpanel_Model();
-  if (p.groups_x < 0) {
-    p.groups_x = NPIXEL_X / 2;
-    p.groups_y = NPIXEL_Y / 2;
-  }
-  int x1 = p.groups_x - 193, y1 = p.groups_y - 118, x2 = x1 + 387, y2 = y1 + 237;
-  Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+  int x1, y1, x2, y2;
+  Einw_Sheet_Frame(&p.groups_x, &p.groups_y, 387, 237, &x1, &y1, &x2, &y2);
   Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Bezeichnungen der alternativen Gruppen", 8, 1);
   const int table = Add_Tabel_to_PS(x1 + 10, y1 + 43, 10, 10);
   const int letters = Add_Text_Column_to_Tabel(table, x1 + 10, 1);

@@ -620,6 +620,15 @@ int Edit_Einwirkungen_Sheet_Real(Einwirk_Editor_Request* request) {
   return result == kEinwSheetConfirm ? 1 : 0;
 }
 
+void Einw_Sheet_Frame(int* centre_x, int* centre_y, int width, int height, int* x1, int* y1, int* x2, int* y2) {
+  if (*centre_x < 0) {
+    *centre_x = NPIXEL_X / 2;
+    *centre_y = NPIXEL_Y / 2;
+  }
+  *x1 = *centre_x - width / 2, *y1 = *centre_y - height / 2, *x2 = *x1 + width, *y2 = *y1 + height;
+  Check_Prop_Sheet_Frames(x1, y1, x2, y2);
+}
+
 int Run_Einw_Small_Sheet(int* centre_x, int* centre_y) {
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement(&dx, &dy);

@@ -89,6 +89,9 @@ TreeView* Einwirk_Tree_View();
 void Renumber_Einwirk_Model(int actions, int load_cases, int imperfections);
 // The sheet "Objekte neu durchnumerieren".
 void Renumber_Einwirk_Objects();
+// The frame of a small sheet of the given size around its remembered
+// centre (the screen's middle the first time), kept on the screen.
+void Einw_Sheet_Frame(int* centre_x, int* centre_y, int width, int height, int* x1, int* y1, int* x2, int* y2);
 // Runs the small sheet just built until it is confirmed (1), cancelled (2)
 // or closed (0); its remembered centre moves by as far as the user dragged
 // it, and the sheet is removed. Returns the id that ended it.

@@ -357,12 +357,8 @@ void Import_Export_Einwirk_Defs() {
   }
   Read_Einwirk_Store_Index();
   auto& st = g_einwstore;
-  if (st.centre_x < 0) {
-    st.centre_x = NPIXEL_X / 2;
-    st.centre_y = NPIXEL_Y / 2;
-  }
-  int x1 = st.centre_x - 155, y1 = st.centre_y - 127, x2 = x1 + 310, y2 = y1 + 255;
-  Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+  int x1, y1, x2, y2;
+  Einw_Sheet_Frame(&st.centre_x, &st.centre_y, 310, 255, &x1, &y1, &x2, &y2);
   Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Import / Export", 30, 1);
   const int reg = Add_Register_to_PS(x1 + 8, y1 + 45, x2 - 8, y2 - 8, y1 + 65);
   const char* titles[4] = {"sichern", "laden", "umbenennen", "löschen"};

@@ -437,12 +437,8 @@ void Renumber_Einwirk_Objects() {
   (void)kEinwtreeRenumberRegistered;
   Einwirk_Model& m = Einwtree_Model();
   auto& pos = g_einwtree_renumber;
-  if (pos.centre_x < 0) {
-    pos.centre_x = NPIXEL_X / 2;
-    pos.centre_y = NPIXEL_Y / 2;
-  }
-  int x1 = pos.centre_x - 157, y1 = pos.centre_y - 116, x2 = x1 + 314, y2 = y1 + 232;
-  Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+  int x1, y1, x2, y2;
+  Einw_Sheet_Frame(&pos.centre_x, &pos.centre_y, 314, 232, &x1, &y1, &x2, &y2);
   int tick[3] = {!m.actions.empty(), !m.load_cases.empty(), !m.imperfections.empty()};
   Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Objekte neu durchnumerieren", 10, 1);
   Draw_Funny_Text_to_PS(x1 + 15, y1 + 50, "Bei Bestätigung des Eigenschaftsblattes werden", 4096, 2);
@@ -534,12 +530,8 @@ const int kEinwtreeDeleteRegistered =
 int Einwtree_Ask_Delete_Pictures(int pictures) {
   (void)kEinwtreeDeleteRegistered;
   auto& pos = g_einwtree_delete;
-  if (pos.centre_x < 0) {
-    pos.centre_x = NPIXEL_X / 2;
-    pos.centre_y = NPIXEL_Y / 2;
-  }
-  int x1 = pos.centre_x - 119, y1 = pos.centre_y - 138, x2 = x1 + 238, y2 = y1 + 277;
-  Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+  int x1, y1, x2, y2;
+  Einw_Sheet_Frame(&pos.centre_x, &pos.centre_y, 238, 277, &x1, &y1, &x2, &y2);
   Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Warnung", 4, 1);
   pxDrawTransparentDIB("del_lpic.bmp", x1 + 87, y1 + 35, x1 + 150, y1 + 98, 0, 0, 192, 192, 192);
   const std::string count = pictures == 1 ? "ist noch ein Lastbild" : Vuk_Format("sind %d Lastbilder", pictures);

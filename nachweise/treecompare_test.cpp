@@ -77,15 +77,7 @@ void Charakteristisch(double inf) {
 // A permanent action G and a variable action Q with one load case each,
 // and the standard rule of v over them (the variable action may lead).
 Xnchw_Generierungsvorschrift* Standardregel_G_Q(Xnchw_Nachweis* v) {
-  Init_Tab_Einwirkungen(2);
-  Add_Tab_Einwirkung(1, nullptr, "G", 1, 0, 0, 0, 0);
-  Add_Tab_Einwirkung(2, nullptr, "Q", 2, 0, 0, 2, 0);
-  Init_Tab_Ordner(0);
-  Init_Tab_Lastfaelle(2);
-  Add_Tab_Lastfall(1, nullptr, "G", 0, 0);
-  Add_Tab_Lastfall(2, nullptr, "Q", 1, 0);
-  Init_Tab_Imperfektionen(0);
-  Finish_Tab_Ordner();
+  nw_testing::Tabellen_G_Q();
   Load_Generierungsvorschrift(nullptr);
   Xnchw_Generierungsvorschrift* g = Create_Standard_Generierungsvorschrift(v);
   if (g) ++v->n_generierungen;

@@ -268,15 +268,7 @@ TEST_F(RequiredVerificationsTest, GenerationRulesListTheirGeneratedCollectives) 
   v->nummer = 1;
   v->flags = 1;
   std::snprintf(v->name, sizeof v->name, "EC 2");
-  Init_Tab_Einwirkungen(2);
-  Add_Tab_Einwirkung(1, nullptr, "G", 1, 0, 0, 0, 0);
-  Add_Tab_Einwirkung(2, nullptr, "Q", 2, 0, 0, 2, 0);
-  Init_Tab_Ordner(0);
-  Init_Tab_Lastfaelle(2);
-  Add_Tab_Lastfall(1, nullptr, "G", 0, 0);
-  Add_Tab_Lastfall(2, nullptr, "Q", 1, 0);
-  Init_Tab_Imperfektionen(0);
-  Finish_Tab_Ordner();
+  nw_testing::Tabellen_G_Q();
   Load_Generierungsvorschrift(nullptr);
   ASSERT_NE(Create_Standard_Generierungsvorschrift(v), nullptr);
   ++v->n_generierungen;
@@ -313,15 +305,7 @@ const char kZweiArten[] =
 TEST_F(RequiredVerificationsTest, GeneratedCollectivesTakeTheKindOfTheirVerification) {
   nw_testing::Definitionen defs(kZweiArten);
   ASSERT_EQ(Xnchw_Ensure_Definitions(), 1);
-  Init_Tab_Einwirkungen(2);
-  Add_Tab_Einwirkung(1, nullptr, "G", 1, 0, 0, 0, 0);
-  Add_Tab_Einwirkung(2, nullptr, "Q", 2, 0, 0, 2, 0);
-  Init_Tab_Ordner(0);
-  Init_Tab_Lastfaelle(2);
-  Add_Tab_Lastfall(1, nullptr, "G", 0, 0);
-  Add_Tab_Lastfall(2, nullptr, "Q", 1, 0);
-  Init_Tab_Imperfektionen(0);
-  Finish_Tab_Ordner();
+  nw_testing::Tabellen_G_Q();
   const int orders[2][2] = {{41, 42}, {42, 41}};
   for (const int* order : orders) {
     Free_All_Nachweise();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "nachweise/nwmodel.h"
+#include "nachweise/nwtab.h"
 #include "nachweise/xnchw.h"
 #include "platform/testing/test_files.h"
 
@@ -49,6 +50,20 @@ inline Xnchw_Nachweis* Nachweis_Der_Art(int kennung, int flags = 1) {
     v->flags = flags;
   }
   return v;
+}
+
+// The tables of a permanent action G and a variable action Q (which may
+// lead) with one load case each, no folders and no imperfections.
+inline void Tabellen_G_Q() {
+  Init_Tab_Einwirkungen(2);
+  Add_Tab_Einwirkung(1, nullptr, "G", 1, 0, 0, 0, 0);
+  Add_Tab_Einwirkung(2, nullptr, "Q", 2, 0, 0, 2, 0);
+  Init_Tab_Ordner(0);
+  Init_Tab_Lastfaelle(2);
+  Add_Tab_Lastfall(1, nullptr, "G", 0, 0);
+  Add_Tab_Lastfall(2, nullptr, "Q", 1, 0);
+  Init_Tab_Imperfektionen(0);
+  Finish_Tab_Ordner();
 }
 
 // A data path with the named files, set for the test's life.
