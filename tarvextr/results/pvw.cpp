@@ -167,12 +167,16 @@ struct Value_List {
   int count = 0;
 };
 
-Value_List Point_List(int code, NachweisDaten* data) {
+// The value list the application's hook selects; empty without one.
+Value_List Value_List_Of(app_hooks::Value_Names hook, int code, const NachweisDaten* data) {
   Value_List l;
-  const auto hook = Get_App_Hooks().Point_Value_Names;
   if (hook) hook(code, data ? data->kind : 0, &l.count, &l.list);
   if (!l.list || l.count < 0) l.count = 0;
   return l;
+}
+
+Value_List Point_List(int code, NachweisDaten* data) {
+  return Value_List_Of(Get_App_Hooks().Point_Value_Names, code, data);
 }
 
 void Put_Row(FILE* f, const Value_List& l, const double* values, Row_Form form, int row_number, int status) {
@@ -403,11 +407,7 @@ bool Pvw_Has_Nodes(const NachweisDaten* data) {
 }
 
 Value_List Node_List(int code, NachweisDaten* data) {
-  Value_List l;
-  const auto hook = Get_App_Hooks().Node_Value_Names;
-  if (hook) hook(code, data ? data->kind : 0, &l.count, &l.list);
-  if (!l.list || l.count < 0) l.count = 0;
-  return l;
+  return Value_List_Of(Get_App_Hooks().Node_Value_Names, code, data);
 }
 
 // One row per node of the window: a collective's rows take the index into
