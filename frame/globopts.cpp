@@ -161,8 +161,13 @@ void Place_Sheet(int* cx, int* cy, int w, int h, int* x1, int* y1, int* x2, int*
   Check_Prop_Sheet_Frames(x1, y1, x2, y2);
 }
 
+// A box of light grey (211, 211, 211) behind a computed value.
 void Fill_Grey_Box(int x1, int y1, int x2, int y2) {
-  Draw_Funny_Area_to_PS(0, x1, y1, x2, y2, 0);
+  int colour = 0;
+  pxQFgc(&colour);
+  pxFgc(Nearest_Color_Index(211, 211, 211));
+  pxRect(x1, y1, x2, y2);
+  pxFgc(colour);
 }
 
 // "Berechnung der Vektorkomponenten": a turn about the Y axis by the angle.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "btnfelka2/bemopseiten.h"
 #include "frame/framestate.h"
@@ -117,6 +118,21 @@ TEST(GlobalOptionsSheet, VectorToolTurnsAboutTheYAxis) {
   // "abbrechen" leaves the vector; the angle is kept for the next time.
   EXPECT_EQ(Run_Sheet("click #102\nexpect value #1 30\nset #1 90\nclick \"abbrechen\"\nclick OK\n"), 1);
   EXPECT_NEAR(g.direction[0], -0.5, 1e-6);
+}
+
+// The sub-sheet writes -sin and cos on boxes of light grey (211, 211, 211).
+TEST(GlobalOptionsSheet, VectorToolShowsItsValuesOnLightGrey) {
+  Clear_Px_Calls();
+  EXPECT_EQ(Run_Sheet("tab \"Orientierung\"\nselect #101 \"beliebig\"\nclick #102\nset #1 45\n"
+                      "click \"abbrechen\"\nclick \"Abbrechen\"\n"),
+            0);
+  int boxes = 0;
+  for (const Px_Call& c : Px_Calls_Named("pxRect")) {
+    if (c.args.size() < 4 || c.args[2] - c.args[0] != 76 || c.args[3] - c.args[1] != 16) continue;
+    ++boxes;
+    EXPECT_EQ(Vuk_Colour_Rgb(c.colour), 0xD3D3D3) << "box at " << c.args[0] << ", " << c.args[1];
+  }
+  EXPECT_EQ(boxes, 4) << "both boxes on opening and after the angle";
 }
 
 TEST(GlobalOptionsSheet, SwitchesAndCancel) {
