@@ -253,6 +253,20 @@ struct Sheet {
     for (int c : division_fields) Change_Activity_PS(c, w.automatic ? -1 : 1);
   }
 
+  // The strip row of the orientation (X, Y, Z, beliebig) over the cleared
+  // page; the controls are drawn on it afterwards.
+  void Draw_Orientation_Picture() {
+    constexpr int kWidth = 410, kPitch = 281, kHeight = 279;
+    const int row = w.orientation >= 0 && w.orientation <= 3 ? w.orientation : 2;
+    int colour = 0;
+    pxQFgc(&colour);
+    pxFgc(GetVUKColor(-1));
+    pxRect(x + 36, y + 81, x + 441, y + 357);
+    pxFgc(colour);
+    pxDrawPartialTransparentDIB("CalcOps.bmp", 0, row * kPitch, kWidth - 1, row * kPitch + kHeight - 1, x + 36,
+                                y + 81, x + 441, y + 357, 201, -1, 196, 194, 196);
+  }
+
   void Fill_Hints() {
     View_Area_Clear(hints_area);
     Hints_Tab_Page(hints_area, 407);
@@ -262,6 +276,7 @@ struct Sheet {
   void Show_Tab() {
     for (auto& page : pages)
       for (int c : page) Change_Activity_PS(c, 0);
+    if (tab == 1) Draw_Orientation_Picture();
     for (int c : pages[Page(tab)]) Change_Activity_PS(c, 1);
     View_Area_Set_Activity(hints_area, tab == 21);
     switch (tab) {

@@ -135,6 +135,42 @@ TEST(GlobalOptionsSheet, VectorToolShowsItsValuesOnLightGrey) {
   EXPECT_EQ(boxes, 4) << "both boxes on opening and after the angle";
 }
 
+// The tab "Orientierung" clears its page and shows the row of "CalcOps.bmp"
+// that belongs to the orientation (rows 281 apart, 279 high), keyed on
+// (196, 194, 196); a new choice in the list shows its row at once.
+TEST(GlobalOptionsSheet, OrientationPictureFollowsTheList) {
+  Frame().global.orientation = 2;
+  Clear_Px_Calls();
+  EXPECT_EQ(Run_Sheet("tab \"Orientierung\"\nselect #101 \"Y-Richtung\"\nclick \"Abbrechen\"\n"), 0);
+  std::vector<int> rows;
+  const std::vector<Px_Call>& calls = Px_Calls();
+  for (size_t i = 0; i < calls.size(); ++i) {
+    const Px_Call& c = calls[i];
+    if (c.op != "pxDrawPartialTransparentDIB" || c.text != "CalcOps.bmp") continue;
+    ASSERT_EQ(c.args.size(), 13u);
+    rows.push_back(static_cast<int>(c.args[1]));
+    EXPECT_EQ(c.args[0], 0);
+    EXPECT_EQ(c.args[2], 409);
+    EXPECT_EQ(c.args[3] - c.args[1], 278);
+    EXPECT_EQ(c.args[6] - c.args[4], 405) << "(36, 81) to (441, 357) of the sheet";
+    EXPECT_EQ(c.args[7] - c.args[5], 276);
+    EXPECT_EQ(c.args[10], 196);
+    EXPECT_EQ(c.args[11], 194);
+    EXPECT_EQ(c.args[12], 196);
+    // The page under it is cleared with the desktop's background first.
+    size_t k = i;
+    while (k > 0 && calls[k - 1].op != "pxRect") --k;
+    ASSERT_GT(k, 0u);
+    const Px_Call& clear = calls[k - 1];
+    EXPECT_EQ(clear.colour, GetVUKColor(-1));
+    EXPECT_EQ(clear.args, std::vector<double>(c.args.begin() + 4, c.args.begin() + 8));
+  }
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_EQ(rows.front(), 2 * 281) << "Z-Richtung on opening";
+  EXPECT_EQ(rows.back(), 281) << "Y-Richtung after the choice";
+  EXPECT_EQ(Frame().global.orientation, 2) << "cancel";
+}
+
 TEST(GlobalOptionsSheet, SwitchesAndCancel) {
   Global_Data& g = Frame().global;
   g.program_mode = 5;
