@@ -171,6 +171,19 @@ TEST(GlobalOptionsSheet, OrientationPictureFollowsTheList) {
   EXPECT_EQ(Frame().global.orientation, 2) << "cancel";
 }
 
+// The switches of the tab "Berechnung" stand in a view area between its
+// texts; the area scrolls to the last lines.
+TEST(GlobalOptionsSheet, CalculationTabShowsItsTexts) {
+  EXPECT_EQ(Run_Sheet("tab \"Berechnung\"\n"
+                      "expect text \"Die Berechnung erfolgt unter Berücksichtigung folgender\"\n"
+                      "expect text \"Systemeigenschaften:\"\n"
+                      "mouse sheet 426 345 click\n"
+                      "expect text \"Die in den Ergebnissen ausgewiesenen Verformungen \"\n"
+                      "expect text \"enthalten die Imperfektionen.\"\n"
+                      "click \"Abbrechen\"\n"),
+            0);
+}
+
 TEST(GlobalOptionsSheet, SwitchesAndCancel) {
   Global_Data& g = Frame().global;
   g.program_mode = 5;
