@@ -12,11 +12,12 @@
 #include "tarvextr/section/xsolmek.h"
 #include "vuklib/viewarea.h"
 #include "vuklib/viewarea_events.h"
+#include "vuklib/viewarea_items.h"
 
 namespace {
 
 constexpr int kGloboptsOk = 1, kGloboptsCancel = 2;
-constexpr int kOrientationList = 101, kVectorTool = 102, kHintsArea = 202;
+constexpr int kOrientationList = 101, kVectorTool = 102, kCalcArea = 201, kHintsArea = 202;
 constexpr int kVectorX = 103, kVectorY = 104, kVectorZ = 105;
 constexpr int kIterSteps = 301, kIterShift = 302, kIterTurn = 303, kIterForce = 304, kIterMoment = 305;
 constexpr int kAutoDivision = 401;
@@ -25,6 +26,8 @@ constexpr int kElementLength = 402, kBucklingFactor = 403, kElasticFactor = 404,
 constexpr int kTabOrientation = 10001, kTabCalculation = 10002, kTabIteration = 10003, kTabDivision = 10004,
               kTabHints = 10021;
 constexpr int kTextFont = 4096;
+// The switch list of the tab "Berechnung": toggles and its texts.
+constexpr int kSwitchFont = 0x11000, kSwitchTextFont = 0x1000;
 // The angle's factor per degree, as rounded in the stored documents' time.
 constexpr double kDegree = 0.017453292519;
 
@@ -161,8 +164,13 @@ void Place_Sheet(int* cx, int* cy, int w, int h, int* x1, int* y1, int* x2, int*
   Check_Prop_Sheet_Frames(x1, y1, x2, y2);
 }
 
+// A box of light grey (211, 211, 211) behind a computed value.
 void Fill_Grey_Box(int x1, int y1, int x2, int y2) {
-  Draw_Funny_Area_to_PS(0, x1, y1, x2, y2, 0);
+  int colour = 0;
+  pxQFgc(&colour);
+  pxFgc(Nearest_Color_Index(211, 211, 211));
+  pxRect(x1, y1, x2, y2);
+  pxFgc(colour);
 }
 
 // "Berechnung der Vektorkomponenten": a turn about the Y axis by the angle.
@@ -215,15 +223,10 @@ struct Sheet {
   std::vector<int> pages[5];  // the controls of each tab
   int list = 0, tool = 0, vector_fields[3] = {};
   int division_fields[4] = {};
-  int hints_area = 0;
+  int calc_area = 0, hints_area = 0;
 
   int Float(int page, int px, int py, int id, double* value, const char* format, int width) {
     const int c = Add_Float_to_PS(x + px, y + py, id, 0, value, format, width);
-    pages[page].push_back(c);
-    return c;
-  }
-  int Check(int page, int px, int py, int* value, const char* text) {
-    const int c = Add_Logical_Button_to_PS(x + px, y + py, 0, 0, value, text);
     pages[page].push_back(c);
     return c;
   }
@@ -248,6 +251,54 @@ struct Sheet {
     for (int c : division_fields) Change_Activity_PS(c, w.automatic ? -1 : 1);
   }
 
+  // The switches of the calculation as items of the tab's view area, so
+  // that the list scrolls; the test switches are listed (this program is
+  // one of the variants that shows them).
+  void Fill_Switches() {
+    View_Area_Clear(calc_area);
+    const int a = calc_area;
+    auto text = [a](int py, const char* t) { View_Area_Add_Text(a, 35, py, t, kSwitchTextFont, BLACK_CI, 0); };
+    auto check = [a](int px, int py, int* value, const char* t) {
+      View_Area_Add_Check_Box(a, px, py, t, kSwitchFont, BLACK_CI, value, nullptr);
+    };
+    auto radio = [a, this](int py, int value, const char* t) {
+      View_Area_Add_Choice_Field(a, 35, py, t, kSwitchFont, BLACK_CI, value, &w.tangent, nullptr);
+    };
+    text(20, "Die Berechnung erfolgt unter Berücksichtigung folgender");
+    text(34, "Systemeigenschaften:");
+    radio(54, 1, "TEST: Tangentensteifigkeit aus Verzerrungen");
+    check(57, 70, &w.safety, "Sicherheitsnachweis bei Tangentensteifigkeit");
+    radio(86, 2, "TEST: Tangentensteifigkeit aus Schnittgrößen");
+    check(35, 102, &w.second_order, "TEST: Theorie II. Ordnung bei Zustand 2");
+    check(35, 118, &w.stabilise, "TEST: Materialgesetz stabilisieren");
+    check(35, 134, &w.no_prestrain, "TEST: Vordehnungen nicht berücksichtigen");
+    check(57, 150, &w.scale_prestrain, "TEST: Vordehnungen mit Lkom-Faktor skalieren");
+    check(35, 166, &w.new_limits, "TEST: Grenzdehnungen NEU");
+    check(35, 182, &w.no_bond, "TEST: OHNE Verbund");
+    check(35, 198, &w.tension, "TEST: Betonzugspannungen berücksichtigen");
+    check(35, 214, &w.dump, "TEST: Dump/Infos der Berechnung");
+    check(35, 236, &w.torsion, "Berechnung mit Torsion");
+    check(35, 252, &w.creep, "Kriechen und Schwinden");
+    check(35, 268, &w.deformations, "Darstellung der Verformungen");
+    text(284, "Die in den Ergebnissen ausgewiesenen Verformungen ");
+    text(298, "enthalten die Imperfektionen.");
+    View_Area_Refresh(calc_area);
+  }
+
+  // The strip row of the orientation (X, Y, Z, beliebig) over the cleared
+  // page; the controls are drawn on it afterwards.
+  void Draw_Orientation_Picture() {
+    constexpr int kWidth = 410, kPitch = 281, kHeight = 279;
+    const int row = w.orientation >= 0 && w.orientation <= 3 ? w.orientation : 2;
+    int colour = 0;
+    pxQFgc(&colour);
+    pxFgc(GetVUKColor(-1));
+    pxRect(x + 36, y + 81, x + 441, y + 357);
+    pxFgc(colour);
+    pxDrawPartialTransparentDIB("CalcOps.bmp", 0, row * kPitch, kWidth - 1, row * kPitch + kHeight - 1, x + 36,
+                                y + 81, x + 441, y + 357, 201, -1, 196, 194, 196);
+  }
+
   void Fill_Hints() {
     View_Area_Clear(hints_area);
     Hints_Tab_Page(hints_area, 407);
@@ -257,7 +308,9 @@ struct Sheet {
   void Show_Tab() {
     for (auto& page : pages)
       for (int c : page) Change_Activity_PS(c, 0);
+    if (tab == 1) Draw_Orientation_Picture();
     for (int c : pages[Page(tab)]) Change_Activity_PS(c, 1);
+    View_Area_Set_Activity(calc_area, tab == 2);
     View_Area_Set_Activity(hints_area, tab == 21);
     switch (tab) {
       case 1:
@@ -265,6 +318,9 @@ struct Sheet {
           for (int i = 0; i < 3; ++i) w.vector[i] = i == w.orientation ? 1.0 : 0.0;
         }
         Vector_Activity();
+        break;
+      case 2:
+        Fill_Switches();
         break;
       case 21:
         Fill_Hints();
@@ -324,26 +380,9 @@ struct Sheet {
                              "Verdrehung um die Y-Achse");
     pages[0].push_back(tool);
 
-    // The test switches are listed: this program is one of the variants
-    // that shows them.
-    auto radio = [&](int py, int value, const char* text) {
-      pages[1].push_back(Add_Alternativ_Button_to_PS(x + 15 + 35, y + 72 + py - 14, 0, 0, &w.tangent, value, text));
-    };
-    auto check = [&](int px, int py, int* value, const char* text) { Check(1, 15 + px, 72 + py - 14, value, text); };
-    radio(54, 1, "TEST: Tangentensteifigkeit aus Verzerrungen");
-    check(57, 70, &w.safety, "Sicherheitsnachweis bei Tangentensteifigkeit");
-    radio(86, 2, "TEST: Tangentensteifigkeit aus Schnittgrößen");
-    check(35, 102, &w.second_order, "TEST: Theorie II. Ordnung bei Zustand 2");
-    check(35, 118, &w.stabilise, "TEST: Materialgesetz stabilisieren");
-    check(35, 134, &w.no_prestrain, "TEST: Vordehnungen nicht berücksichtigen");
-    check(57, 150, &w.scale_prestrain, "TEST: Vordehnungen mit Lkom-Faktor skalieren");
-    check(35, 166, &w.new_limits, "TEST: Grenzdehnungen NEU");
-    check(35, 182, &w.no_bond, "TEST: OHNE Verbund");
-    check(35, 198, &w.tension, "TEST: Betonzugspannungen berücksichtigen");
-    check(35, 214, &w.dump, "TEST: Dump/Infos der Berechnung");
-    check(35, 236, &w.torsion, "Berechnung mit Torsion");
-    check(35, 252, &w.creep, "Kriechen und Schwinden");
-    check(35, 268, &w.deformations, "Darstellung der Verformungen");
+    pages[1].push_back(Add_Escape_Area_to_PS(x + 15, y + 72, x + 422, y + 350, 0, kCalcArea));
+    calc_area = Add_Scrollable_View_Area(x + 15, y + 72, x + 435, y + 350, 0, 1);
+    View_Area_Set_Activity(calc_area, 0);
 
     pages[2].push_back(Add_Escape_Area_to_PS(x + 15, y + 72, x + 422, y + 350, 0, kHintsArea));
     hints_area = Add_Scrollable_View_Area(x + 15, y + 72, x + 435, y + 350, 0, 1);
@@ -411,6 +450,8 @@ int Global_Options_Sheet() {
       }
     } else if (id == kAutoDivision) {
       s.Division_Activity();
+    } else if (id == kCalcArea) {
+      View_Area_Edit(s.calc_area);
     } else if (id == kHintsArea) {
       View_Area_Edit(s.hints_area);
       s.Fill_Hints();
@@ -425,6 +466,7 @@ int Global_Options_Sheet() {
   } else {
     for (int i = 0; i < kProgramHintCount; ++i) Program_Hints().switches[i] = saved_hints[i];
   }
+  View_Area_Delete(s.calc_area);
   View_Area_Delete(s.hints_area);
   Undefine_Prop_Sheet();
   return id == kGloboptsOk;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "btnfelka2/bemopseiten.h"
 #include "frame/framestate.h"
@@ -117,6 +118,70 @@ TEST(GlobalOptionsSheet, VectorToolTurnsAboutTheYAxis) {
   // "abbrechen" leaves the vector; the angle is kept for the next time.
   EXPECT_EQ(Run_Sheet("click #102\nexpect value #1 30\nset #1 90\nclick \"abbrechen\"\nclick OK\n"), 1);
   EXPECT_NEAR(g.direction[0], -0.5, 1e-6);
+}
+
+// The sub-sheet writes -sin and cos on boxes of light grey (211, 211, 211).
+TEST(GlobalOptionsSheet, VectorToolShowsItsValuesOnLightGrey) {
+  Clear_Px_Calls();
+  EXPECT_EQ(Run_Sheet("tab \"Orientierung\"\nselect #101 \"beliebig\"\nclick #102\nset #1 45\n"
+                      "click \"abbrechen\"\nclick \"Abbrechen\"\n"),
+            0);
+  int boxes = 0;
+  for (const Px_Call& c : Px_Calls_Named("pxRect")) {
+    if (c.args.size() < 4 || c.args[2] - c.args[0] != 76 || c.args[3] - c.args[1] != 16) continue;
+    ++boxes;
+    EXPECT_EQ(Vuk_Colour_Rgb(c.colour), 0xD3D3D3) << "box at " << c.args[0] << ", " << c.args[1];
+  }
+  EXPECT_EQ(boxes, 4) << "both boxes on opening and after the angle";
+}
+
+// The tab "Orientierung" clears its page and shows the row of "CalcOps.bmp"
+// that belongs to the orientation (rows 281 apart, 279 high), keyed on
+// (196, 194, 196); a new choice in the list shows its row at once.
+TEST(GlobalOptionsSheet, OrientationPictureFollowsTheList) {
+  Frame().global.orientation = 2;
+  Clear_Px_Calls();
+  EXPECT_EQ(Run_Sheet("tab \"Orientierung\"\nselect #101 \"Y-Richtung\"\nclick \"Abbrechen\"\n"), 0);
+  std::vector<int> rows;
+  const std::vector<Px_Call>& calls = Px_Calls();
+  for (size_t i = 0; i < calls.size(); ++i) {
+    const Px_Call& c = calls[i];
+    if (c.op != "pxDrawPartialTransparentDIB" || c.text != "CalcOps.bmp") continue;
+    ASSERT_EQ(c.args.size(), 13u);
+    rows.push_back(static_cast<int>(c.args[1]));
+    EXPECT_EQ(c.args[0], 0);
+    EXPECT_EQ(c.args[2], 409);
+    EXPECT_EQ(c.args[3] - c.args[1], 278);
+    EXPECT_EQ(c.args[6] - c.args[4], 405) << "(36, 81) to (441, 357) of the sheet";
+    EXPECT_EQ(c.args[7] - c.args[5], 276);
+    EXPECT_EQ(c.args[10], 196);
+    EXPECT_EQ(c.args[11], 194);
+    EXPECT_EQ(c.args[12], 196);
+    // The page under it is cleared with the desktop's background first.
+    size_t k = i;
+    while (k > 0 && calls[k - 1].op != "pxRect") --k;
+    ASSERT_GT(k, 0u);
+    const Px_Call& clear = calls[k - 1];
+    EXPECT_EQ(clear.colour, GetVUKColor(-1));
+    EXPECT_EQ(clear.args, std::vector<double>(c.args.begin() + 4, c.args.begin() + 8));
+  }
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_EQ(rows.front(), 2 * 281) << "Z-Richtung on opening";
+  EXPECT_EQ(rows.back(), 281) << "Y-Richtung after the choice";
+  EXPECT_EQ(Frame().global.orientation, 2) << "cancel";
+}
+
+// The switches of the tab "Berechnung" stand in a view area between its
+// texts; the area scrolls to the last lines.
+TEST(GlobalOptionsSheet, CalculationTabShowsItsTexts) {
+  EXPECT_EQ(Run_Sheet("tab \"Berechnung\"\n"
+                      "expect text \"Die Berechnung erfolgt unter Berücksichtigung folgender\"\n"
+                      "expect text \"Systemeigenschaften:\"\n"
+                      "mouse sheet 426 345 click\n"
+                      "expect text \"Die in den Ergebnissen ausgewiesenen Verformungen \"\n"
+                      "expect text \"enthalten die Imperfektionen.\"\n"
+                      "click \"Abbrechen\"\n"),
+            0);
 }
 
 TEST(GlobalOptionsSheet, SwitchesAndCancel) {

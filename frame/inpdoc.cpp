@@ -263,7 +263,10 @@ int Load_Input_Document() {
   const char* own = Component_File_Name("-.INP");
   std::string name = own ? own : "";
   const char* program_path = CurOb_Programpath();
-  if (!Vuk_File_Exists(name.c_str()) && !fr.template_name.empty() && program_path)
+  // Without a document of its own the component starts from the template;
+  // a program variant with a replacement document of its own would say so.
+  if (!Vuk_File_Exists(name.c_str()) && Document_Replacement_Hook() == 0 && !fr.template_name.empty() &&
+      program_path)
     name = std::string(program_path) + "\\" + fr.template_name;
   if (!Vuk_File_Exists(name.c_str())) {
     PrintMessage("Die Eingabedatei\n%s\nexistiert nicht !!!", name.c_str());

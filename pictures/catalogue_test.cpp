@@ -40,12 +40,13 @@ TEST(PicturesCatalogueTest, EveryPictureIsReadBackByTheScreen) {
   const auto& all = Picture_Catalogue();
   ASSERT_EQ(pictures::Write_Pictures(dir.path(), &error), int(all.size())) << error;
   EnvGuard data("DATA", dir.path().c_str());
-  Vuk_Set_Screen_Size(1024, 768);
+  // Tall enough for the strips of stacked pictures ("CalcOps.bmp").
+  Vuk_Set_Screen_Size(1024, 1200);
   std::set<std::string> names;
   for (const Picture_Entry& e : all) {
     EXPECT_TRUE(names.insert(Lower(Program_Name(e))).second) << e.name << " twice";
     ASSERT_LE(e.width, 1024) << e.name;
-    ASSERT_LE(e.height, 768) << e.name;
+    ASSERT_LE(e.height, 1200) << e.name;
     pictures::Picture expected(e.width, e.height, e.ground);
     e.draw(expected);
     pxDrawTransparentDIB(Program_Name(e).c_str(), 0, 0, e.width - 1, e.height - 1, 0, 0, -1, -1, -1);

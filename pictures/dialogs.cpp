@@ -217,6 +217,38 @@ void Dialogs_Typed_Round(Picture& p) {
   p.Text(262, 80, "t", 11, kBlue);
 }
 
+// The orientations of the member axis of the global options, one panel each
+// (410 x 279, 281 apart): the axes X, Y and Z and the member along X, Y, Z
+// or a direction of its own. The left part stays free for the sheet's list
+// and fields; the ground is the sheet's key colour.
+void Dialogs_Calc_Orientations(Picture& p) {
+  const char* captions[4] = {"Stabachse in X-Richtung", "Stabachse in Y-Richtung", "Stabachse in Z-Richtung",
+                             "Stabachse beliebig"};
+  // Directions on the page of X (right), Y (back, drawn slanted) and Z
+  // (down), and of the free axis.
+  const double dirs[4][2] = {{1.0, 0.0}, {0.62, -0.42}, {0.0, 1.0}, {0.55, 0.83}};
+  for (int i = 0; i < 4; ++i) {
+    const double top = 281.0 * i;
+    const double ox = 235, oy = top + 150;  // the member's start
+    // The axes in the lower right corner.
+    const double ax = 330, ay = top + 222;
+    const char* names[3] = {"X", "Y", "Z"};
+    for (int k = 0; k < 3; ++k) {
+      const double ex = ax + 38 * dirs[k][0], ey = ay + 38 * dirs[k][1];
+      p.Arrow(ax, ay, ex, ey, kBlack, 1.2);
+      p.Text(ex + 4, ey + 4, names[k], 11, kBlack);
+    }
+    // The member as a thick bar along its axis.
+    const double length = i == 2 ? 95 : i == 3 ? 110 : 140;
+    const double ex = ox + length * dirs[i][0], ey = oy + length * dirs[i][1];
+    p.Line(ox, oy, ex, ey, kConcrete, 12);
+    p.Line(ox, oy, ex, ey, kBlack, 1);
+    p.Disc(ox, oy, 4, kBlue);
+    p.Arrow(ex, ey, ex + 20 * dirs[i][0], ey + 20 * dirs[i][1], kRed, 2);
+    p.Text(205, top + 28, captions[i], 12, kBlue, Anchor::kLeft, true);
+  }
+}
+
 }  // namespace
 
 void internal::Add_Dialog_Pictures(std::vector<Picture_Entry>* out) {
@@ -340,6 +372,7 @@ void internal::Add_Dialog_Pictures(std::vector<Picture_Entry>* out) {
   note("Save_PSC_Data.bmp", 121, 173, K::kSave, "Datensatz\nspeichern");
   note("Load_PSC_Data.bmp", 139, 173, K::kFolder, "Datensatz\nladen");
   note("Work_PSC_Data.bmp", 156, 163, K::kSettings, "Datensätze\nverwalten");
+  out->push_back({"CalcOps.bmp", 410, 3 * 281 + 279, 0xC4C2C4, Dialogs_Calc_Orientations});
   note("CalcHelp.bmp", 260, 258, K::kCalcHelp, "Berechnungsoptionen:\nIterationen und\nToleranzen der\nnichtlinearen\nBerechnung");
   note("nchwexud.bmp", 185, 101, K::kRule, "Extremierung:\nmax / min je\nSchnittgröße");
   // The member editor's pictures.

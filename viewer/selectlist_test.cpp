@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "classlib/testing/recorded_errors.h"
 #include "geom/geogroup.h"
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
@@ -167,6 +168,25 @@ TEST(ViewTree, InfoRowsAndColourTables) {
   EXPECT_EQ(stored[1], 199);
   EXPECT_EQ(stored[2], -1);
   EXPECT_EQ(stored[3], -1);
+}
+
+// The rows of an information panel sit in an array that grows by 10; an
+// index past it reports the array by its instance name.
+TEST(ViewTree, InfoListGrowsByTenAndNamesItsArray) {
+  ViewInfoList list;
+  EXPECT_EQ(list.rows.count(), 0);
+  ViewInfoRow* first = list.append(0, 0, 10, 10, -1, 1, 0, -10000);
+  EXPECT_EQ(list.rows.count(), 10);
+  for (int i = 1; i <= 10; ++i) list.append(i, 0, 10, 10, -1, 1, 0, -10000);
+  EXPECT_EQ(list.used, 11);
+  EXPECT_EQ(list.rows.count(), 20);
+  EXPECT_EQ(list.rows[0], first) << "kept through the growth";
+  EXPECT_EQ(list.rows[10]->x0, 10);
+  EXPECT_EQ(list.rows[11], nullptr);
+  RecordedToolErrors errors;
+  EXPECT_EQ(list.rows[20], nullptr);
+  ASSERT_EQ(errors.reports.size(), 1u);
+  EXPECT_EQ(errors.reports[0].line, "TOOLERR: [GENCLASS] Fehler in Klasse GArray(ViewInfoRowPtr); Unzulaessiger Index");
 }
 
 // The user's choice in each dialog, and the current row afterwards.

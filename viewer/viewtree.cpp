@@ -320,14 +320,22 @@ void ViewInfoRow::draw(const char* text) const {
 }
 
 ViewInfoRow* ViewInfoList::append(int ax, int ay, int bx, int by, int f, int style, int colour, int back) {
-  if (rows.size() == rows.capacity()) rows.reserve(rows.size() + 10);
-  rows.push_back(new ViewInfoRow(ax, ay, bx, by, f, style, colour, back));
-  used = static_cast<int>(rows.size());
-  return rows.back();
+  if (used >= rows.count()) {
+    const int before = rows.count();
+    rows.resize(used + 10);
+    if (rows.count() < used + 1) {  // the array reported the failed allocation and is empty
+      used = 0;
+      return nullptr;
+    }
+    for (int i = before; i < rows.count(); ++i) rows[i] = nullptr;
+  }
+  ViewInfoRow* row = new ViewInfoRow(ax, ay, bx, by, f, style, colour, back);
+  rows[used++] = row;
+  return row;
 }
 
 ViewInfoList::~ViewInfoList() {
-  for (ViewInfoRow* r : rows) delete r;
+  for (int i = 0; i < used; ++i) delete rows[i];
 }
 
 // --- Colour tables -----------------------------------------------------------------------

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "classlib/garray.h"
 #include "platform/treeview.h"
 
 class GeoGroup;
@@ -172,10 +173,14 @@ struct ViewInfoRow {
   void draw(const char* text) const;
 };
 
-// Rows of a panel, grown by 10.
+// Rows of a panel: the first used entries of the array, which grows by 10
+// (the entries beyond used are null).
 struct ViewInfoList {
-  std::vector<ViewInfoRow*> rows;
+  GArray<ViewInfoRow*, "ViewInfoRowPtr"> rows;
   int used = 0;
+  ViewInfoList() = default;
+  ViewInfoList(const ViewInfoList&) = delete;
+  ViewInfoList& operator=(const ViewInfoList&) = delete;
   // A new row appended (the list owns it).
   ViewInfoRow* append(int ax, int ay, int bx, int by, int font, int frameStyle, int textColour, int background);
   ~ViewInfoList();
