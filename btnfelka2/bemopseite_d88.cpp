@@ -246,10 +246,11 @@ void Define_Bemop_Seite_DIN1045(int area, int querschnittsart) {
   z.Gruppenbalken(yf);
   z.Check(x0 + 20, yf, "Schwingbreitennachweis", &p.d88_schwingbreitennachweis, Aktiv(), kTitelFont);
   if (p.d88_schwingbreitennachweis) {
-    // The label is wider than the others of the page: its field sits right of it.
-    z.Text(x0, yf + 25, "Schwingbreite");
-    z.Zahl(x0 + 100, yf + 25, &p.d88_schwingbreite, "%5.1f", Aktiv(), "Schwingbreite");
-    z.Text(x0 + 160, yf + 25, "N/mm²");
+    // The field stands in the blanks of the label, before its unit (at
+    // x0 + 96, not 90: this label font's "Schwingbreite" reaches into the
+    // frame a field at 90 draws).
+    z.Text(x0, yf + 25, "Schwingbreite                N/mm²");
+    z.Zahl(x0 + 96, yf + 25, &p.d88_schwingbreite, "%5.1f", Aktiv(), "Schwingbreite");
   }
   View_Area_Refresh(area);
 }

@@ -9,6 +9,7 @@
 #include "btnfelka2/edbemop.h"
 #include "btnfelka2/stbemop.h"
 #include "btnfelka2/testing/stbemop_testing.h"
+#include "itools/screen.h"
 #include "nad/normflag.h"
 #include "platform/events.h"
 #include "platform/propsheet.h"
@@ -16,6 +17,7 @@
 #include "vuklib/viewarea.h"
 #include "vuklib/viewarea_events.h"
 #include "vuklib/viewarea_items.h"
+#include "vuklib/viewarea_layout.h"
 #include "vuklib/viewarea_test_sheet.h"
 
 namespace bemopseite_test {
@@ -526,6 +528,24 @@ TEST_F(Pages, Din88Page) {
   Define_Bemop_Seite_DIN1045(area, 3);
   EXPECT_FALSE(Has(area, "volle Schubdeckung"));
   EXPECT_EQ(Find(area, "Rissnachweis")->y1, Find(area, "Schubbemessung")->y1 + 25);
+}
+
+TEST_F(Pages, Din88StressRangeFieldStandsInItsLabel) {
+  // One label with blanks between the word and the unit; the field stands
+  // in the blanks, clear of both words.
+  AppGuard app(0);
+  Load(4);
+  p.d88_schwingbreitennachweis = 1;
+  Define_Bemop_Seite_DIN1045(area, 4);
+  const View_Area_Item* label = Find(area, "Schwingbreite                N/mm²");
+  const View_Area_Item* field = Control(area, &p.d88_schwingbreite);
+  ASSERT_NE(label, nullptr);
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->y1, label->y1);
+  EXPECT_GT(field->x1, label->x1 + Text_Width_In_Font("Schwingbreite", label->font));
+  EXPECT_LT(field->x1, label->x1 + Text_Width_In_Font("Schwingbreite                ", label->font));
+  EXPECT_FALSE(Has(area, "N/mm²")) << "the unit is part of the label";
+  for (const std::string& fault : View_Area_Layout_Faults(area)) ADD_FAILURE() << fault;
 }
 
 TEST_F(Pages, Din88CrackWidthIsClipped) {

@@ -65,6 +65,15 @@ void Editbeam_State::Reset_Opening() {
   group_row_delete = group_row_coordinates = 0;
 }
 
+void Add_Hover_Comment(int area, const char* comment) {
+  const View_Area* a = View_Area_Record(area);
+  if (!a || !a->last_item || !comment) return;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  View_Area_Item_Hit_Rect(*a, *a->last_item, 0, 0, a->extent_height + 100, 0, 0, &x1, &y1, &x2, &y2);
+  View_Area_Add_Button(area, x1, y1, x2, y2, 0, nullptr);
+  View_Area_Set_Button_Hint(area, comment, 0, BLACK_CI, 0);
+}
+
 }  // namespace editbeam_intern
 
 using namespace editbeam_intern;
@@ -493,7 +502,7 @@ int Edit_Abschnitt_Sheet(const char* title, BeamMember* member, AbschnittEditReq
   const int by = sh.y2 - 34;
   const int abbrechen = Add_Single_Button_to_PS(sh.x1 + 12, by, kEbAbbrechen, 1, 0, "abbrechen", 0);
   sh.data_sets = Add_Single_Button_to_PS(sh.x1 + w / 2 - 130, by, kEbDatensaetze, -1, 0, "Datensätze", 0);
-  Set_Comment_to_Button_PS(sh.data_sets, "Bemessungsoptionen\nsichern/laden");
+  Set_Comment_to_Button_PS(sh.data_sets, "Bemessungsoptionen sichern/laden");
   Add_Single_Button_to_PS(sh.x1 + w / 2 + 30, by, kEbHilfe, 1, 0, "Hilfe", 0);
   Add_Single_Button_to_PS(sh.x2 - 72, by, kEbOk, 1, 0, "OK", 0);
   const int top = sh.y1 + 56, bottom = by - 10;

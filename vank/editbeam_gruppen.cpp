@@ -75,6 +75,7 @@ int Bewehrungsgruppe_Row(int mode, int area, int x, int y, void* record) {
   if (Ist_Rund(q) || (!r->konstant && s.variable_groups < 2)) r->konstant_aktiv = 0;
   View_Area_Add_Check_Box(area, x + 228, by, nullptr, kGtFont, BLACK_CI, &r->konstant, &r->konstant_aktiv);
   Label("Konstant");
+  Add_Hover_Comment(area, "Festlegen ob Querschnitt\nder Bewehrungsgruppe\nkonstant bleiben soll");
   View_Area_Add_Number_Field(area, x + 255, by, &r->anzahl, "%3.0f", kGtFont, BLACK_CI, &r->anzahl_aktiv);
   Label("Stabanzahl");
   View_Area_Add_List_Field(area, x + 302, by, g_durchmesser_liste, kGtFont, 3, 10, &r->durchmesser,
@@ -86,10 +87,8 @@ int Bewehrungsgruppe_Row(int mode, int area, int x, int y, void* record) {
     r->flaeche = Bewehrung_As_Gew(r->anzahl, r->durchmesser, r->buendel + 1);
   View_Area_Add_Check_Box(area, x + 418, by, nullptr, kGtFont, BLACK_CI, &r->direkt, Aktiv());
   Label("Direkteingabe");
-  View_Area_Set_Button_Hint(area,
-                            r->direkt ? "gewählte Bewehrung mit\nDurchmesser und Anzahl bestimmen"
-                                      : "auf gewählte Bewehrung\ndirekt vorgeben umschalten",
-                            0, BLACK_CI, 0);
+  Add_Hover_Comment(area, r->direkt ? "gewählte Bewehrung mit\nDurchmesser und Anzahl bestimmen"
+                                    : "auf gewählte Bewehrung\ndirekt vorgeben umschalten");
   View_Area_Add_Number_Field(area, x + 442, by, &r->flaeche, "%6.2f", kGtFont, BLACK_CI, &r->flaeche_aktiv);
   Label("Fläche");
   View_Area_Add_Image_Button(area, x + 515, y + 2, 16, 16, "edit_on.bmp", 0, -1, 0,

@@ -158,7 +158,7 @@ void Show_Hoehe_Tab(int area) {
   View_Area_Add_Number_Field(area, x, 140, &s.h, "%8.3f", kHtFont, BLACK_CI,
                              s.height_editable > 0 ? Aktiv() : Fest());
   View_Area_Set_Label(area, "h =");
-  View_Area_Set_Button_Hint(area, "Abschnittshöhe", 0, BLACK_CI, 0);
+  Add_Hover_Comment(area, "Abschnittshöhe");
   Form_Label(x + 80, 140, "m", nullptr);
   View_Area_Add_Image_Button(area, 240, 180, 120, 32, "button_teilen.bmp", 0, -1, 0, "Stützenabschnitt unterteilen",
                              1, &s.division_pending, s.division_allowed ? Aktiv() : Inaktiv());

@@ -58,6 +58,12 @@ struct Editbeam_State {
 
 Editbeam_State& Editbeam();
 
+// The comment shown while the mouse rests on the area's last item, for the
+// items that carry none of their own (check boxes, number fields): an
+// invisible button over the item's click rectangle. The item was added
+// first, so it still takes the clicks.
+void Add_Hover_Comment(int area, const char* comment);
+
 // The three activities of the dialog toolkit.
 inline int32_t* Aktiv() {
   static int32_t one = 1;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <numbers>
 #include <set>
 #include <string>
@@ -23,6 +25,8 @@
 #include "vank/querschnitt.h"
 #include "vank/testing/liro_stand_in.h"
 #include "vank/vankbeam.h"
+#include "vuklib/viewarea.h"
+#include "vuklib/viewarea_items.h"
 #include "vuklib/wizard.h"
 
 namespace editbeam_test {
@@ -429,6 +433,82 @@ TEST_F(Sheet, TheLastVariableGroupCannotBeFixed) {
             1);
   EXPECT_EQ(m.data->querschnitt.groups[0].variable, 0);
   EXPECT_EQ(m.data->querschnitt.groups[1].variable, 1);
+}
+
+// Looks at the sheet whenever it waits for the user, then lets the script
+// act: what a user sees while the mouse rests somewhere.
+class Look_Before_Input : public Vuk_Event_Source {
+ public:
+  explicit Look_Before_Input(std::function<void()> look)
+      : inner_(Vuk_Current_Event_Source()), look_(std::move(look)) {
+    Vuk_Set_Event_Source(this);
+  }
+  ~Look_Before_Input() override { Vuk_Set_Event_Source(inner_); }
+  Look_Before_Input(const Look_Before_Input&) = delete;
+  Look_Before_Input& operator=(const Look_Before_Input&) = delete;
+  bool Supply_Input(const Vuk_Wait& wait) override {
+    look_();
+    return inner_->Supply_Input(wait);
+  }
+  void Poll_Keys() override { inner_->Poll_Keys(); }
+  [[noreturn]] void Fail(const std::string& what) override {
+    inner_->Fail(what);
+    std::abort();  // the script's Fail does not return
+  }
+  bool Person_Answers() const override { return inner_->Person_Answers(); }
+
+ private:
+  Vuk_Event_Source* inner_;
+  std::function<void()> look_;
+};
+
+// A comment shown over a view-area control, with the place it covers.
+struct Hover_Comment {
+  std::string text;
+  int x1, y1, x2, y2;
+};
+
+TEST_F(Sheet, ButtonsAndControlsShowTheirComments) {
+  Free_Groups(m.data->querschnitt);
+  std::set<std::string> button_comments;
+  std::vector<Hover_Comment> hovers;
+  int box_x = 0, box_y = 0;
+  const auto look = [&] {
+    for (const PS_Control_Info& c : PS_Sheet_Controls(PS_Top_Sheet()))
+      button_comments.insert(c.names.begin(), c.names.end());
+    for (int slot = 0; slot < kViewAreaSlots; ++slot) {
+      const View_Area* a = View_Area_Record(slot);
+      for (const View_Area_Item* it = a ? a->first_item : nullptr; it; it = it->next) {
+        if (it->kind == kVaButton && it->text) hovers.push_back({it->text, it->x1, it->y1, it->x2, it->y2});
+        if (it->kind == kVaCheckBox && it->label && std::string(it->label) == "Konstant 1")
+          box_x = it->x1, box_y = it->y1;
+      }
+    }
+  };
+  Start_Script("tab \"Höhe\"\ntab \"Querschnitt\"\nclick \"abbrechen\"\n", "abschnitt");
+  {
+    Look_Before_Input peek(look);
+    EXPECT_EQ(Edit_Abschnitt_Sheet("Abschnitt 2", &m, &request), 0);
+  }
+  while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
+  Finish_Script();
+  // The data-set button's comment, as one line.
+  EXPECT_EQ(button_comments.count("Bemessungsoptionen sichern/laden"), 1u);
+  const auto hover = [&](const std::string& text) -> const Hover_Comment* {
+    for (const Hover_Comment& h : hovers)
+      if (h.text == text) return &h;
+    return nullptr;
+  };
+  EXPECT_NE(hover("Abschnittshöhe"), nullptr) << "the height field";
+  EXPECT_NE(hover("auf gewählte Bewehrung\ndirekt vorgeben umschalten"), nullptr) << "the direct-entry switch";
+  const Hover_Comment* konstant = hover("Festlegen ob Querschnitt\nder Bewehrungsgruppe\nkonstant bleiben soll");
+  ASSERT_NE(konstant, nullptr);
+  // It lies on the box, which is drawn left of the item's point.
+  ASSERT_NE(box_x, 0);
+  EXPECT_LE(konstant->x1, box_x - 12);
+  EXPECT_GE(konstant->x2, box_x - 12);
+  EXPECT_LE(konstant->y1, box_y - 4);
+  EXPECT_GE(konstant->y2, box_y - 4);
 }
 
 TEST_F(Sheet, CoordinatesMakePositionsAndAskBeforeTheLayoutChanges) {

@@ -276,6 +276,12 @@ struct Stbnwpkt_Ende {
   }
 };
 
+// The beam section of point k and the point's relative position in it.
+Abschnitt* Stbnwpkt_Abschnitt(int k, double* local) {
+  const Stb_Punkt_Umgebung& u = Stbnwpkt().umgebung;
+  return u.section_of_point ? u.section_of_point(k, local) : Find_Abschnitt_At_ResultPoint(k, nullptr, local, nullptr);
+}
+
 }  // namespace
 
 Stb_Punkt_Umgebung& Stb_Punkt_Umgebung_State() {
@@ -292,10 +298,8 @@ int Get_Punktzahl() {
 }
 
 AbschnittData* Find_Nachweispunkt_Abschnitt(int k, int* section, double* x) {
-  const Stb_Punkt_Umgebung& u = Stbnwpkt().umgebung;
   double local = 0.0;
-  Abschnitt* a = u.section_of_point ? u.section_of_point(k, &local)
-                                    : Find_Abschnitt_At_ResultPoint(k, nullptr, &local, nullptr);
+  Abschnitt* a = Stbnwpkt_Abschnitt(k, &local);
   AbschnittData* data = a && a->member ? a->member->data : nullptr;
   if (!data) return nullptr;
   if (section) *section = a->number;
@@ -361,11 +365,9 @@ int Build_Result_Point_Table() {
   if (!s.points_built) {
     const int n = Get_Punktzahl();
     s.points.assign(static_cast<size_t>(n), Stb_Ergebnispunkt{0, 0, 0, 0, 1e100, 1e100, {}, nullptr, 0.0, 1e100});
-    const Stb_Punkt_Umgebung& u = s.umgebung;
     for (int k = 0; k < n; ++k) {
       double local = 0.0;
-      Abschnitt* a = u.section_of_point ? u.section_of_point(k, &local)
-                                        : Find_Abschnitt_At_ResultPoint(k, nullptr, &local, nullptr);
+      Abschnitt* a = Stbnwpkt_Abschnitt(k, &local);
       Stb_Ergebnispunkt& p = s.points[static_cast<size_t>(k)];
       p.section = a;
       if (a) p.x = a->start_x + local * a->length;
@@ -424,7 +426,13 @@ int Dispatch_Stb_Bemessung(Stb_Nachweis* nw, int point, ResultStateList* list) {
   Split_Punkt_Bewehrung(point, vorhanden, 6);
   p.vorhanden = vorhanden;
   p.index = point;
-  Find_Nachweispunkt_Abschnitt(point, &p.section, &p.x);
+  // The point's section and its position along the member in m, as the
+  // fire design lists name them.
+  double local = 0.0;
+  if (const Abschnitt* a = Stbnwpkt_Abschnitt(point, &local)) {
+    p.section = a->number;
+    p.x = a->start_x + local * a->length;
+  }
   if (s.umgebung.state_header && protocol)
     p.state_header = [](const Stb_Punkt* q, const ResultState* st) {
       // The working copy numbers the library's components 7.. one lower.

@@ -450,6 +450,27 @@ TEST(Nachweispunkt, UserAbortEndsTheRun) {
   EXPECT_EQ(Log::Fatal(), 1);
 }
 
+TEST(Nachweispunkt, DriversGetThePointsSectionAndPositionInMetres) {
+  // Section 4 begins 2.0 m along the pile and is 3.0 m long; the points lie
+  // at its middle: x = 2.0 + 0.5 * 3.0 = 3.5 m (the fire design lists print
+  // it as "Abschnitt 4 bei x = 3.50 m").
+  Pile pile;
+  pile.section.start_x = 2.0;
+  pile.section.length = 3.0;
+  static int seen_section;
+  static double seen_x;
+  seen_section = -1, seen_x = -1.0;
+  Stb_Bemessung_Treiber_State().einachsig = [](Stb_Nachweis*, const Stb_Punkt* p, ResultStateList*, int, FILE*) {
+    seen_section = p->section, seen_x = p->x;
+    return 0;
+  };
+  States s;
+  s.Add(-1, 1000.0);
+  Calc_Stb_Nachweispunkt(&pile.nw, 2, s.List());
+  EXPECT_EQ(seen_section, 4);
+  EXPECT_DOUBLE_EQ(seen_x, 3.5);
+}
+
 TEST(Nachweispunkt, FailedDesignMarksTheSection) {
   // A data error (axis distance 0) marks every state the design applies
   // to, the extreme row of N (component 7) too.
