@@ -266,6 +266,16 @@ int Printf_Into(int slot, int x, int y, int colour, int align, int bold, const c
 
 }  // namespace codedtext_impl
 
+int Coded_Text_Width(const char* text) {
+  using namespace codedtext_impl;
+  if (!text) return 0;
+  const Coded_Text_State saved = g_coded;
+  g_coded.draw = 0;
+  const int end = Render_Coded_Text(4096, 0, 0, text, Count_Columns(text), 0, nullptr);
+  g_coded.slot = saved.slot, g_coded.colour = saved.colour, g_coded.draw = saved.draw;
+  return end;
+}
+
 int View_Area_Printf(int slot, int x, int y, int, int colour, int align, const char* format, ...) {
   va_list args;
   va_start(args, format);

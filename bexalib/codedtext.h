@@ -6,7 +6,7 @@
 // the sheet fonts 4096 (normal) and 4098 (index).
 //
 //   Render_Coded_Text, View_Area_Printf, View_Area_Printf_Bold,
-//   Set_Coded_Text_Target
+//   Set_Coded_Text_Target, Coded_Text_Width
 #pragma once
 
 // The view area, text colour and draw switch the renderer writes with (off:
@@ -25,3 +25,6 @@ int View_Area_Printf(int slot, int x, int y, int font, int colour, int align, co
 // The same, left-aligned and starting bold.
 int View_Area_Printf_Bold(int slot, int x, int y, int flags, int colour, int spare, const char* format, ...)
     __attribute__((format(printf, 7, 8)));
+// The width in pixels that View_Area_Printf gives the (formatted) text;
+// draws nothing and leaves the target as it was. 0 for null.
+int Coded_Text_Width(const char* text);

@@ -12,6 +12,7 @@
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
 #include "platform/vukmsg.h"
+#include "platform/vukfmt.h"
 #include "platform/vukstate.h"
 #include "vuklib/dropdown.h"
 #include "vuklib/viewarea.h"
@@ -257,6 +258,22 @@ void Check_Parameters(int index) {
   }
 }
 
+// A formula under its reference (base line y): the coded text on a pale
+// green frame whose left edge is at x; returns the base line of the next
+// line below the frame.
+int Imperftool_Formula(int slot, int x, int y, const char* text) {
+  const int before = pxQFID();
+  Set_RFont(4096);
+  const int ascent = RFONT_Y0, height = RFONT_HEIGHT;
+  Set_RFont(before);
+  const int base = y + 22;
+  const int top = base - ascent - 4;
+  const int bottom = top + height + 8;
+  View_Area_Add_Frame(slot, x, top, x + Coded_Text_Width(text) + 12, bottom, Nearest_RGB_Color(230, 255, 240));
+  View_Area_Printf(slot, x + 6, base, 0, BLACK_CI, 0, "%s", text);
+  return bottom + ascent + 6;
+}
+
 // The panel of the method from y on; returns the y below it.
 int Draw_Panel(Tool_Sheet& t, int index, int y) {
   Imperfektion_Tool_Parameters& p = g_tool.p;
@@ -340,38 +357,43 @@ int Draw_Panel(Tool_Sheet& t, int index, int y) {
   }
   if (index <= 1) {
     View_Area_Printf(slot, x + 10, y, 0, BLACK_CI, 0, "DIN 1045-1, Kapitel 8.6.2, Gl. (4)");
-    y += 18;
+    y = Imperftool_Formula(slot, x + 30, y, "l╬\\0╬r = " "\xBB" " ╬/.╬r l╬\\col╬r");
     View_Area_Printf(slot, x + 30, y, 0, BLACK_CI, 0, "Ersatzlänge:  l╬\\0╬r = %.2f m", p.effective_length);
     y += 22;
     View_Area_Printf(slot, x + 10, y, 0, BLACK_CI, 0, "DIN 1045-1, Kapitel 7.2, Gl. (4)");
-    y += 18;
+    y = Imperftool_Formula(slot, x + 30, y, "\xBA" "╬\\a1╬r = 1 / (100 ╬/.╬r h╬/0.5╬r) <= 1/200");
     View_Area_Printf(slot, x + 30, y, 0, BLACK_CI, 0, "Schiefstellung gegen die Sollachse:  %s╬\\a1╬r = %.3f %%",
                      "\xBA", p.inclination * 100.0);
     y += 22;
     if (index == 0) {
       View_Area_Printf(slot, x + 10, y, 0, BLACK_CI, 0, "DIN 1045-1, Kapitel 7.2, Gl. (5)");
-      y += 18;
+      y = Imperftool_Formula(slot, x + 30, y, "\xBA" "╬\\n╬r = ((1 + 1/n) / 2)╬/0.5╬r");
       View_Area_Printf(slot, x + 30, y, 0, BLACK_CI, 0, "Reduktionsfaktor aus n:  %s╬\\n╬r = %.3f", "\xBA",
                        p.reduction);
       y += 22;
     }
     View_Area_Printf(slot, x + 10, y, 0, BLACK_CI, 0, "DIN 1045-1, Kapitel 8.6.4, Gl. (33)");
-    y += 18;
+    y = Imperftool_Formula(slot, x + 30, y,
+                index == 0 ? "e╬\\a╬r = " "\xBA" "╬\\a1╬r ╬/.╬r " "\xBA" "╬\\n╬r ╬/.╬r l╬\\0╬r / 2"
+                           : "e╬\\a╬r = " "\xBA" "╬\\a1╬r ╬/.╬r l╬\\0╬r / 2");
     View_Area_Printf_Bold(slot, x + 30, y, 0, BLACK_CI, 0, "Ungewollte Lastausmitte:  e╬\\a╬r = %.3f mm",
                           std::fabs(e) * 1000.0);
     return y + 24;
   }
   const double alpha_h = p.inclination / 0.005;
+  // alpha_m = sqrt(0.5 (1 + 1/m)), in both codes.
+  static const char* const kAlphaM = "\xBA" "╬\\m╬r = (0.5 ╬/.╬r (1 + 1/m))╬/0.5╬r";
   if (index == 4) {
     View_Area_Printf(slot, x + 10, y, 0, BLACK_CI, 0, "EN 1993-1-1, Kapitel 5.3.2, Abschnitt (3)");
+    y = Imperftool_Formula(slot, x + 30, y, Vuk_Format("%s╬\\h╬r = 2 / h╬/0.5╬r,  %s", "\xBA", kAlphaM).c_str());
   } else {
     View_Area_Printf(slot, x + 10, y, 0, BLACK_CI, 0, "EN 1992-1-1, Kapitel 5.8.3.2");
-    y += 18;
+    y = Imperftool_Formula(slot, x + 30, y, "l╬\\0╬r = " "\xBB" " ╬/.╬r l");
     View_Area_Printf(slot, x + 30, y, 0, BLACK_CI, 0, "Knicklänge:  l╬\\0╬r = %.2f m", p.effective_length);
     y += 22;
     View_Area_Printf(slot, x + 10, y, 0, BLACK_CI, 0, "EN 1992-1-1, Kapitel 5.2, Abschnitt (5)");
+    y = Imperftool_Formula(slot, x + 30, y, Vuk_Format("%s╬\\h╬r = 2 / l╬/0.5╬r,  %s", "\xBA", kAlphaM).c_str());
   }
-  y += 18;
   View_Area_Printf(slot, x + 30, y, 0, BLACK_CI, 0, "Abminderungsbeiwert für die Höhe:  %s╬\\h╬r = %.3f", "\xBA",
                    alpha_h);
   y += 20;
@@ -380,13 +402,15 @@ int Draw_Panel(Tool_Sheet& t, int index, int y) {
   y += 22;
   if (index == 4) {
     View_Area_Printf(slot, x + 10, y, 0, BLACK_CI, 0, "EN 1993-1-1, Kapitel 5.3.2, Gleichung (5.5)");
-    y += 18;
+    y = Imperftool_Formula(slot, x + 30, y, "\xDA" " = " "\xDA" "╬\\0╬r ╬/.╬r " "\xBA" "╬\\h╬r ╬/.╬r " "\xBA" "╬\\m╬r");
     View_Area_Printf_Bold(slot, x + 30, y, 0, BLACK_CI, 0, "Schiefstellung:  %s = %.3f %%", "\xDA",
                           Signed(p.inclination * p.reduction) * 100.0);
     return y + 24;
   }
   View_Area_Printf(slot, x + 10, y, 0, BLACK_CI, 0, "EN 1992-1-1, Kapitel 5.2, Gleichung (5.1)");
-  y += 18;
+  y = Imperftool_Formula(slot, x + 30, y,
+              "\xCA" "╬\\i╬r = " "\xCA" "╬\\0╬r ╬/.╬r " "\xBA" "╬\\h╬r ╬/.╬r " "\xBA" "╬\\m╬r,  e╬\\i╬r = " "\xCA"
+              "╬\\i╬r ╬/.╬r l╬\\0╬r / 2");
   View_Area_Printf_Bold(slot, x + 30, y, 0, BLACK_CI, 0, "Neigung:  %s╬\\i╬r = %.3f %%", "\xCA",
                         Signed(p.inclination * p.reduction) * 100.0);
   y += 20;

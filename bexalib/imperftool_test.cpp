@@ -238,6 +238,83 @@ TEST(ImperfektionToolSheet, PanelsShowTheFormulasWithTheirResults) {
   }
 }
 
+// The panel's layout at the last wait: its references to the standards, the
+// frames and the texts, with their places.
+struct Layout_Item {
+  int kind, x1, y1, x2, y2, colour;
+  std::string text;
+};
+std::vector<Layout_Item>& Layout() {
+  static std::vector<Layout_Item> items;
+  return items;
+}
+void Note_Layout() {
+  const int sheet = PS_Top_Sheet();
+  if (!sheet || PS_Sheet_Title(sheet) != "Imperfektion berechnen") return;
+  Layout().clear();
+  for (int slot = 0; slot < kViewAreaSlots; ++slot) {
+    const View_Area* a = View_Area_Record(slot);
+    if (!a) continue;
+    for (const View_Area_Item* it = a->first_item; it; it = it->next)
+      if (it->kind == kVaText || it->kind == kVaRectangle)
+        Layout().push_back({it->kind, it->x1, it->y1, it->x2, it->y2, it->colour, it->text ? it->text : ""});
+  }
+}
+bool Is_Reference(const Layout_Item& it) {
+  return it.kind == kVaText && (it.text.rfind("DIN 1045-1, Kapitel", 0) == 0 || it.text.rfind("EN 199", 0) == 0);
+}
+
+// Each reference to a standard is followed, 20 px further in, by its formula
+// on a pale green frame (230, 255, 240); the result lines come after the
+// frame, and every frame holds a formula.
+TEST(ImperfektionToolSheet, FormulaReferencesShowTheirFormulaOnPaleGreen) {
+  sheet_watch::Sheet_Pictures pictures;
+  const struct {
+    const char* method;
+    size_t references;
+  } cases[] = {
+      {"Schiefstellung nach DIN 1045-1, Kapitel 8.6.4", 4}, {"Vorkrümmung nach DIN 1045-1, Kapitel 8.6.4", 3},
+      {"Schiefstellung nach EC2, Kapitel 5.2", 3},          {"Vorkrümmung nach EC2, Kapitel 5.2", 3},
+      {"Schiefstellung nach EC3, Kapitel 5.3", 2},          {"Vorkrümmung nach EC3, Kapitel 5.3", 0},
+  };
+  for (const auto& c : cases) {
+    Reset_All_State();
+    const int pale_green = Nearest_RGB_Color(230, 255, 240);
+    Set_CallSometimesFunc_to_PS(Note_Layout);
+    Imperfektion_Figure f{};
+    f.kind = 55;
+    f.length = 4.0;
+    Set_Imperfektion_Figure(&f);
+    Start_Script(std::string("click \"") + c.method + "\"\nclick abbrechen\n");
+    Imperfektion_Tool(&kAllMethods);
+    Finish_Script();
+    Set_CallSometimesFunc_to_PS(nullptr);
+    const std::vector<Layout_Item> items = Layout();
+    std::vector<const Layout_Item*> references, frames;
+    for (const Layout_Item& it : items) {
+      if (Is_Reference(it)) references.push_back(&it);
+      if (it.kind == kVaRectangle && it.colour == pale_green) frames.push_back(&it);
+    }
+    ASSERT_EQ(references.size(), c.references) << c.method;
+    ASSERT_EQ(frames.size(), c.references) << c.method;
+    for (size_t i = 0; i < references.size(); ++i) {
+      const Layout_Item& ref = *references[i];
+      const Layout_Item& frame = *frames[i];
+      EXPECT_EQ(frame.x1, ref.x1 + 20) << c.method << ": " << ref.text;
+      EXPECT_GT(frame.y1, ref.y1) << c.method << ": " << ref.text;
+      // Nothing stands between the reference and its frame, and the frame
+      // holds text (the formula).
+      bool inside = false;
+      for (const Layout_Item& it : items) {
+        if (it.kind != kVaText || &it == &ref) continue;
+        EXPECT_FALSE(it.y1 > ref.y1 && it.y1 < frame.y1) << c.method << ": \"" << it.text << "\" after " << ref.text;
+        if (it.x1 > frame.x1 && it.x1 < frame.x2 && it.y1 > frame.y1 && it.y1 < frame.y2) inside = true;
+      }
+      EXPECT_TRUE(inside) << c.method << ": " << ref.text;
+    }
+  }
+}
+
 TEST(ImperfektionToolSheet, CorrectionsTablePickerAndRestraint) {
   sheet_watch::Sheet_Pictures pictures;
   // beta 0 is refused and set back to 2.
