@@ -432,6 +432,27 @@ int Node_Of_Row(const double* row, double* node) {
   return node[0] > 0.0 ? 1 : 0;
 }
 
+// The node function of the generated collectives of Collective_Node_Kind.
+int (*g_collective_node)(const double* row, double* node) = nullptr;
+
+// A kind of `points` points and two components whose generated collectives
+// give two node values by `node` each, as they are superposed or, on the
+// node path, through Node_Data.
+void Collective_Node_Kind(Kind_Fixture& f, int points, int (*node)(const double*, double*), bool node_path) {
+  g_collective_node = node;
+  f.Shape(points, 2);
+  f.nodes.n_nw = 2;
+  f.kind.node_ops = &f.nodes;
+  f.nodes.Lastkollektiv_Node = [](NachweisDaten*, int, const double* row, double* out, Lastkollektiv*,
+                                  const ExtrSlot*) { return g_collective_node(row, out); };
+  if (node_path)
+    f.nodes.Node_Data = [](NachweisDaten*, int, Nachweis_Layout* l) {
+      for (Layout_Row& r : l->rows)
+        if (r.state < 0 && r.pair && r.pair[0]) r.pair[1] = g_collective_node(r.values, r.node);
+      return 0;
+    };
+}
+
 struct Group_Seen {
   int holds = 0;
   std::vector<double> envelope, node_envelope;
@@ -449,17 +470,7 @@ TEST(NachweisCalc, GroupFoldedWithoutRowsGivesTheSameEnvelopes) {
       Group_Seen seen[2];
       for (int keep = 0; keep < 2; ++keep) {
         Kind_Fixture f;
-        f.Shape(3, 2);
-        f.nodes.n_nw = 2;
-        f.kind.node_ops = &f.nodes;
-        f.nodes.Lastkollektiv_Node = [](NachweisDaten*, int, const double* row, double* node, Lastkollektiv*,
-                                        const ExtrSlot*) { return Node_Of_Row(row, node); };
-        if (node_path)
-          f.nodes.Node_Data = [](NachweisDaten*, int, Nachweis_Layout* l) {
-            for (Layout_Row& r : l->rows)
-              if (r.state < 0 && r.pair && r.pair[0]) r.pair[1] = Node_Of_Row(r.values, r.node);
-            return 0;
-          };
+        Collective_Node_Kind(f, 3, &Node_Of_Row, node_path);
         // Per-collective phases (the test group has flag bit 28) keep the rows.
         if (keep)
           f.ops.Exit_LastkollektivGruppenLastkollektiv = [](NachweisDaten*, Nachweis*, LastkollektivGruppe*,
@@ -656,17 +667,7 @@ TEST(NachweisCalc, InitPhaseOfGeneratedCollectivesKeepsNoRows) {
               {"node path", true, 0, 5.0}};
   for (const Way& way : ways) {
     Kind_Fixture f;
-    f.Shape(1, 2);
-    f.nodes.n_nw = 2;
-    f.kind.node_ops = &f.nodes;
-    f.nodes.Lastkollektiv_Node = [](NachweisDaten*, int, const double* row, double* node, Lastkollektiv*,
-                                    const ExtrSlot*) { return Node_Of_Row(row, node); };
-    if (way.node_path)
-      f.nodes.Node_Data = [](NachweisDaten*, int, Nachweis_Layout* l) {
-        for (Layout_Row& r : l->rows)
-          if (r.state < 0 && r.pair && r.pair[0]) r.pair[1] = Node_Of_Row(r.values, r.node);
-        return 0;
-      };
+    Collective_Node_Kind(f, 1, &Node_Of_Row, way.node_path);
     static int refused;
     refused = way.refused;
     f.ops.Init_LastkollektivGruppenLastkollektiv = [](NachweisDaten*, Nachweis*, LastkollektivGruppe*,
@@ -718,17 +719,7 @@ TEST(NachweisCalc, GeneratedGroupEnvelopeTakesTheKindsPointCheck) {
   } ways[] = {{"folded", false, false, 2}, {"kept rows", false, true, 2}, {"node path", true, false, 0}};
   for (const Way& way : ways) {
     Kind_Fixture f;
-    f.Shape(1, 2);
-    f.nodes.n_nw = 2;
-    f.kind.node_ops = &f.nodes;
-    f.nodes.Lastkollektiv_Node = [](NachweisDaten*, int, const double* row, double* node, Lastkollektiv*,
-                                    const ExtrSlot*) { return Stirrups_And_Shear(row, node); };
-    if (way.node_path)
-      f.nodes.Node_Data = [](NachweisDaten*, int, Nachweis_Layout* l) {
-        for (Layout_Row& r : l->rows)
-          if (r.state < 0 && r.pair && r.pair[0]) r.pair[1] = Stirrups_And_Shear(r.values, r.node);
-        return 0;
-      };
+    Collective_Node_Kind(f, 1, &Stirrups_And_Shear, way.node_path);
     if (way.keep)
       f.ops.Exit_LastkollektivGruppenLastkollektiv = [](NachweisDaten*, Nachweis*, LastkollektivGruppe*,
                                                         Lastkollektiv*, Nw_Result*, void*, int) { return 1; };
