@@ -9,6 +9,7 @@
 #include "bexacalc/clcextrem.h"
 #include "bexacalc/grbcallback.h"
 #include "bexacalc/grbinit.h"
+#include "bexacalc/grbload.h"
 #include "bexalib/framelink.h"
 #include "bexalib/bondutil.h"
 #include "bexalib/load.h"
@@ -110,9 +111,11 @@ void Abort_On_Scratch_Failure() {
 }
 
 // The engine's support callback: the support condition's stiffness in the
-// engine's components.
+// engine's components, which under second-order theory the element library
+// carries to the deformed node (a rigid component there a stiff spring).
 int Support_Stiffness_Callback(ClcBexa_Interval_Data* data, double* values, double* matrix) {
-  return BondCond_Node_Stiffness(data, Grb_Component_Index(), Grb_Dimension(), values, matrix);
+  const int flags = BondCond_Node_Stiffness(data, Grb_Component_Index(), Grb_Dimension(), values, matrix);
+  return Grb_Support_Matrix(data, flags, values, matrix);
 }
 
 // The engine carries what the global calculation flags select (torsion or

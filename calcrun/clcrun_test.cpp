@@ -11,7 +11,9 @@
 
 #include "bexacalc/beamhand.h"
 #include "bexacalc/clcbexa.h"
+#include "bexacalc/grbcallback.h"
 #include "bexacalc/grbinit.h"
+#include "bexacalc/grbiter.h"
 #include "bexalib/respoint.h"
 #include "calcrun/achslager.h"
 #include "calcrun/calcmsg.h"
@@ -238,6 +240,45 @@ TEST_F(PileRun, EscapeLeavesNoRunFilesAndTheTreeAsItWas) {
   EXPECT_EQ(Temperaturprofil_Anzahl(), 0) << "the fire profiles are dropped";
   EXPECT_EQ(Calc_Run_Active(), 0);
   EXPECT_EQ(Pfh_Snapshot_Pfahl(), nullptr);
+}
+
+// What the engine's support slot answers for the pile's foot, held rigidly
+// along the axis and in twist: under linear theory the flags and the axial
+// value for the solver to hold, under second-order theory the flags and the
+// axial diagonal of the matrix.
+struct Support_Seen {
+  int linear = -1, second = -1;
+  double linear_axial = 0.0, second_axial = 0.0;
+};
+Support_Seen g_support;
+int Look_At_Foot_Support() {
+  ClcBexa_Interval* foot = ClcBexa_NearestInterval(20.0);
+  const auto slot = Grb_Get_Table()->support_matrix;
+  if (!foot || !slot) return 0;
+  const int n = Grb_Dimension();
+  const int u = Grb_Component_Index()[0];
+  std::vector<double> values(11), m(static_cast<size_t>(n * n));
+  g_support.linear = slot(&foot->data, values.data(), m.data());
+  g_support.linear_axial = values[static_cast<size_t>(u)];
+  Grb_Set_Iteration_Mode(1);
+  g_support.second = slot(&foot->data, values.data(), m.data());
+  g_support.second_axial = m[static_cast<size_t>(u * n + u)];
+  Grb_Set_Iteration_Mode(0);
+  return 1;
+}
+
+// Under second-order theory the pile's support slot hands the support over
+// as a matrix carried to the deformed node, a rigid component as the
+// solver's rigid stiffness; under linear theory as values to hold.
+TEST_F(PileRun, SupportsUnderSecondOrderBecomeAStiffMatrix) {
+  g_support = Support_Seen{};
+  Set_Calc_Run_Step(&Look_At_Foot_Support);
+  Run_Calculation();
+  Set_Calc_Run_Step(nullptr);
+  EXPECT_EQ(g_support.linear, 1);
+  EXPECT_EQ(g_support.linear_axial, -1.0);
+  EXPECT_EQ(g_support.second, 2);
+  EXPECT_EQ(g_support.second_axial, Get_ClcBexa_Rigid_Stiffness());
 }
 
 // The values of the first load the engine holds at the head, by component.

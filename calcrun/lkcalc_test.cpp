@@ -134,12 +134,15 @@ TEST_F(LkCalcRun, SupportValuesOfACollectiveTurnedInZ) {
   ASSERT_NE(rows, nullptr);
   ASSERT_GT(rows->components, 0);
   // Z values (2, 5, 9, 12, 13) against the load case's: turned; the others
-  // as they are.
+  // as they are. The collective is solved by second-order theory, where the
+  // foot's rigid axial support is a spring of 1e12 kN/m: its 1000 kN move
+  // the pile by 1000 / 1e12 m = 1e-6 mm more than in the load case.
   const int turned[kLagerWerte] = {1, 1, -1, 1, 1, -1, 1, 1, 1, -1, 1, 1, -1, -1};
   for (int point = 0; point < rows->components; ++point)
     for (int value = 0; value < kLagerWerte; ++value) {
       const double single = At(cases, 0, point, value);
-      EXPECT_NEAR(At(rows, 0, point, value), turned[value] * single, 1e-9 * (1.0 + std::fabs(single)))
+      const double spring = value == 2 ? 1.0e-6 : 0.0;
+      EXPECT_NEAR(At(rows, 0, point, value), turned[value] * single - spring, 1e-9 * (1.0 + std::fabs(single)))
           << point << " " << value;
     }
 }

@@ -477,6 +477,13 @@ int Ops_Init_Gruppe(NachweisDaten* data, Nachweis* v, LastkollektivGruppe* g, vo
   return ok;
 }
 
+int Ops_Init_Gruppen_Lastkollektiv(NachweisDaten* data, Nachweis* v, LastkollektivGruppe* g, Lastkollektiv* lk,
+                                   void* user, int index) {
+  const int ok = Pvw_Init_LastkollektivGruppenLastkollektiv(data, v, g, lk, user, index);
+  Show_Gen_Lk_Row(lk ? lk->head.number : 0);
+  return ok;
+}
+
 int Ops_Exit_Lastkollektiv(NachweisDaten* data, Nachweis* v, Lastkollektiv* lk, Nw_Result* r, void* user,
                            int index) {
   Remove_Nachweis_Element_Row();
@@ -574,10 +581,11 @@ void Setup_Seite(Seite* s) {
   s->ops.Exit_Extremierung = &Ops_Exit_Extremierung;
   s->ops.Exit_ExtremierungTotal = &Ops_Exit_ExtremierungTotal;
   s->ops.Exit_LastkollektivGruppe = &Ops_Exit_Gruppe;
-  // The viewer files have nothing per generated collective; without these
-  // phases a group folds each of its collectives into its envelopes as it is
-  // read, instead of keeping every collective's rows at every point.
-  s->ops.Init_LastkollektivGruppenLastkollektiv = nullptr;
+  // A generated collective shows its progress row. The viewer files have
+  // nothing per generated collective: without the exit phase a group folds
+  // each of its collectives into its envelopes as it is read, instead of
+  // keeping every collective's rows at every point.
+  s->ops.Init_LastkollektivGruppenLastkollektiv = &Ops_Init_Gruppen_Lastkollektiv;
   s->ops.Exit_LastkollektivGruppenLastkollektiv = nullptr;
   s->ops.Exit_Nachweis = &Ops_Exit_Nachweis;
   for (Nachweis_Kind* k : {&s->lk_kind, &s->lf_kind}) {

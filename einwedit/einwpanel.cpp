@@ -416,9 +416,15 @@ int Set_Alt_Group_Text(int group, const char* text) {
 
 void Update_Category_Labels(int) {
   const int norm = Code_View();
+  // The accidental class in red, the earthquake class in blue, the others
+  // in black (a radio button has no background of its own).
+  const int class_colour[7] = {BLACK_CI, BLACK_CI, BLACK_CI, BLACK_CI, BLACK_CI, Nearest_RGB_Color(200, 0, 0),
+                               Nearest_RGB_Color(0, 0, 200)};
   for (int i = 0; i < 7; ++i)
-    if (g_einwpanel.a_class[i] > 0)
+    if (g_einwpanel.a_class[i] > 0) {
+      Set_TextStyle_of_Button_PS(g_einwpanel.a_class[i], class_colour[i], GetVUKColor(-5));
       Add_Aligned_Connected_Text_to_Button_of_PS(g_einwpanel.a_class[i], Einwpanel_Label(norm >= 0 && norm <= 5 ? norm : 2, i), 2);
+    }
   for (int i = 0; i < 11; ++i)
     if (g_einwpanel.a_sub[i] > 0)
       Add_Aligned_Connected_Text_to_Button_of_PS(g_einwpanel.a_sub[i], Einwpanel_Label(norm >= 0 && norm <= 5 ? norm : 2, 7 + i), 2);

@@ -194,6 +194,34 @@ TEST(EinwirkSheetScriptTest, ActionPanelUnderTheDisplayNorms) {
   EXPECT_EQ(Activities(22), (std::vector<int>{-1, -1, -1, -1, -1, -1, -1, -1, 1, 1, 1}));
 }
 
+// The class labels of the action panel: the accidental class red
+// (200, 0, 0), the earthquake class blue (0, 0, 200), the others black;
+// under the Eurocode norm the accidental class keeps its red.
+TEST(EinwirkSheetScriptTest, AccidentalAndEarthquakeClassLabelsHaveTheirColours) {
+  Load_Case(1, Action(1, 1, 2, 11));
+  Einwirk_Editor_Request request = Default_Einwirk_Request();
+  request.ids[0] = 1;
+  struct Label {
+    const char* text;
+    int rgb;
+  };
+  const struct Case {
+    int norm;
+    std::vector<Label> labels;
+  } cases[] = {{0, {{"Sonderlast", 0xC80000}, {"Erdbeben", 0x0000C8}, {"Vorspannung", 0}, {"Zwang", 0}}},
+               {1, {{"Sonderlast", 0xC80000}}}};
+  for (const Case& c : cases) {
+    Set_Code_View(c.norm);
+    Run_Sheet("key ESC\n", &request);
+    for (const Label& l : c.labels) {
+      int rgb = -1;
+      for (const Screen_Text& t : g_texts)
+        if (t.text == l.text) rgb = t.rgb;
+      EXPECT_EQ(rgb, l.rgb) << l.text << " under norm " << c.norm;
+    }
+  }
+}
+
 // The colour (as 0xRRGGBB) of the panel texts the sheet shows before its
 // first wait; -1 for a text not on the screen.
 std::vector<int> g_text_rgb;

@@ -188,6 +188,7 @@ int Edit_Oli_Props(int mode, Oli_Props* record, int number, double s, int from_e
   g_oli.centre_y += dy;
   View_Area_Delete(area);
   Undefine_Prop_Sheet();
-  if (id == kIdOk) *record = copy;
+  // Either picture closes the sheet; what was ticked in it stays.
+  *record = copy;
   return 1;
 }

@@ -44,8 +44,8 @@ void Copy_Oli_Props(const Oli_Props* src, Oli_Props* dst);
 // "... für Stabpunkte" (mode 2, number = member, s its distance, from_end
 // set when s is measured from the end node); mode 0 first offers the menu
 // of the two standard records (record is not used). 1 after the sheet
-// closed, 0 when mode 0's menu was left without a choice. OK takes the
-// edited values; cancel leaves the record as it was.
+// closed, 0 when mode 0's menu was left without a choice. The edited
+// values go into the record whether OK or cancel closed the sheet.
 int Edit_Oli_Props(int mode, Oli_Props* record, int number, double s, int from_end);
 // Menu callback: keeps the data of the executed item as the menu's choice.
 void Store_Menu_Choice();

@@ -19,7 +19,9 @@ int Run_Sheet(const char* script, int mode, Oli_Props* record) {
   return result;
 }
 
-TEST(OliPropsSheetTest, OkTakesTheChangesCancelLeavesTheRecord) {
+// Either picture closes the sheet and keeps what was ticked in it; the
+// fields not touched keep their values.
+TEST(OliPropsSheetTest, CancelAndOkBothKeepTheChangesMadeInTheSheet) {
   Oli_Props record = *Oli_Props_Member_Standard();
   const Oli_Props before = record;
   EXPECT_EQ(Run_Sheet("sheet \"Umfangseinstellungen für Stabpunkte\"\n"
@@ -28,15 +30,21 @@ TEST(OliPropsSheetTest, OkTakesTheChangesCancelLeavesTheRecord) {
                 "click \"abbrechen\"\n",
                 2, &record),
             1);
-  for (int i = 0; i < kOliPropsFields; ++i) EXPECT_EQ(record.v[i], before.v[i]) << i;
-  EXPECT_EQ(Run_Sheet("check \"Bezeichnungen\" off\n"
-                "check \"Faktorisierung der Kombinationen\" off\n"
+  for (int i = 0; i < kOliPropsFields; ++i) EXPECT_EQ(record.v[i], i == 4 ? 0 : before.v[i]) << i;
+  EXPECT_EQ(Run_Sheet("check \"Faktorisierung der Kombinationen\" off\n"
                 "click OK\n",
                 2, &record),
             1);
   EXPECT_EQ(record.v[4], 0);
   EXPECT_EQ(record.v[8], 0);
   EXPECT_EQ(record.v[1], 1);
+  // A standard record edited through the menu keeps a cancelled change too.
+  EXPECT_EQ(Run_Sheet("menu \"für Stabpunkte\"\n"
+                "check \"Querschnittsinformationen\" off\n"
+                "click \"abbrechen\"\n",
+                0, nullptr),
+            1);
+  EXPECT_EQ(Oli_Props_Member_Standard()->v[0], 0);
 }
 
 TEST(OliPropsSheetTest, NodeLayoutAndTheStandardsMenu) {

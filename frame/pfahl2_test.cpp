@@ -391,6 +391,19 @@ TEST(Pfahl2, AbortInTheVerificationStepLeavesNoRunFiles) {
     EXPECT_FALSE(Component_File_Exists(run_file + 6)) << run_file;
 }
 
+// Every generated collective of a rule group shows its row "Lastkollektiv
+// %d von %d" while the verification combines it: ESC and "yes" at the
+// design's one collective end the run there.
+TEST(Pfahl2, GeneratedCollectiveShowsItsProgressRow) {
+  std::string doc = Fresh_Pfahl2_Document();
+  Started_Program program;
+  ASSERT_TRUE(Load_Pfahl2(program, doc));
+  Set_Gruppe_Lastkollektive_Writer(&Generated_Collectives_With_Design);
+  Press_Key_When_Row_Written("Lastkollektiv 1 von 1", VUK_KEY_ESC);
+  Queue_Message_Answer(1);
+  EXPECT_EQ(Run_Calculation(), 0);
+}
+
 // ESC and "yes" at the second verification's row, after the first wrote
 // its result trees: the trees go with the other run files, each by its
 // name; a neighbour whose identifier begins with this one keeps its own.

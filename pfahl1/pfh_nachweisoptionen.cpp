@@ -219,7 +219,14 @@ int Check_Erste_Seite(int) {
     const Bemop_Seitenwerte& b = Bemop_Seiten();
     const bool crack = w.param.concrete_code == 4 ? b.ec2_rissnachweis : w.param.concrete_code == 0 ? b.d88_rissnachweis
                                                                                                     : b.din_rissnachweis;
-    if (crack) Pfh_Hinweis_Mindestbewehrung(w.pile.pile_kind, w.min_reinforcement == 1);
+    if (crack) {
+      Pfh_Hinweis_Mindestbewehrung(w.pile.pile_kind, w.min_reinforcement == 1);
+      // The pile's circle has one limit diameter: that of the outer bars.
+      const double limit_diameter = w.param.concrete_code == 4   ? b.ec2_ds_rissvert_ol
+                                    : w.param.concrete_code == 0 ? b.d88_ds_rissvert_1
+                                                                 : b.din_ds_rissvert_ol;
+      Pfh_Hinweis_Grenzdurchmesser(w.pile.pile_kind, limit_diameter);
+    }
   }
   w.pile.min_reinforcement = w.min_reinforcement;
   if (s.single) {

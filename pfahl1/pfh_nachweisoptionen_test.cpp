@@ -133,6 +133,35 @@ TEST_F(NachweisoptionenTest, VariantsAreEditedInPlaceAndAnotherCanBeChosen) {
   for (PfhVariante* v : variants) Free_PfhVariante(v);
 }
 
+// Confirming with the crack check on warns of a limit bar diameter below
+// the 12 mm that DIN EN 1536 asks of a bored pile, under either concrete
+// standard; 12 mm, or the crack check switched off, give no hint.
+TEST_F(NachweisoptionenTest, ALimitDiameterBelowTwelveMillimetresIsHinted) {
+  Pile().transverse_loading = 1;
+  Pfh_Hinweis_Flags()[16] = 1;
+  struct Case {
+    const char* name;
+    int code;
+    std::string edit;
+    bool hint;
+  };
+  const Case cases[] = {
+      {"DIN 1045-1, 10 mm", 1, "set \"ds außen\" 10\n", true},
+      {"EN 1992-1-1, 11 mm", 4, "set \"ds außen\" 11\n", true},
+      {"12 mm", 1, "set \"ds außen\" 12\n", false},
+      {"crack check off", 1, "set \"ds außen\" 10\ncheck \"Rissnachweis\" off\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Param().concrete_code = c.code;
+    const std::string hint = c.hint ? "sheet \"Grenzdurchmesser zu klein\"\n"
+                                      "expect text \"DIN EN 1536, Abschnitt 7.5.2.4\"\n"
+                                      "click \"bestätigen\"\n"
+                                    : "";
+    EXPECT_EQ(Run("tab \"Nachweise\"\n" + c.edit + "click \"bestätigen\"\n" + hint), 1);
+  }
+}
+
 // The grade lists of the design options page show their entries in the list
 // colours: the user-defined grade " frei" blue, an old-code grade green (the
 // open list marks the chosen entry in its own colour).

@@ -207,7 +207,8 @@ int Add_Alternativ_Button_to_PS(int x, int y, int id, int activity, int* value, 
 int Add_Alternativ_Button_to_PS(int x, int y, int id, int activity, int* value, int own_value,
                                 const PS_Raster* face);
 // A text attached to a control (its label): alignment 1 left of it, 2 right
-// of it, 3 above it; drawn with the control.
+// of it, 3 above it; drawn with the control, in its text colour (grey while
+// the control is inactive).
 void Add_Aligned_Connected_Text_to_Button_of_PS(int control, const char* text, int alignment);
 // A help button ("?"): a click shows the help of the key; it never ends the
 // edit.
@@ -220,7 +221,8 @@ void Set_Escape_Area_to_MouseMoveEvent(int control);
 void Resize_Escape_Area_of_PS(int control, int x1, int y1, int x2, int y2);
 // The button's comment (shown as its hint; also its label).
 void Set_Comment_to_Button_PS(int control, const char* comment);
-// Text and background colour of a text button.
+// Text and background colour of a text button; the text colour also draws
+// a check box's or radio button's mark and attached label.
 void Set_TextStyle_of_Button_PS(int control, int text_colour, int back_colour);
 // Whether the button shows itself pressed while clicked (recorded).
 void Change_Action_State_PS(int control, int state);

@@ -186,7 +186,8 @@ void Draw_Connected(const Control& c) {
   const int w = Propsheet_Text_Width(c.connected);
   const int h = c.y2 - c.y1;
   const int base = c.y1 + h / 2 + 5;
-  const int colour = Takes_Input(c) ? kPropsheetText : kGreyText;
+  // A label takes its control's text colour (Set_TextStyle_of_Button_PS).
+  const int colour = Takes_Input(c) ? c.text_colour : kGreyText;
   switch (c.connected_align) {
     case 2:
       Text_At(c.x2 + 6, base, c.connected, colour);

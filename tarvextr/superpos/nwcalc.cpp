@@ -14,6 +14,7 @@ using nwcalc_internal::Number;
 using nwcalc_internal::Phases;
 using nwcalc_internal::Fold_Node;
 using nwcalc_internal::Generated_Phases;
+using nwcalc_internal::Generated_Rows_Kept;
 using nwcalc_internal::Point_Data;
 using nwcalc_internal::Mark_Slots;
 
@@ -328,11 +329,15 @@ int Generated_Nodes(const Phases& ph, const Node_Ops* nodes, Nachweis* v, Lastko
 
 // Generated_Nodes for one collective while the group is superposed, for a
 // group whose rows are not kept: the same node values, folded alike.
+// In per-collective mode each collective's init phase comes first; its 0
+// leaves that collective's node values out.
 struct Generated_Fold {
   const Phases* ph;
   const Node_Ops* nodes;
+  Nachweis* v;
   LastkollektivGruppe* g;
   Nw_Result* r;
+  bool per_collective;
   std::vector<double> zero_row, node_row;
 };
 
@@ -341,6 +346,10 @@ int Fold_Generated(int c, const ResultMatrix* rows, void* user) {
   if (!f->nodes || !f->nodes->Lastkollektiv_Node) return 1;
   Nw_Result* r = f->r;
   Lastkollektiv* k = Get_Gruppe_Lastkollektiv(f->g, c);
+  const Phases& ph = *f->ph;
+  if (f->per_collective && ph.ops->Init_LastkollektivGruppenLastkollektiv &&
+      !ph.ops->Init_LastkollektivGruppenLastkollektiv(ph.data, f->v, f->g, k, ph.user, -1))
+    return 1;
   const ExtrTreeOrigin tree{nullptr, c, -1, k, nullptr, f->g, nullptr};
   const ExtrOrigin named{kOrigin_Tree | kOrigin_Tree_Entries | kOrigin_Tree_No_Lk, 1.0f, 1.0f, &tree, -1};
   for (int i = 0; i < r->n_pnt; ++i) {
@@ -391,19 +400,25 @@ int Group_Into(Nachweis* v, LastkollektivGruppe* g, Nw_Result* target, Nw_Result
     exit(nullptr);
     return 0;
   }
-  // Without per-collective phases the generated collectives' node values
-  // are folded as each collective is superposed, and the group keeps no rows
-  // (with hundreds of collectives they were most of the run's memory).
+  // Without a per-collective exit phase the generated collectives' node
+  // values are folded as each collective is superposed, and the group keeps
+  // no rows (with hundreds of collectives they were most of the run's memory).
   const Node_Ops* group_nodes = ph.Nodes(index);
   const int group_flags = Get_Gruppe_Flags(g);
-  const bool fold = (group_flags & 1) && !Generated_Phases(ph, group_flags);
+  const bool fold = (group_flags & 1) && !Generated_Rows_Kept(ph, group_flags);
   Nw_Result* r = fold ? Create_LastkollektivGruppe_Envelope(g, index) : Create_LastkollektivGruppe_Result(g, index);
   if (!r) {
     Log_Nachweis_Error("Calc_LastkollektivGruppe_Nachweis_Result: Create_LastkollektivGruppe_Result == NULL");
     exit(nullptr);
     return 0;
   }
-  Generated_Fold folding{&ph, group_nodes, g, r, std::vector<double>(static_cast<size_t>(std::max(r->n_lf, 1)), 0.0),
+  Generated_Fold folding{&ph,
+                         group_nodes,
+                         v,
+                         g,
+                         r,
+                         Generated_Phases(ph, group_flags),
+                         std::vector<double>(static_cast<size_t>(std::max(r->n_lf, 1)), 0.0),
                          std::vector<double>(static_cast<size_t>(std::max(r->n_nw, 1)), 0.0)};
   const bool whole = source->Lastkollektiv_Values != nullptr;
   Gruppe_Context ctx{0,

@@ -36,6 +36,13 @@ inline bool Generated_Phases(const Phases& ph, int group_flags) {
          (ph.ops->Init_LastkollektivGruppenLastkollektiv || ph.ops->Exit_LastkollektivGruppenLastkollektiv);
 }
 
+// Whether such a group keeps every generated collective's rows: only the
+// exit phase is handed a collective's result; without it each collective is
+// folded into the envelopes as it is read (the init phase needs no rows).
+inline bool Generated_Rows_Kept(const Phases& ph, int group_flags) {
+  return Generated_Phases(ph, group_flags) && ph.ops->Exit_LastkollektivGruppenLastkollektiv;
+}
+
 // The number of a record of the tree (its header's); 0 for NULL.
 inline int Number(const void* record) { return record ? static_cast<const VUKParam*>(record)->number : 0; }
 

@@ -432,6 +432,27 @@ int Node_Of_Row(const double* row, double* node) {
   return node[0] > 0.0 ? 1 : 0;
 }
 
+// The node function of the generated collectives of Collective_Node_Kind.
+int (*g_collective_node)(const double* row, double* node) = nullptr;
+
+// A kind of `points` points and two components whose generated collectives
+// give two node values by `node` each, as they are superposed or, on the
+// node path, through Node_Data.
+void Collective_Node_Kind(Kind_Fixture& f, int points, int (*node)(const double*, double*), bool node_path) {
+  g_collective_node = node;
+  f.Shape(points, 2);
+  f.nodes.n_nw = 2;
+  f.kind.node_ops = &f.nodes;
+  f.nodes.Lastkollektiv_Node = [](NachweisDaten*, int, const double* row, double* out, Lastkollektiv*,
+                                  const ExtrSlot*) { return g_collective_node(row, out); };
+  if (node_path)
+    f.nodes.Node_Data = [](NachweisDaten*, int, Nachweis_Layout* l) {
+      for (Layout_Row& r : l->rows)
+        if (r.state < 0 && r.pair && r.pair[0]) r.pair[1] = g_collective_node(r.values, r.node);
+      return 0;
+    };
+}
+
 struct Group_Seen {
   int holds = 0;
   std::vector<double> envelope, node_envelope;
@@ -449,17 +470,7 @@ TEST(NachweisCalc, GroupFoldedWithoutRowsGivesTheSameEnvelopes) {
       Group_Seen seen[2];
       for (int keep = 0; keep < 2; ++keep) {
         Kind_Fixture f;
-        f.Shape(3, 2);
-        f.nodes.n_nw = 2;
-        f.kind.node_ops = &f.nodes;
-        f.nodes.Lastkollektiv_Node = [](NachweisDaten*, int, const double* row, double* node, Lastkollektiv*,
-                                        const ExtrSlot*) { return Node_Of_Row(row, node); };
-        if (node_path)
-          f.nodes.Node_Data = [](NachweisDaten*, int, Nachweis_Layout* l) {
-            for (Layout_Row& r : l->rows)
-              if (r.state < 0 && r.pair && r.pair[0]) r.pair[1] = Node_Of_Row(r.values, r.node);
-            return 0;
-          };
+        Collective_Node_Kind(f, 3, &Node_Of_Row, node_path);
         // Per-collective phases (the test group has flag bit 28) keep the rows.
         if (keep)
           f.ops.Exit_LastkollektivGruppenLastkollektiv = [](NachweisDaten*, Nachweis*, LastkollektivGruppe*,
@@ -635,6 +646,64 @@ struct Tie_Seen {
 Tie_Seen g_tie_seen;
 int g_row_checks = 0;
 
+// The generated collectives seen by an init phase, and the rows a group
+// kept for them.
+std::vector<int> g_inits;
+int g_kept_rows = -1;
+
+// An init phase alone asks for no rows: it is called for each generated
+// collective in order, on the superposition path and on the node path, and
+// the group still folds its collectives as they are read. On the
+// superposition path a 0 leaves that collective's node values out: a =
+// (1, 2) and b = (0.5, 0.5) make the collectives a, a + 2b and a + b with
+// the sums 3, 5 and 4, so 5 is the largest, 4 without the second.
+TEST(NachweisCalc, InitPhaseOfGeneratedCollectivesKeepsNoRows) {
+  struct Way {
+    const char* name;
+    bool node_path;
+    int refused;  // the collective whose init answers 0 (0: none)
+    double largest_sum;
+  } ways[] = {{"superposition", false, 0, 5.0}, {"superposition, second refused", false, 2, 4.0},
+              {"node path", true, 0, 5.0}};
+  for (const Way& way : ways) {
+    Kind_Fixture f;
+    Collective_Node_Kind(f, 1, &Node_Of_Row, way.node_path);
+    static int refused;
+    refused = way.refused;
+    f.ops.Init_LastkollektivGruppenLastkollektiv = [](NachweisDaten*, Nachweis*, LastkollektivGruppe*,
+                                                      Lastkollektiv* k, void*, int) {
+      g_inits.push_back(k->head.number);
+      return k->head.number == refused ? 0 : 1;
+    };
+    f.ops.Exit_LastkollektivGruppe = [](NachweisDaten*, Nachweis*, LastkollektivGruppe*, Nw_Result* r, void*,
+                                        int) {
+      g_kept_rows = r ? r->n_lk : -1;
+      g_group_seen = Group_Seen{};
+      if (r) {
+        const ExtremalMatrix n = Nw_Result_Node_Envelope(r);
+        g_group_seen.node_envelope.push_back(Get_Extremal_Max_Rows(&n, 0)[0]);
+      }
+      return 1;
+    };
+    g_inits.clear();
+    g_kept_rows = -1;
+    Lastfall* a = f.Case(f.c.Action(0, kKlasseStaendig, 1), 1, {1.0, 2.0});
+    Lastfall* b = f.Case(f.c.Action(1, kKlasseVeraenderlich, 2), 2, {0.5, 0.5});
+    Nachweis* v = f.Verification(1);
+    LastkollektivGruppe* group = nw_testing::Add_Group(v, 1, 3);
+    const double factors[3][2] = {{1.0, 0.0}, {1.0, 2.0}, {1.0, 1.0}};
+    for (int k = 0; k < 3; ++k) {
+      Add_Lastkollektiv_Entry(Get_Gruppe_Lastkollektiv(group, k), 2, a, factors[k][0], 1.0);
+      if (factors[k][1] != 0.0) Add_Lastkollektiv_Entry(Get_Gruppe_Lastkollektiv(group, k), 2, b, factors[k][1], 1.0);
+    }
+    ASSERT_EQ(Calc_Nachweis_Result(f.tree, nullptr, -1, nullptr, nullptr), 1) << way.name;
+    EXPECT_EQ(g_inits, (std::vector<int>{1, 2, 3})) << way.name;
+    EXPECT_EQ(g_kept_rows, 0) << way.name << ": no rows kept";
+    ASSERT_EQ(g_group_seen.node_envelope.size(), 1u) << way.name;
+    EXPECT_DOUBLE_EQ(g_group_seen.node_envelope[0], way.largest_sum) << way.name;
+  }
+}
+
 // A generated group's node envelope is settled by the kind's point check
 // like every other envelope, once its collectives are all in; the rows are
 // not checked again. Two collectives need the same stirrups: G alone (no
@@ -650,17 +719,7 @@ TEST(NachweisCalc, GeneratedGroupEnvelopeTakesTheKindsPointCheck) {
   } ways[] = {{"folded", false, false, 2}, {"kept rows", false, true, 2}, {"node path", true, false, 0}};
   for (const Way& way : ways) {
     Kind_Fixture f;
-    f.Shape(1, 2);
-    f.nodes.n_nw = 2;
-    f.kind.node_ops = &f.nodes;
-    f.nodes.Lastkollektiv_Node = [](NachweisDaten*, int, const double* row, double* node, Lastkollektiv*,
-                                    const ExtrSlot*) { return Stirrups_And_Shear(row, node); };
-    if (way.node_path)
-      f.nodes.Node_Data = [](NachweisDaten*, int, Nachweis_Layout* l) {
-        for (Layout_Row& r : l->rows)
-          if (r.state < 0 && r.pair && r.pair[0]) r.pair[1] = Stirrups_And_Shear(r.values, r.node);
-        return 0;
-      };
+    Collective_Node_Kind(f, 1, &Stirrups_And_Shear, way.node_path);
     if (way.keep)
       f.ops.Exit_LastkollektivGruppenLastkollektiv = [](NachweisDaten*, Nachweis*, LastkollektivGruppe*,
                                                         Lastkollektiv*, Nw_Result*, void*, int) { return 1; };

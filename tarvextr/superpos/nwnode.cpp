@@ -14,6 +14,7 @@
 
 using nwcalc_internal::Fold_Node;
 using nwcalc_internal::Generated_Phases;
+using nwcalc_internal::Generated_Rows_Kept;
 using nwcalc_internal::Mark_Slots;
 using nwcalc_internal::Number;
 using nwcalc_internal::Phases;
@@ -384,10 +385,10 @@ int Fill_Nachweis_Node_Data(Nachweis* v, Nw_Result** result, int index) {
         return 0;
       }
       // The generated collectives' rows are kept only for the per-collective
-      // phases; otherwise each is folded into the envelopes as it is read
+      // exit phase; otherwise each is folded into the envelopes as it is read
       // (with hundreds of collectives the rows were most of the run's memory).
       const int group_flags = Get_Gruppe_Flags(g);
-      const bool keep_rows = !(group_flags & 1) || Generated_Phases(ph, group_flags);
+      const bool keep_rows = !(group_flags & 1) || Generated_Rows_Kept(ph, group_flags);
       Nw_Result* r =
           keep_rows ? Create_LastkollektivGruppe_Result(g, index) : Create_LastkollektivGruppe_Envelope(g, index);
       if (!r) {

@@ -25,7 +25,7 @@
 //             Calc_Part_Shear_Centre, Line_Shear_Values_At, Line_Point_Values_At,
 //             Scan_Line_Extremes, Calc_Extreme_Shear_Values, Interpolate_Flow
 // Warping:    Calc_Warping, _Calc_Part_Warping, Line_Warping_At, Shift_Line_Warping,
-//             Calc_Line_Warping_Integrals
+//             Normalise_Part_Warping(_Safe), Calc_Line_Warping_Integrals
 #pragma once
 
 #include <cstdint>
@@ -287,6 +287,27 @@ struct DWQB_Warping_Shift {
   double a, py, pz;
 };
 int Shift_Line_Warping(DWQB_Tree_Node* line_node, const DWQB_Warping_Shift* shift);
+// The normalisation walk over the parts: the section node whose warping
+// sums follow the parts', the pass (0: each part's mean goes; 1: besides,
+// the constant of a common twist about the shear centre (c2, c1) = (yM, zM)),
+// the number of parts, the shift of the part at hand, and the sums pass 0
+// collects over the parts when there is more than one: ∫y·y_p, ∫y·z_p and
+// ∫z·z_p with (y_p, z_p) the part's centroid.
+struct DWQB_Warping_Walk {
+  DWQB_Tree_Node* parent;
+  int mode;
+  int members;
+  double c1, c2;
+  DWQB_Warping_Shift shift;
+  double sums[3];
+};
+// The part's ordinates less f, its mean (pass 1: plus c1·(y_p − yP) +
+// c2·(zP − z_p), P the parent's centroid): the part's and the parent's
+// warping integrals change alike; f and P's centroid become the walk's
+// shift. 1. The safe form, the walk's group callback, does nothing unless
+// both are given.
+int Normalise_Part_Warping(DWQB_Tree_Node* part, DWQB_Warping_Walk* walk);
+int Normalise_Part_Warping_Safe(DWQB_Tree_Node* part, void* walk);
 void Calc_Line_Warping_Integrals();
 
 // Thickness of a line at xi and its reciprocal (0 for zero thickness).

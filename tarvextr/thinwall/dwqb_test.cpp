@@ -928,6 +928,41 @@ TEST_F(DwqbTest, TwoSeparateWallsOnTheWingedPath) {
   EXPECT_NEAR(DWQB().values.Iy, 2 * (10.0 / 12 + 10 * 100), 1e-9);
 }
 
+// Two flat plates 10 × 1, 20 apart, twist together about the middle between
+// them: the shear centre lies there by symmetry, and each plate warps as an
+// I-section's flange does, Iω = 2·(h/2)²·t·b³/12 = 2·100·1000/12 (the
+// flanges' Iω = I_f·h²/2 of the I without its web). Moved or with a plate
+// walked the other way the section gives the same.
+TEST_F(DwqbTest, SeparatePartsWarpAboutOneShearCentre) {
+  struct Case {
+    const char* name;
+    double dy, dz;
+    bool reversed;
+  } cases[] = {{"at the origin", 0, 0, false}, {"moved", 30, -40, false}, {"second plate reversed", 0, 0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset_DWQB();
+    Add_DWQB_Node(1, c.dy, c.dz);
+    Add_DWQB_Node(2, c.dy + 10, c.dz);
+    Add_DWQB_Node(3, c.dy, c.dz + 20);
+    Add_DWQB_Node(4, c.dy + 10, c.dz + 20);
+    Add_DWQB_Line_T(1, 1, 2, 1);
+    if (c.reversed)
+      Add_DWQB_Line_T(2, 4, 3, 1);
+    else
+      Add_DWQB_Line_T(2, 3, 4, 1);
+    ASSERT_EQ(Chaos(), 0);
+    ASSERT_EQ(DWQB_Result_Root()->child_count, 2);
+    // Across their centre lines the plates have no second moment of their
+    // own: the regularised tensor leaves a few 1e-8.
+    EXPECT_NEAR(DWQB().values.yM, c.dy + 5, 1e-6);
+    EXPECT_NEAR(DWQB().values.zM, c.dz + 10, 1e-6);
+    EXPECT_NEAR(DWQB().values.Iw, 2 * 100 * 1000.0 / 12, 1e-6);
+  }
+  DWQB_Warping_Walk walk{};
+  EXPECT_EQ(Normalise_Part_Warping_Safe(nullptr, &walk), 1) << "the safe form without a part";
+}
+
 TEST_F(DwqbSimpleTest, TwoCellBox) {
   // As on the winged path: It of the outer cell by symmetry.
   Reset_DWQB();

@@ -92,14 +92,11 @@ int _Calc_Part_Warping(DWQB_Tree_Node* part) {
   return n;
 }
 
-int Shift_Line_Warping(DWQB_Tree_Node* r, const DWQB_Warping_Shift* s) {
-  DWQB_Line* l = r->line;
-  if (!l) return 1;
-  const double a = s->a;
-  const double* c = &r->slot[kSlotCentre];
-  l->w_start -= a, l->w_end -= a;
-  r->pole_y = s->py, r->pole_z = s->pz;
-  double* w = r->w_int;
+namespace {
+
+// The seven warping integrals w of an area block c (A, ∫y, ∫z, ∫y², ∫yz,
+// ∫z²) for the ordinates less a.
+void Warp_Shift_Integrals(double* w, const double* c, double a) {
   w[3] += a * (a * c[0] - 2 * w[0]);
   w[0] -= a * c[0];
   w[1] -= a * c[1];
@@ -107,7 +104,47 @@ int Shift_Line_Warping(DWQB_Tree_Node* r, const DWQB_Warping_Shift* s) {
   w[4] -= a * c[3];
   w[5] -= a * c[4];
   w[6] -= a * c[5];
+}
+
+}  // namespace
+
+int Shift_Line_Warping(DWQB_Tree_Node* r, const DWQB_Warping_Shift* s) {
+  DWQB_Line* l = r->line;
+  if (!l) return 1;
+  l->w_start -= s->a, l->w_end -= s->a;
+  r->pole_y = s->py, r->pole_z = s->pz;
+  Warp_Shift_Integrals(r->w_int, &r->slot[kSlotCentre], s->a);
   return 1;
+}
+
+int Normalise_Part_Warping(DWQB_Tree_Node* n, DWQB_Warping_Walk* k) {
+  const double* c = &n->slot[kSlotCentre];
+  const double A = c[0];
+  double f = A != 0.0 ? n->w_int[0] / A : 0.0;
+  DWQB_Tree_Node* p = k->parent;
+  double py = 0.0, pz = 0.0;
+  if (p && p->slot[kSlotCentre] != 0.0) {
+    py = p->slot[kSlotCentre + 1] / p->slot[kSlotCentre];
+    pz = p->slot[kSlotCentre + 2] / p->slot[kSlotCentre];
+  }
+  if (k->mode == 1 && A != 0.0) f += (c[1] / A - py) * k->c1 + (pz - c[2] / A) * k->c2;
+  k->shift = DWQB_Warping_Shift{f, py, pz};
+  double before[7];
+  std::copy_n(n->w_int, 7, before);
+  Warp_Shift_Integrals(n->w_int, c, f);
+  if (p)
+    for (int i = 0; i < 7; ++i) p->w_int[i] += n->w_int[i] - before[i];
+  if (k->mode != 1 && k->members > 1 && A != 0.0) {
+    k->sums[0] += c[1] * c[1] / A;
+    k->sums[1] += c[1] * c[2] / A;
+    k->sums[2] += c[2] * c[2] / A;
+  }
+  return 1;
+}
+
+int Normalise_Part_Warping_Safe(DWQB_Tree_Node* n, void* k) {
+  if (!n || !k) return 1;
+  return Normalise_Part_Warping(n, static_cast<DWQB_Warping_Walk*>(k));
 }
 
 namespace {
@@ -126,6 +163,32 @@ void Line_Warping_Integrals(DWQB_Tree_Node* r) {
   });
 }
 
+// Separate parts twist together about one shear centre M: a part's
+// ordinates about the origin then have the mean yM·z_p − zM·y_p (its
+// centroid, up to a constant of all parts), which pass 1 gives them with
+// (c1, c2) = (zM, yM). M makes ∫ω·y dA and ∫ω·z dA of the ordinates about M
+// vanish: with O the parts' own second moments (the section's about the
+// origin less Σ A_p·y_p², Σ A_p·y_p·z_p, Σ A_p·z_p²) and W the products
+// ∫ω·(y − yP), ∫ω·(z − zP) of pass 0, O·(zM, −yM) = −W, solved for M's
+// offset from the centroid P: parts without own moments in a direction
+// (flat plates in a row) keep P there.
+void Warp_Common_Twist(const DWQB_Tree_Node* root, DWQB_Warping_Walk* k) {
+  const double* s = &root->slot[kSlotCentre];
+  const double A = s[0];
+  k->c1 = k->c2 = 0.0;
+  if (A == 0.0) return;
+  const double yP = s[1] / A, zP = s[2] / A;
+  const double Oyy = s[3] - k->sums[0], Oyz = s[4] - k->sums[1], Ozz = s[5] - k->sums[2];
+  const double* w = root->w_int;
+  const double Wy = w[1] - yP * w[0], Wz = w[2] - zP * w[0];
+  const double Ry = -Wy - Oyy * zP + Oyz * yP, Rz = -Wz - Oyz * zP + Ozz * yP;
+  double a = Oyy, b = Ozz, o = Oyz, inv = 0.0;
+  Regularize_Tensor(&a, &b, &o, &inv);
+  const double dz = inv * (b * Ry - o * Rz), minus_dy = inv * (a * Rz - o * Ry);
+  k->c1 = zP + dz;
+  k->c2 = yP - minus_dy;
+}
+
 }  // namespace
 
 void Calc_Line_Warping_Integrals() {
@@ -133,16 +196,23 @@ void Calc_Line_Warping_Integrals() {
   if (!c.root || !c.order) return;
   for (int i = 0; i < c.order->child_count; ++i) Line_Warping_Integrals(c.order->children[i]);
   Sum_Group_Values_Short(c.root);
-  // The mean ordinate goes; the centroid of the centre lines becomes every
-  // line's reference point of the ordinates.
-  const double A = c.root->slot[kSlotCentre];
-  DWQB_Warping_Shift s{};
-  if (A != 0.0) {
-    s.a = c.root->w_int[0] / A;
-    s.py = c.root->slot[kSlotCentre + 1] / A;
-    s.pz = c.root->slot[kSlotCentre + 2] / A;
+  // Each part's mean ordinate goes; the centroid of the centre lines becomes
+  // every line's reference point of the ordinates.
+  DWQB_Warping_Walk k{};
+  k.parent = c.root;
+  k.members = c.root->child_count;
+  DWQB_Iterator walk{};
+  walk.group_before = &Normalise_Part_Warping_Safe;
+  walk.line_entry = [](DWQB_Tree_Node* line, void* u) {
+    return Shift_Line_Warping(line, &static_cast<DWQB_Warping_Walk*>(u)->shift);
+  };
+  walk.user = &k;
+  Iterate_Groups(&walk);
+  if (k.members > 1) {
+    Warp_Common_Twist(c.root, &k);
+    k.mode = 1;
+    Iterate_Groups(&walk);
   }
-  for (int i = 0; i < c.order->child_count; ++i) Shift_Line_Warping(c.order->children[i], &s);
   Sum_Group_Values_Short(c.root);
   Calc_Part_Shear_Centre(c.root, &c.sc_tree);
   c.cur_sc = &c.sc_tree;
