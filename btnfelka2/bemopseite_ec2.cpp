@@ -1059,7 +1059,7 @@ void Bs_Ermuedung(Bs_Seite& g) {
   Zeichner& z = g.z;
   Bemop_Satz& s = g.s;
   int& y = g.y;
-  if (g.A({56, 84, 94, 58})) {
+  if (g.A({56, 84, 94, 58}) || !Get_Bemop_Ermuedung_Angeboten()) {
     *s.ermuedungsnachweis = 0;
     return;
   }

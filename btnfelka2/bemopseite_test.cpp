@@ -126,6 +126,29 @@ TEST_F(Pages, Ec2PageOfANewRecordShowsItsGroupsInOrder) {
   EXPECT_TRUE(Items(area).empty());
 }
 
+// A program whose members get no fatigue verification (the pile) does not
+// offer the check on the DIN 1045-1 and EC 2 pages: the box is gone and its
+// page variable off; the other checks stay.
+TEST_F(Pages, FatigueCheckOnlyWhereOffered) {
+  AppGuard app(0);
+  for (const bool din : {false, true}) {
+    SCOPED_TRACE(din ? "DIN 1045-1" : "EC 2");
+    for (const int offered : {1, 0}) {
+      Load();
+      Set_Bemop_Ermuedung_Angeboten(offered);
+      if (din)
+        Define_Bemop_Seite_DIN1045_1(area, 4);
+      else
+        Define_Bemop_Seite_EC2(area, 4);
+      Set_Bemop_Ermuedung_Angeboten(1);
+      EXPECT_EQ(Has(area, "Ermüdungsnachweis"), offered == 1);
+      EXPECT_EQ(din ? p.din_ermuedungsnachweis : p.ec2_ermuedungsnachweis, offered);
+      EXPECT_TRUE(Has(area, "Rissnachweis"));
+      EXPECT_TRUE(Has(area, "Spannungsnachweis"));
+    }
+  }
+}
+
 TEST_F(Pages, BridgeProgramsShowEc22AndTheB500BHint) {
   AppGuard app(114);
   Load();

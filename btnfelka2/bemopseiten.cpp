@@ -18,6 +18,7 @@ struct Einstellungen_State {
   int global_flag = 1;
   int expositionsklassen = 0;
   int optionsmaske = 23;
+  int ermuedung_angeboten = 1;
   int buegelspalte = 0;
   void* kontext = nullptr;
   Bemop_Layout_Werte layout;
@@ -38,6 +39,8 @@ int Set_Bemop_Expositionsklassen(int flag) { return g_einstellungen.expositionsk
 int Get_Bemop_Expositionsklassen() { return g_einstellungen.expositionsklassen; }
 int Set_Bemop_Optionsmaske(int maske) { return g_einstellungen.optionsmaske = maske; }
 int Get_Bemop_Optionsmaske() { return g_einstellungen.optionsmaske; }
+int Set_Bemop_Ermuedung_Angeboten(int on) { return g_einstellungen.ermuedung_angeboten = on; }
+int Get_Bemop_Ermuedung_Angeboten() { return g_einstellungen.ermuedung_angeboten; }
 int Set_Bemop_Buegelspalte(int on) { return g_einstellungen.buegelspalte = on; }
 int Get_Bemop_Buegelspalte() { return g_einstellungen.buegelspalte; }
 void* Set_Bemop_Kontext(void* kontext) { return g_einstellungen.kontext = kontext; }

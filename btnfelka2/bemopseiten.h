@@ -7,7 +7,8 @@
 // DIN 1045-1 and the EC 2 set of the working copy.
 //
 //   Set_Bemop_Normstufe, Set_Bemop_Global_Flag, Set_Bemop_Expositionsklassen,
-//   Set_Bemop_Optionsmaske, Set_Bemop_Buegelspalte, Set_Bemop_Kontext   settings (and getters)
+//   Set_Bemop_Optionsmaske, Set_Bemop_Ermuedung_Angeboten, Set_Bemop_Buegelspalte,
+//   Set_Bemop_Kontext                               settings (and getters)
 //   Set_Bemop_Seitenbreite, Set_Bemop_Ursprung, Set_Stbemop_Sheet_Titel,
 //   Bemop_Layout                                    layout values
 //   Set_Bemop_Seitenhoehe                           older name of the width setter
@@ -32,6 +33,10 @@ int Get_Bemop_Expositionsklassen();
 // Codes offered: 2 DIN 1045 (7.88), 4 DIN 1045-1, 16 EC 2 (initially 23).
 int Set_Bemop_Optionsmaske(int maske);
 int Get_Bemop_Optionsmaske();
+// The fatigue check is offered on the DIN 1045-1 and EC 2 pages (initially
+// 1); a program whose members get no fatigue verification switches it off.
+int Set_Bemop_Ermuedung_Angeboten(int on);
+int Get_Bemop_Ermuedung_Angeboten();
 // The stirrup base-reinforcement column of the member tables (initially 0).
 int Set_Bemop_Buegelspalte(int on);
 int Get_Bemop_Buegelspalte();

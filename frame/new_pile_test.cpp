@@ -21,15 +21,7 @@
 
 namespace new_pile_test {
 
-// The script of a person at the main window: each command bar runs when
-// the mouse comes onto it from below; the next move finds the button.
-std::string Bar_Button(int x) {
-  char text[200];
-  std::snprintf(text, sizeof text,
-                "mouse %d 300 move\nmouse %d 30 move\nmouse %d 25 move\nmouse %d 25 press\nmouse %d 25 release\n", x,
-                x, x, x, x);
-  return text;
-}
+using frame_testing::Bar_Button;
 constexpr int kBoden = 58, kGeometrie = 94, kEinwirkungen = 130, kBelastung = 166, kBerechnung = 290, kDruckmanager = 555,
               kEnde = 625;
 

@@ -324,9 +324,11 @@ std::map<int, Foot_Values> Foot_Of_Verification_Sets(const std::string& list) {
 
 // Each verification set's foot reactions are its own collectives': Fz runs
 // over the negated axial force at the foot (the support pushes back on a
-// pile in compression). "Bemessung" (1) and GEO-2 (2) hold 1.35 G + 1.5 Q
+// pile in compression). "Bemessung" (1) and GEO-2 (4) hold 1.35 G + 1.5 Q
 // and G alone, -632.07 ... -438.37 kN at the foot (see the pile's list
-// above), SLS (3) G + Q, -465.22 kN; no set takes LF 1's characteristic
+// above), the stress check (3) and SLS (5) G + Q, -465.22 kN, the crack
+// check (2) G + 0.3 Q: Q's 200 kN bring 465.22 - 438.37 = 26.85 kN to the
+// foot, 0.3 of them 8.06 kN, -446.42 kN; no set takes LF 1's characteristic
 // reaction (-1304.11 kN), a load case's and no collective's.
 TEST(Pfahl2Liste, FootReactionsOfEveryVerificationSetAreItsAxialForce) {
   Started_Program program;
@@ -342,7 +344,8 @@ TEST(Pfahl2Liste, FootReactionsOfEveryVerificationSetAreItsAxialForce) {
   const struct {
     int verification;
     double n_min, n_max;
-  } expected[] = {{1, -632.07, -438.37}, {2, -632.07, -438.37}, {3, -465.22, -438.37}};
+  } expected[] = {{1, -632.07, -438.37}, {2, -446.42, -438.37}, {3, -465.22, -438.37},
+                  {4, -632.07, -438.37}, {5, -465.22, -438.37}};
   ASSERT_EQ(feet.size(), std::size(expected));
   for (const auto& e : expected) {
     const Foot_Values& foot = feet.at(e.verification);

@@ -111,6 +111,8 @@ std::string Pfahl2_Document(double n1 = 1000.0, double n2 = 200.0, double h2 = 1
 
 // The example written by a program of its own, every state reset after it.
 std::string Fresh_Pfahl2_Document(double n1 = 1000.0, double n2 = 200.0, double h2 = 100.0) {
+  // Without the actions a document loaded before.
+  Reset_All_State();
   std::string doc;
   {
     Started_Program program;
@@ -199,14 +201,27 @@ std::vector<std::string> Pvw_Files(const std::string& dir) {
   return names;
 }
 
+// The kind of the verification at this place of the current tree (0 none).
+int Kind_Of(int verification) {
+  const Nachweis* v = Get_Nachweis(Current_Nachweise(), verification);
+  return v ? v->type_id : 0;
+}
+
+// The collective of both load cases, with their partial factors (GZ 1B) or
+// with 1.0 (GZ 2).
+int Both_Load_Cases(bool factored, FILE* f) {
+  std::fputs(factored ? " 1 /\n1 0 2 'G+Q' /\n1 1.0 1.35 /\n2 1.0 1.50 /\n" : " 1 /\n1 0 2 'G+Q' /\n1 1.0 1.0 /\n2 1.0 1.0 /\n",
+             f);
+  return 1;
+}
+
 // The verification management's generation of the rule groups, in its
-// place: the collective of both load cases, for GZ 1B (the second
-// verification) with their partial factors, for GZ 2 (the third) with 1.0.
+// place: the collective of both load cases, for GZ 1B (kind 452) with their
+// partial factors, for GZ 2 (kind 472) with 1.0; the others get none.
 int Generated_Collectives(int verification, int group, FILE* f) {
   if (group != 0) return 0;
-  if (verification == 1) std::fputs(" 1 /\n1 0 2 'G+Q' /\n1 1.0 1.35 /\n2 1.0 1.50 /\n", f);
-  if (verification == 2) std::fputs(" 1 /\n1 0 2 'G+Q' /\n1 1.0 1.0 /\n2 1.0 1.0 /\n", f);
-  return verification == 1 || verification == 2 ? 1 : 0;
+  const int kind = Kind_Of(verification);
+  return kind == 452 || kind == 472 ? Both_Load_Cases(kind == 452, f) : 0;
 }
 
 TEST(Pfahl2, CalculatedFromItsDocument) {
@@ -289,7 +304,7 @@ TEST(Pfahl2, CalculatedFromItsDocument) {
                            " Lagerangaben\n0 0 -1 -1\n   r-Verschiebung: ----,  s-Verschiebung: ----,  "
                            "t-Verschiebung: fest\n   r-Verdrehung: ----,  s-Verdrehung: ----,  t-Verdrehung: fest\n",
                            " Lastfallergebnisse\n", " -1304.11 ",
-                           " Nachweis 2:  DIN 1054:2010 Grundbruch ULS GEO-2\n", "Lastkollektivgruppe 1: BS-P"})
+                           " Nachweis 4:  DIN 1054:2010 Grundbruch ULS GEO-2\n", "Lastkollektivgruppe 1: BS-P"})
     EXPECT_NE(support_list.find(text), std::string::npos) << text;
   EXPECT_TRUE(Component_File_Exists("NWLS.OLI"));
   const std::vector<std::string> result_trees = Pvw_Files(program.dir.path());
@@ -329,28 +344,42 @@ TEST(Pfahl2, CalculatedFromItsDocument) {
 
 // One verdict in every place (Expect_One_Verdict), for the example, the
 // example with LF 2's horizontal force raised to 400 kN and a tension pile
-// (LF 1 and LF 2 pull), each with its reinforcement designed: the design
-// (the first verification) is given the collective of GZ 1B too.
+// (LF 1 and LF 2 pull), each with its reinforcement designed and its crack
+// and stress checked: the design is given the collective of GZ 1B too, the
+// serviceability checks that of GZ 2.
 int Generated_Collectives_With_Design(int verification, int group, FILE* f) {
-  return Generated_Collectives(verification == 0 ? 1 : verification, group, f);
+  const int kind = Kind_Of(verification);
+  if (group != 0 || (kind != 31 && kind != 32 && kind != 34)) return Generated_Collectives(verification, group, f);
+  return Both_Load_Cases(kind == 31, f);
 }
 
 TEST(Pfahl2, OneVerdictInEveryPlace) {
   struct Case {
     const char* name;
     double n1, n2, h2;
+    const char* failed;  // a failure the case must name besides the earth resistance's
   } cases[] = {
-      {"example", 1000.0, 200.0, 100.0},
-      {"H = 400 kN", 1000.0, 200.0, 400.0},
-      {"tension pile", -1000.0, -200.0, 100.0},
+      {"example", 1000.0, 200.0, 100.0, nullptr},
+      {"H = 400 kN", 1000.0, 200.0, 400.0, nullptr},
+      // Without basic reinforcement the stress check finds no strain plane
+      // where the rare combination cracks the section (here pulling, or N
+      // 400 kN with M up to 533 kNm): a check that fails is a failed pile,
+      // said once everywhere.
+      {"tension pile", -1000.0, -200.0, 100.0, "Der Spannungsnachweis ist nicht in allen Bemessungspunkten möglich."},
+      {"stress check failing", 300.0, 100.0, 400.0, "Der Spannungsnachweis ist nicht in allen Bemessungspunkten möglich."},
   };
   for (const Case& c : cases) {
     const std::string doc = Fresh_Pfahl2_Document(c.n1, c.n2, c.h2);
     Started_Program program;
     ASSERT_TRUE(Load_Pfahl2(program, doc)) << c.name;
     Set_Gruppe_Lastkollektive_Writer(&Generated_Collectives_With_Design);
-    Pfh_Hinweis_Flags()[20] = 0;  // two permanent load cases: the hint has its own test
+    // Two permanent load cases, empirical values for a tension pile: the
+    // hints have their own tests.
+    Pfh_Hinweis_Flags()[20] = Pfh_Hinweis_Flags()[13] = 0;
+    // A check that failed at a point offers a detail point there: not now.
+    if (c.failed) Start_Script("sheet \"Berechnung\"\nclick #200\nanswer no\n", "Detailpunkt");
     ASSERT_NE(Run_Calculation(), 0) << c.name;
+    if (c.failed) Finish_Script();
     const std::string pile = Read_All(program.dir.File("Pfahl2_pfh.oli"));
     ASSERT_NE(pile.find("Extremale Ergebnisse Biegebemessung"), std::string::npos) << c.name << ": designed";
     Frame().stale &= ~kStale_Results;
@@ -369,6 +398,10 @@ TEST(Pfahl2, OneVerdictInEveryPlace) {
     // In sand the bedding below the head exceeds the characteristic earth
     // resistance in each of them (see the example's README).
     EXPECT_GE(Pfh_Liste_Fehlermeldungen().size(), 1u) << c.name;
+    if (c.failed) {
+      const std::vector<std::string>& failed = Pfh_Liste_Fehlermeldungen();
+      EXPECT_NE(std::find(failed.begin(), failed.end(), c.failed), failed.end()) << c.name;
+    }
     frame_testing::Expect_One_Verdict(c.name, pile, list);
   }
 }
@@ -476,10 +509,11 @@ TEST(Pfahl2, DetailPointListedInTheAxisRun) {
   const std::string line = list.substr(row, list.find('\n', row) - row);
   for (const char* text : {" -1752.6 ", " 173.22 ", "1.35*Lf1+1.5*Lf2"})
     EXPECT_NE(line.find(text), std::string::npos) << text << " in " << line;
-  // The reinforced-concrete verification is bound to the column
-  // verification's driver: its summary opens after its combination table,
-  // once, before the geotechnical verifications (which have none); that
-  // driver designs nothing yet, so no summary rows follow.
+  // The reinforced-concrete verifications (design, crack and stress check)
+  // are bound to the column verification's driver: the summary opens after
+  // the combination table, once for each of them, before the geotechnical
+  // verifications (which have none); that driver designs nothing yet, so no
+  // summary rows follow.
   const size_t rc = list.find(" DIN 1045-1 Bemessung\n");
   const size_t opening = list.find(
       "#SETFLAGS\n 256\n\n\n#SHOWTABLE\n0 1 1\n ╬b╬_Nachweis der Lastkombinationen╬r\n \n0 0 -1 -1\n");
@@ -487,8 +521,8 @@ TEST(Pfahl2, DetailPointListedInTheAxisRun) {
   ASSERT_NE(opening, std::string::npos) << list;
   EXPECT_GT(opening, rc);
   EXPECT_LT(opening, list.find("Grundbruch ULS GEO-2"));
-  const size_t title = list.find("Nachweis der Lastkombinationen");
-  EXPECT_EQ(list.find("Nachweis der Lastkombinationen", title + 1), std::string::npos) << "once";
+  EXPECT_EQ(frame_testing::Count_Of(list, "Nachweis der Lastkombinationen"), 3u);
+  EXPECT_LT(list.rfind("Nachweis der Lastkombinationen"), list.find("Grundbruch ULS GEO-2"));
   EXPECT_EQ(list.find("Zusammenfassung"), std::string::npos);
   // Both lists read as the output list includes them: the load cases'
   // table ends before the point's next title, so no later block is taken
@@ -885,7 +919,7 @@ TEST(Pfahl2, SectionForceTablesNameTheirColumnsByWhatTheyHold) {
 // carries it: 1.50 x 100 = 150.00 kN, not the 0 kN of G alone that the
 // group's envelope keeps first.
 int Design_Collectives_G_First(int verification, int group, FILE* f) {
-  if (verification != 0 || group != 0) return Generated_Collectives(verification, group, f);
+  if (Kind_Of(verification) != 31 || group != 0) return Generated_Collectives(verification, group, f);
   std::fputs(" 2 /\n1 0 1 'G' /\n1 1.0 1.0 /\n2 0 2 'G+Q' /\n1 1.0 1.35 /\n2 1.0 1.50 /\n", f);
   return 1;
 }
@@ -986,7 +1020,7 @@ TEST(Pfahl2, ShearTableShowsTheShearOfTheSetBesideTheMinimumStirrups) {
 // "qs,k", whose factor the run takes from the settlement under the head
 // load).
 int Design_Collectives_With_Skin_Friction(int verification, int group, FILE* f) {
-  if (verification != 0 || group != 0) return Generated_Collectives(verification, group, f);
+  if (Kind_Of(verification) != 31 || group != 0) return Generated_Collectives(verification, group, f);
   std::fputs(" 2 /\n1 0 2 'G' /\n1 1.0 1.0 /\n3 1.0 1.0 /\n"
              "2 0 3 'G+Q' /\n1 1.0 1.35 /\n2 1.0 1.50 /\n3 1.0 1.0 /\n",
              f);
@@ -1101,12 +1135,11 @@ TEST(Pfahl2, EccentricitiesOfTheRunsCollectives) {
 
 namespace pfahl2_test {
 
-// With the buckling check: verification 1 is the state II one.
+// With the buckling check: the state II verification (kind 37) gets the
+// collective of GZ 1B too.
 int Buckling_Collectives(int verification, int group, FILE* f) {
-  if (group != 0) return 0;
-  if (verification == 1 || verification == 2) std::fputs(" 1 /\n1 0 2 'G+Q' /\n1 1.0 1.35 /\n2 1.0 1.50 /\n", f);
-  if (verification == 3) std::fputs(" 1 /\n1 0 2 'G+Q' /\n1 1.0 1.0 /\n2 1.0 1.0 /\n", f);
-  return verification >= 1 && verification <= 3 ? 1 : 0;
+  if (group != 0 || Kind_Of(verification) != 37) return Generated_Collectives(verification, group, f);
+  return Both_Load_Cases(true, f);
 }
 
 // The buckling check's heading in the axis list names the laws its state II

@@ -8,6 +8,7 @@
 
 #include "bexacalc/beammember.h"
 #include "bexalib/system0.h"
+#include "btnfelka2/bemopseiten.h"
 #include "btnfelka2/edbemop.h"
 #include "btnfelka2/stbemop.h"
 #include "btnfelka2/testing/stbemop_testing.h"
@@ -19,6 +20,8 @@
 #include "pfahl1/pfh_dialoge.h"
 #include "pfahl1/pfh_lfstr.h"
 #include "pfahl1/testing/pfh_dialog_testing.h"
+#include "pfahl1/testing/pfh_member_testing.h"
+#include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
 #include "vank/itereinst.h"
 #include "vank/vankbeam.h"
@@ -78,24 +81,12 @@ TEST_F(MemberOptionsTest, MemberValuesSurviveTheDocument) {
   Set_Pfahl_Abschnitt(nullptr);
 }
 
-// A member of the member model's data as the pile's section, with its
-// block as the input document holds it.
-struct Member_Section {
-  BeamMember m{};
-  Abschnitt a{};
-  Member_Section() {
-    Init_BeamMember(&m, &Vank_MemberOps, nullptr);
-    a.member = &m;
-    Set_Pfahl_Abschnitt(&a);
-  }
-  ~Member_Section() {
-    Set_Pfahl_Abschnitt(nullptr);
-    Free_BeamMember(&m);
-  }
-  std::string Block() const {
-    return testing_files::Written([&](FILE* f) { EXPECT_EQ(Write_AbschnittData(f, &m), 1); });
-  }
-};
+using pfh_testing::Member_Section;
+
+// The member's block as the input document holds it.
+std::string Block(const Member_Section& section) {
+  return testing_files::Written([&](FILE* f) { EXPECT_EQ(Write_AbschnittData(f, &section.m), 1); });
+}
 
 // Confirmed without a change, the dialog leaves the member (its basic
 // reinforcement not marked as entered, the bars, the design options a
@@ -120,10 +111,10 @@ TEST_F(MemberOptionsTest, AConfirmWithoutAChangeKeepsMemberModulusAndOptions) {
     SCOPED_TRACE(script + std::to_string(code));
     Param().concrete_code = code;
     Member_Section section;
-    const std::string before = section.Block();
+    const std::string before = Block(section);
     const double rho = Current_Iteration_Settings()->rho_max;
     EXPECT_EQ(Run(script), 1);
-    EXPECT_EQ(section.Block(), before);
+    EXPECT_EQ(Block(section), before);
     EXPECT_EQ(Param().e_modulus, 3.0e7);
     EXPECT_EQ(Current_Iteration_Settings()->rho_max, rho);
   }
@@ -219,6 +210,59 @@ TEST_F(MemberOptionsTest, OneChangedOptionChangesOnlyItself) {
               1);
     EXPECT_EQ(stbemop_testing::Differences(before, *section.m.data->bemop), c.changed);
   }
+}
+
+// Confirmed with the crack check on, the dialog points out what the
+// member's own options choose: the minimum reinforcement against first
+// cracking from central restraint (whatever minimum the pile's longitudinal
+// bars take), and a limit diameter of the crack-distributing bars below the
+// execution standard's 12 mm.
+TEST_F(MemberOptionsTest, CrackHintsReadTheMembersOptions) {
+  const std::string minimum = "sheet \"Mindestbewehrung gegen Erstrissbildung\"\nclick \"bestätigen\"\n";
+  const std::string diameter = "sheet \"Grenzdurchmesser zu klein\"\nclick \"bestätigen\"\n";
+  struct Case {
+    const char* name;
+    int code, crack, restraint;
+    double ds;
+    int pile_minimum;
+    std::string hints;
+  };
+  const Case cases[] = {
+      {"central restraint", 1, 1, 1, 16.0, 1, minimum},
+      {"central restraint, no longitudinal minimum", 1, 1, 1, 16.0, 0, minimum},
+      {"bending restraint", 1, 1, 2, 16.0, 1, ""},
+      {"bars of 10 mm", 1, 1, 2, 10.0, 1, diameter},
+      {"no crack check", 1, 0, 1, 10.0, 1, ""},
+      {"EN 1992-1-1, central restraint, bars of 10 mm", 4, 1, 1, 10.0, 1, minimum + diameter},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Pfh_Hinweis_Flags()[16] = Pfh_Hinweis_Flags()[19] = 1;
+    Param().internal_stability = 1;
+    Param().concrete_code = c.code;
+    Pile().transverse_loading = 1;
+    Pile().min_reinforcement = c.pile_minimum;
+    Member_Section section;
+    Stbemop& o = section.Options();
+    (c.code == 4 ? o.ec2_rissnachweis : o.din_rissnachweis) = c.crack;
+    (c.code == 4 ? o.ec2_mindestbewehrung_zwang : o.din_mindestbewehrung_zwang) = c.restraint;
+    (c.code == 4 ? o.ec2_ds_rissvert_ol : o.din_ds_rissvert_ol) = c.ds;
+    EXPECT_EQ(Run("click \"bestätigen\"\n" + c.hints), 1);
+  }
+}
+
+// A pile gets no fatigue verification, so its options page does not offer
+// the check (the page refuses a click on it); other programs' pages still do.
+TEST_F(MemberOptionsTest, TheFatigueCheckIsNotOffered) {
+  Param().internal_stability = 1;
+  Param().concrete_code = 4;
+  Pile().transverse_loading = 1;
+  Member_Section section;
+  EXPECT_THROW(Run("tab \"Nachweise\"\nmouse sheet 300 300 move\nwheel 10\nwheel 20\nexpect text \"Spannungsnachweis\"\n"
+                   "check \"Ermüdungsnachweis\" off\n"),
+               Script_Error);
+  EXPECT_EQ(Get_Bemop_Ermuedung_Angeboten(), 1);
+  EXPECT_EQ(section.m.data->bemop->ec2_ermuedungsnachweis, 1) << "the record keeps what it had";
 }
 
 // The result list shows the member's design options under "Nachweisparameter"

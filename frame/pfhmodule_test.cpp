@@ -25,6 +25,7 @@
 
 namespace pfhmodule_test {
 
+using frame_testing::Bar_Button;
 using frame_testing::Run_Program;
 using frame_testing::Started_Program;
 
@@ -41,13 +42,6 @@ void Use_Document_With_A_Load_Case(Started_Program& program) {
                              program.File("-.INP"));
 }
 
-// Comes from below onto a bar's button (the sheet reports the bar as the
-// mouse enters it, the bar finds the button under the next move) and
-// clicks it.
-std::string Click_Bar(int x) {
-  const std::string m = "mouse " + std::to_string(x);
-  return m + " 300 move\n" + m + " 30 move\n" + m + " 25 move\n" + m + " 25 press\n" + m + " 25 release\n";
-}
 
 TEST(PfhModuleTest, ButtonsFollowLoadCasesChangesAndResults) {
   Started_Program program;
@@ -90,7 +84,7 @@ TEST(PfhModuleTest, BarsPassTheFramesCommandsOn) {
   Started_Program program;
   // "Hilfe" of the output bar (x 492 + 82) shows the global help; "Ende"
   // (x 492 + 118) leads to the end sheet, answered "nein" to saving.
-  EXPECT_EQ(Run_Program(program, Click_Bar(590) + Click_Bar(625) +
+  EXPECT_EQ(Run_Program(program, Bar_Button(590) + Bar_Button(625) +
                                           "sheet \"BEARBEITUNG BEENDEN\"\nclick \"ja\"\nclick OK\n"),
             0);
   ASSERT_FALSE(Shown_Help_Keys().empty());
@@ -98,7 +92,7 @@ TEST(PfhModuleTest, BarsPassTheFramesCommandsOn) {
   EXPECT_FALSE(std::filesystem::exists(program.File("-.INP")));
   // A disabled button ("Berechnung starten" without load cases) does nothing;
   // a dialog that changed nothing leaves the results and the flags alone.
-  EXPECT_EQ(Run_Program(program, Click_Bar(290) + Click_Bar(20) +
+  EXPECT_EQ(Run_Program(program, Bar_Button(290) + Bar_Button(20) +
                                      "sheet \"Allgemeine Einstellungen\"\nclick \"abbrechen\"\n"
                                      "close\nanswer yes\n"),
             0);

@@ -29,6 +29,7 @@
 
 namespace program_test {
 
+using frame_testing::Bar_Button;
 using frame_testing::Program_Run;
 using frame_testing::Run_Program_Binary;
 using testing_files::Read_All;
@@ -334,13 +335,6 @@ TEST(ProgramTest, ADocumentCopiedOverTheOpenOneIsNotOverwritten) {
       << "the program's own state is kept";
 }
 
-// A command of the main window's bars: the bar runs when the mouse comes
-// onto it from below; the next move finds the button at x.
-std::string Bar_Button(int x) {
-  const std::string at = std::to_string(x);
-  return "mouse " + at + " 300 move\nmouse " + at + " 30 move\nmouse " + at + " 25 move\nmouse " + at +
-         " 25 press\nmouse " + at + " 25 release\n";
-}
 constexpr int kGeometrie = 94, kBerechnung = 290, kDruckmanager = 555;
 
 // A new pile whose lock file is removed: two programs, each with its own

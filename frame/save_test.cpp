@@ -42,6 +42,7 @@
 
 namespace save_test {
 
+using frame_testing::Bar_Button;
 using frame_testing::Started_Program;
 using testing_files::Read_All;
 using testing_files::Write_All;
@@ -667,13 +668,6 @@ TEST(EndTest, AnUntouchedExampleSavesByteIdentical) {
   }
 }
 
-// A button of the main window's input bar: the bar runs when the mouse
-// comes onto it from below; the next move finds the button.
-std::string Input_Bar(int x) {
-  return Vuk_Format("mouse %d 300 move\nmouse %d 30 move\nmouse %d 25 move\nmouse %d 25 press\nmouse %d 25 release\n",
-                    x, x, x, x, x);
-}
-
 // A finite number beyond any pile typed into a geometry field used to
 // leave "inf" and "nan" in the saved document, which then no longer
 // opened: now the field clamps it, and the document saved at the end opens.
@@ -689,8 +683,8 @@ TEST(EndTest, AHugeNumberTypedIntoAFieldSavesADocumentThatOpens) {
     SCOPED_TRACE(c.name);
     Started_Program program;
     ASSERT_TRUE(Write_All(program.File("-.INP"), testing_files::Source_File("examples/Pfahl2-.INP")));
-    const std::string script = Input_Bar(94) + "sheet \"Pfahlgeometrie\"\n" + c.edit + "click \"bestätigen\"\n" +
-                               Input_Bar(625) + "sheet \"BEARBEITUNG BEENDEN\"\nclick OK\n";
+    const std::string script = Bar_Button(94) + "sheet \"Pfahlgeometrie\"\n" + c.edit + "click \"bestätigen\"\n" +
+                               Bar_Button(625) + "sheet \"BEARBEITUNG BEENDEN\"\nclick OK\n";
     ASSERT_EQ(frame_testing::Run_Program(program, script), 0);
     const std::string saved = Read_All(program.File("-.INP"));
     Free_All_Abschnitte();
@@ -728,7 +722,7 @@ std::string First_Difference(const std::string& a, const std::string& b) {
 constexpr const char* kBeddingHint = "sheet \"Hinweis auf DIN 1054:2010-12, Abschnitt 7.7.3 A(3)\"\nclick \"bestätigen\"\n";
 
 TEST(EndTest, AnInputDialogChangesTheDocumentOnlyWithTheInput) {
-  const std::string at_end = Input_Bar(625) + "sheet \"BEARBEITUNG BEENDEN\"\nclick OK\n";
+  const std::string at_end = Bar_Button(625) + "sheet \"BEARBEITUNG BEENDEN\"\nclick OK\n";
   constexpr const char* kExample = "examples/Pfahl2-.INP";
   constexpr const char* kSteel = "examples/Stahl1-.INP";
   constexpr const char* kNewPile = "";
@@ -858,7 +852,7 @@ TEST(EndTest, AnInputDialogChangesTheDocumentOnlyWithTheInput) {
     std::string hint =
         options && !steel ? "sheet \"Mindestbewehrung gegen Erstrissbildung\"\nclick \"bestätigen\"\n" : "";
     if (steel && (options || std::string(c.sheet) == "Boden")) hint += kBeddingHint;
-    const std::string script = Input_Bar(c.x) + "sheet \"" + c.sheet + "\"\n" + c.edit + "click \"" + c.confirm +
+    const std::string script = Bar_Button(c.x) + "sheet \"" + c.sheet + "\"\n" + c.edit + "click \"" + c.confirm +
                                "\"\n" + hint + at_end;
     ASSERT_EQ(frame_testing::Run_Program(program, script), 0);
     const std::string document = Read_All(program.File("-.INP"));
@@ -901,7 +895,7 @@ std::vector<std::string> Changed_Words(const std::string& a, const std::string& 
 // and crack bars, which the pages do not show for a pile, stay. On the
 // example and a square driven pile, both to DIN 1045-1.
 TEST(EndTest, OneDesignOptionChangedChangesOnlyItInTheDocument) {
-  const std::string at_end = Input_Bar(625) + "sheet \"BEARBEITUNG BEENDEN\"\nclick OK\n";
+  const std::string at_end = Bar_Button(625) + "sheet \"BEARBEITUNG BEENDEN\"\nclick OK\n";
   const std::string example = testing_files::Source_File("examples/Pfahl2-.INP");
   std::string square = example;
   for (const auto& [from, to] : {std::pair<std::string, std::string>{" 2.100000e+001  0  0  2  0 \n",
@@ -930,7 +924,7 @@ TEST(EndTest, OneDesignOptionChangedChangesOnlyItInTheDocument) {
     }
     Started_Program program;
     ASSERT_TRUE(Write_All(program.File("-.INP"), saved));
-    const std::string script = Input_Bar(202) +
+    const std::string script = Bar_Button(202) +
                                "sheet \"Nachweisoptionen\"\ntab \"Nachweise\"\nmouse sheet 300 300 move\nwheel 10\n"
                                "check \"Rissnachweis\" off\nclick \"bestätigen\"\n" + c.hint + at_end;
     ASSERT_EQ(frame_testing::Run_Program(program, script), 0);
@@ -945,11 +939,11 @@ TEST(EndTest, OneDesignOptionChangedChangesOnlyItInTheDocument) {
 // A layer colour typed on "Systemdarst." is the colour read back by the
 // next run of the program, whose screen palette is another.
 TEST(EndTest, ATypedLayerColourComesBackInTheNextRun) {
-  const std::string at_end = Input_Bar(625) + "sheet \"BEARBEITUNG BEENDEN\"\nclick OK\n";
+  const std::string at_end = Bar_Button(625) + "sheet \"BEARBEITUNG BEENDEN\"\nclick OK\n";
   std::string saved;
   {
     Started_Program program;
-    const std::string script = Input_Bar(22) +
+    const std::string script = Bar_Button(22) +
                                "sheet \"Allgemeine Einstellungen\"\ntab \"Systemdarst.\"\n"
                                "set \"Zeile 1 Feld 1\" 120\nset \"Zeile 1 Feld 2\" 0\nset \"Zeile 1 Feld 3\" 0\n"
                                "click \"bestätigen\"\n" +
@@ -959,7 +953,7 @@ TEST(EndTest, ATypedLayerColourComesBackInTheNextRun) {
   }
   Started_Program program;
   ASSERT_TRUE(Write_All(program.File("-.INP"), saved));
-  const std::string script = Input_Bar(22) +
+  const std::string script = Bar_Button(22) +
                              "sheet \"Allgemeine Einstellungen\"\ntab \"Systemdarst.\"\n"
                              "expect value \"Zeile 1 Feld 1\" 120\nexpect value \"Zeile 1 Feld 2\" 0\n"
                              "expect value \"Zeile 1 Feld 3\" 0\nclick \"abbrechen\"\n" +

@@ -270,7 +270,9 @@ int Draw_Extreme_Diagrams(FILE* file, int kind, int n, ExtremDiagramm* d, double
     // squeezed a small quantity into its frame's edge.
     o.Gleicher_Umfang = 1;
     if (o.Breite <= 0) o.Hoehe = std::clamp(o.Hoehe, 4.0, 7.5);
-    if (n > 4) o.Kompakt = 0;
+    // The diagrams stand side by side by their extents, shrunk to the
+    // width as far as needed; only a set that still does not fit takes the
+    // fixed distances (five of them at 5 cm each would leave an A4 page).
     Fill_Erddruck_System(q, Current_Pfahl_Boden());
     if (Draw_Erddruck_Bild(file, o, Erdwiderstand_System(), static_cast<int>(diagrams.size()), diagrams.data()) > 0) {
       o.Kompakt = 0;
@@ -310,7 +312,11 @@ Abschnitt_Rahmen Rahmen(FILE* file, int level, const char* heading, int kind, in
     const double torsion = Get_Pfh_Ausgabestand().Asl_Torsion;
     for (int p = 0; p < r.k.m.rows; ++p) {
       double& v = r.k.m.data[88 + static_cast<long>(p) * r.k.m.stride];
-      v = std::clamp(v - torsion, 0.0, 1e100);
+      // A point where the check failed (its required reinforcement a
+      // negative code) keeps the diagram's marker: the section must not
+      // report an increase there as if the check had held.
+      const bool failed = r.k.Has(84) && r.k.At(p, 84) < -0.1;
+      v = failed ? -1.0 : std::clamp(v - torsion, 0.0, 1e100);
     }
   }
   std::vector<double> mmin, mmax;

@@ -340,7 +340,8 @@ std::vector<std::array<double, 13>> Liste_Fusswerte(int kind) {
 // word "ohne Schubmindestbewehrung" (the box "OHNE Mindestbewehrung") is no
 // choice of a pile: its shear design applies the minimum stirrups whatever
 // the word says, so the table shows them as applied, and where the word is
-// set the list says that the option does not act on the pile.
+// set the design's parameters say that the option does not act on the
+// pile (the serviceability checks' parameters hold no shear).
 void Optionen_Tabelle(FILE* file, const PfahlDaten* p, int kind) {
   Stbemop* bemop = Get_Pfahl_Bemop();
   if (!bemop) return;
@@ -350,7 +351,7 @@ void Optionen_Tabelle(FILE* file, const PfahlDaten* p, int kind) {
   Write_Bemessungsoptionen_Tabelle(file, 0, &shown, kind);
   Oli_Advance_Lines(file, -1);
   const bool ec2 = kind >= 40;
-  const bool schub = (ec2 ? bemop->ec2_schubbemessung : bemop->din_schubbemessung) != 0 &&
+  const bool schub = kind % 10 == 1 && (ec2 ? bemop->ec2_schubbemessung : bemop->din_schubbemessung) != 0 &&
                      (ec2 ? bemop->ec2_unbewehrt : bemop->din_unbewehrt) == 0;
   if (schub && (ec2 ? bemop->ec2_schubbewehrung_mindest : bemop->din_schubbewehrung_mindest) != 0)
     Oli_Print_Text(file, "Die Option \"OHNE Mindestbewehrung\" gilt nicht für Pfähle: ihre Schubbemessung "

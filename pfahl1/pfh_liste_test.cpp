@@ -447,6 +447,79 @@ TEST_F(PfhListe, CrackSectionAdditionalReinforcement) {
   EXPECT_DOUBLE_EQ(g_node.At(2, 88), 1.0);
 }
 
+// A point where the crack or stress check failed (its required
+// reinforcement the code -1, its increase 0) makes the section say that the
+// check is not possible everywhere, names it in the failures and raises
+// nothing; the point's increase becomes the diagram's marker, not 0.
+TEST_F(PfhListe, CrackAndStressSectionsWhereTheCheckFailed) {
+  Access_Guard access;
+  struct Case {
+    const char* name;
+    void (*print)(FILE*, int, int);
+    const char* line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"crack", &Print_Extrem_Riss, "╬bê Rissnachweis nicht in allen Bemessungspunkten möglich",
+       "Der Rissnachweis ist nicht in allen Bemessungspunkten möglich."},
+      {"stress", &Print_Extrem_Spannung, "╬bê Spannungsnachweis nicht in allen Bemessungspunkten möglich",
+       "Der Spannungsnachweis ist nicht in allen Bemessungspunkten möglich."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int p = 0; p < 3; ++p) g_node.At(p, 84) = g_node.At(p, 88) = p == 2 ? 2.5 : 0.0;
+    g_node.At(1, 84) = -1.0;
+    Pfh_Liste_Neuer_Lauf();
+    Oli_Open_Message_List(1);
+    Reset_Pfh_Ausgabestand(0.0012, 0.6);
+    const std::string out = Written([&](FILE* f) { c.print(f, 31, 1); });
+    EXPECT_TRUE(Has(out, c.line)) << out;
+    EXPECT_FALSE(Has(out, "zusätzliche Bewehrung"));
+    ASSERT_EQ(Oli_Message_Count(1), 1);
+    EXPECT_STREQ(Oli_Get_Message(1, 0), c.message);
+    EXPECT_EQ(g_node.At(1, 88), -1.0);
+    EXPECT_EQ(g_node.At(2, 88), 2.5);
+    EXPECT_DOUBLE_EQ(Get_Pfh_Ausgabestand().erf_Asl, 12.0) << "nothing raised";
+  }
+}
+
+// The stress section's five diagrams (N, M, σc, σs, ΔA) stand side by side
+// within the page's text area (17 cm): none at a fixed distance beyond it,
+// as five of 5 cm each would be.
+TEST_F(PfhListe, FiveDiagramsOfTheStressSectionWithinThePage) {
+  Access_Guard access;
+  Current_PfhParam()->spatial = 0;
+  Current_PfhParam()->print_extreme_graphics = 1;
+  for (int p = 0; p < 3; ++p) {
+    g_node.At(p, 12) = g_node.At(p, 54) = 100.0 * p;
+    g_node.At(p, 98) = -5.0 - p;
+    g_node.At(p, 95) = 0.0;
+    g_node.At(p, 99) = 200.0 + 50.0 * p;
+    g_node.At(p, 84) = g_node.At(p, 88) = 1.0 + p;
+  }
+  g_key = 34;
+  Pfh_Liste_Neuer_Lauf();
+  Reset_Pfh_Ausgabestand(0.0012, 0.6);
+  const std::string drawn = Written([](FILE* f) { Print_Extrem_Spannung(f, 34, 1); });
+  const size_t graphic = drawn.find("#SHOWGRAFIC");
+  ASSERT_NE(graphic, std::string::npos) << drawn;
+  // The picture's window, its left and right edge in cm on the page.
+  const size_t at = drawn.find("\n-1\n", graphic);
+  ASSERT_NE(at, std::string::npos);
+  double left = 0, right = 0;
+  ASSERT_EQ(std::sscanf(drawn.c_str() + at + 4, "%lf %lf", &left, &right), 2);
+  for (const char* symbol : {"«extr N»", "«extr M»", "«min ╠»", "«extr ╠»", "«úA»"}) {
+    const size_t s_at = drawn.find(symbol, graphic);
+    ASSERT_NE(s_at, std::string::npos) << symbol << "\n" << drawn;
+    const size_t line = drawn.rfind('\n', s_at) + 1;
+    int code = 0;
+    double x = 0;
+    ASSERT_EQ(std::sscanf(drawn.c_str() + line, " %d %lf", &code, &x), 2) << symbol;
+    EXPECT_GE(x, left) << symbol;
+    EXPECT_LE(x, right) << symbol;
+  }
+}
+
 TEST_F(PfhListe, ShearSectionStirrups) {
   Access_Guard access;
   Current_PfhParam()->spatial = 0;

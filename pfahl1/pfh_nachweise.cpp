@@ -10,10 +10,12 @@
 #include "itools/rounding.h"
 #include "platform/olilayout.h"
 
+#include "btnfelka2/stbemop.h"
 #include "itools/ioliwrt.h"
 #include "itools/olinotat.h"
 #include "nad/nadfactors.h"
 #include "pfahl1/pfahl.h"
+#include "pfahl1/pfh_abschnitt.h"
 #include "pfahl1/pfh_lastfaelle.h"
 #include "pfahl1/pfh_lfstr.h"
 #include "platform/vukstate.h"
@@ -26,7 +28,7 @@
 #include "tarvextr/exchange/nwaux.h"
 #include "tarvextr/superpos/nwinput.h"
 #include "tarvextr/actions/tarvctx.h"
-#include "vank/nwoptionen.h"
+#include "vank/vankbeam.h"
 
 namespace {
 
@@ -76,19 +78,21 @@ bool Is_Serviceability_Kind(int kind) {
   return false;
 }
 
-// Whether the member's options admit a concrete row.
+// Whether the pile member's own design options (the record the options
+// dialog edits and the document keeps) admit a concrete row.
 bool Admitted(int kind) {
-  const Abschnitt_Nachweisoptionen* o = Get_Abschnitt_Nachweisoptionen();
+  const AbschnittData* data = Get_Abschnitt_Data(Get_Pfahl_Abschnitt());
+  const Stbemop* o = data ? data->bemop : nullptr;
   switch (kind) {
     case 31:
     case 41:
       return true;
-    case 32: return o->din1045_1_riss != 0;
-    case 33: return o->din1045_1_ermuedung != 0;
-    case 34: return o->din1045_1_spannung != 0;
-    case 42: return o->ec2_riss != 0;
-    case 43: return o->ec2_ermuedung != 0;
-    case 44: return o->ec2_spannung != 0;
+    case 32: return o && o->din_rissnachweis != 0;
+    case 33: return o && o->din_ermuedungsnachweis != 0;
+    case 34: return o && o->din_spannungsnachweis != 0;
+    case 42: return o && o->ec2_rissnachweis != 0;
+    case 43: return o && o->ec2_ermuedungsnachweis != 0;
+    case 44: return o && o->ec2_spannungsnachweis != 0;
     case 37:
     case 47:
       return Current_PfhParam()->buckling_check != 0;

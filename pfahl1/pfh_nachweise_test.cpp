@@ -6,17 +6,18 @@
 #include <tuple>
 #include <vector>
 
+#include "itools/compfile.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_lastfaelle.h"
-#include "itools/compfile.h"
 #include "nachweise/nwverw.h"
 #include "nachweise/testing/nw_testing.h"
 #include "pfahl1/testing/pfh_chain_testing.h"
+#include "pfahl1/testing/pfh_member_testing.h"
 #include "platform/testing/test_files.h"
 #include "tarvextr/actions/nchwdata.h"
 #include "tarvextr/exchange/nwaux.h"
 #include "tarvextr/results/xtrfile.h"
-#include "vank/nwoptionen.h"
+#include "btnfelka2/stbemop.h"
 
 namespace pfh_nachweise_test {
 
@@ -77,21 +78,58 @@ class PfhVerificationSets : public ::testing::Test {
   }
   void Case_E_Loads() { pfh_testing::Add_Case_E_Lastfaelle(); }
   PileChain c;
+  pfh_testing::Member_Section section{10.0};  // the chain's pile is 10 m long
 };
 
+// The serviceability rows are admitted by the switches of the pile
+// member's own design options, those of the pile's concrete code; the
+// design row always, the buckling row by the pile's parameter. No row
+// checks fatigue: its switch admits nothing.
 TEST_F(PfhVerificationSets, ConcreteRowsByTheMembersOptions) {
   Case_E_Loads();
   c.pile.param.internal_stability = 1;
   c.pile.param.external_stability = 0;
+  struct Case {
+    const char* name;
+    int code;
+    int din_riss, din_ermuedung, din_spannung, ec2_riss, ec2_ermuedung, ec2_spannung, buckling;
+    std::vector<int> kinds;
+  };
+  const Case cases[] = {
+      {"DIN 1045-1, every check off", 1, 0, 0, 0, 1, 1, 1, 0, {31}},
+      {"DIN 1045-1, crack check", 1, 1, 0, 0, 0, 0, 0, 0, {31, 32}},
+      {"DIN 1045-1, stress check", 1, 0, 0, 1, 0, 0, 0, 0, {31, 34}},
+      {"DIN 1045-1, fatigue only", 1, 0, 1, 0, 0, 0, 0, 0, {31}},
+      {"DIN 1045-1, all and buckling", 1, 1, 1, 1, 0, 0, 0, 1, {31, 32, 34, 37}},
+      {"EN 1992-1-1, every check off", 4, 1, 1, 1, 0, 0, 0, 0, {41}},
+      {"EN 1992-1-1, crack and stress checks", 4, 0, 0, 0, 1, 1, 1, 0, {41, 42, 44}},
+      {"EN 1992-1-1, stress check and buckling", 4, 0, 0, 0, 0, 0, 1, 1, {41, 44, 47}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    c.pile.param.concrete_code = k.code;
+    c.pile.param.buckling_check = k.buckling;
+    c.Make_Current();
+    Stbemop& o = section.Options();
+    o.din_rissnachweis = k.din_riss, o.din_ermuedungsnachweis = k.din_ermuedung, o.din_spannungsnachweis = k.din_spannung;
+    o.ec2_rissnachweis = k.ec2_riss, o.ec2_ermuedungsnachweis = k.ec2_ermuedung, o.ec2_spannungsnachweis = k.ec2_spannung;
+    ASSERT_EQ(Build_Pfahl_Nachweise(), 1);
+    EXPECT_EQ(Kinds(), k.kinds);
+  }
+  // A pile section without design data admits the design row only.
+  Set_Pfahl_Abschnitt(nullptr);
   c.pile.param.concrete_code = 1;
+  c.pile.param.buckling_check = 0;
   c.Make_Current();
   ASSERT_EQ(Build_Pfahl_Nachweise(), 1);
   EXPECT_EQ(Kinds(), std::vector<int>{31});
   EXPECT_EQ(Group_Names(31), std::vector<std::string>{"standard"});
   EXPECT_EQ(Get_Pfh_Nachweis_Flags()->struktur_situation, 0);
 
+  Set_Pfahl_Abschnitt(&section.a);
   Current_PfhParam()->buckling_check = 1;
-  Get_Abschnitt_Nachweisoptionen()->din1045_1_riss = 1;
+  section.Options().din_rissnachweis = 1;
+  section.Options().din_spannungsnachweis = 0;
   ASSERT_EQ(Build_Pfahl_Nachweise(), 1);
   EXPECT_EQ(Kinds(), (std::vector<int>{31, 32, 37}));
   // The buckling verification has the two imperfections as alternatives,
@@ -122,6 +160,7 @@ TEST_F(PfhVerificationSets, VerificationsCarryTheHostTypeWithTheDesignFactors) {
   c.pile.param.internal_stability = 1;
   c.pile.param.concrete_code = 1;
   c.Make_Current();
+  section.Options().din_rissnachweis = section.Options().din_spannungsnachweis = 0;
   ASSERT_EQ(Build_Pfahl_Nachweise(), 1);
   EXPECT_EQ(Kinds(), (std::vector<int>{31, 452, 472}));
   const Nachweise* t = Current_Nachweise();

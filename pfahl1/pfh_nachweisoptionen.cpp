@@ -216,16 +216,16 @@ int Check_Erste_Seite(int) {
       Nachweis_Store_Edits(target, w.bemop, o.pages, w.param.concrete_code, s.section_code);
     else if (pages_edited)
       Store_Bemop_Seiten(w.bemop, s.section_code);
-    const Bemop_Seitenwerte& b = Bemop_Seiten();
-    const bool crack = w.param.concrete_code == 4 ? b.ec2_rissnachweis : w.param.concrete_code == 0 ? b.d88_rissnachweis
-                                                                                                    : b.din_rissnachweis;
-    if (crack) {
-      Pfh_Hinweis_Mindestbewehrung(w.pile.pile_kind, w.min_reinforcement == 1);
-      // The pile's circle has one limit diameter: that of the outer bars.
-      const double limit_diameter = w.param.concrete_code == 4   ? b.ec2_ds_rissvert_ol
-                                    : w.param.concrete_code == 0 ? b.d88_ds_rissvert_1
-                                                                 : b.din_ds_rissvert_ol;
-      Pfh_Hinweis_Grenzdurchmesser(w.pile.pile_kind, limit_diameter);
+    // The hints on the crack check read the record as stored: its
+    // restraint's minimum reinforcement and its bars' diameter.
+    const Stbemop* r = target ? target : w.bemop;
+    const bool ec2 = w.param.concrete_code == 4, alt = w.param.concrete_code == 0;
+    if (ec2 ? r->ec2_rissnachweis : alt ? r->d88_rissnachweis : r->din_rissnachweis) {
+      const int zwang = ec2 ? r->ec2_mindestbewehrung_zwang : alt ? r->d88_mindestbewehrung_zwang
+                                                                 : r->din_mindestbewehrung_zwang;
+      Pfh_Hinweis_Mindestbewehrung(w.pile.pile_kind, zwang == 1);
+      Pfh_Hinweis_Grenzdurchmesser(w.pile.pile_kind, ec2 ? r->ec2_ds_rissvert_ol : alt ? r->d88_ds_rissvert_1
+                                                                                     : r->din_ds_rissvert_ol);
     }
   }
   w.pile.min_reinforcement = w.min_reinforcement;
@@ -671,6 +671,13 @@ int Edit_Nachweisoptionen(PfahlDaten* pile_record, int n_variants, PfhVariante**
   Nachweis_Situation_Page(s.pages[n]);
   s.pages[n++].state = outer;
 
+  // A pile gets no fatigue verification (its sets hold none): its pages
+  // do not offer the check.
+  struct Ermuedung_Guard {
+    int before = Get_Bemop_Ermuedung_Angeboten();
+    ~Ermuedung_Guard() { Set_Bemop_Ermuedung_Angeboten(before); }
+  } ermuedung;
+  Set_Bemop_Ermuedung_Angeboten(0);
   const int result = Wizard_Dialog(&s.descriptor, n, s.pages);
   if (result != 1) {
     Copy_PfhParam(&param, &s.param_backup);

@@ -82,6 +82,63 @@ TEST(Bemessungswerte, TransferEncodings) {
   EXPECT_EQ(Set_Bemessungswerte(d88.data(), nullptr, 4), 1);
 }
 
+// The crack options reach the codes under which the drivers and the
+// design-method text read them: 40 the bond, 100 the first cracking's
+// restraint (1 central, 2 bending, 3 none; 10 more when induced outside
+// the member), 117 the limitation of the crack width from load, 138 the
+// slowly hardening concrete, 150 the short-term load. Each row sets one
+// option apart from a record with all of them at their other value, under
+// DIN 1045-1 (norm 1) and EC 2 (norm 4).
+TEST(Bemessungswerte, CrackOptionsUnderTheirCodes) {
+  struct Case {
+    const char* name;
+    int verbund, zwang, ausserhalb, begrenzung, langsam, kurz;
+    int c40, c100, c117, c138, c150;
+  };
+  const Case cases[] = {
+      {"nothing set, central restraint", 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0},
+      {"poor bond", 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0},
+      {"bending restraint", 0, 2, 0, 0, 0, 0, 0, 2, 0, 0, 0},
+      {"bending restraint induced outside", 0, 2, 1, 0, 0, 0, 0, 12, 0, 0, 0},
+      {"no restraint", 0, 3, 0, 0, 0, 0, 0, 3, 0, 0, 0},
+      {"crack width from load limited", 0, 1, 0, 1, 0, 0, 0, 1, 1, 0, 0},
+      {"slowly hardening", 0, 1, 0, 0, 1, 0, 0, 1, 0, 1, 0},
+      {"short-term load", 0, 1, 0, 0, 0, 1, 0, 1, 0, 0, 1},
+  };
+  for (const Case& c : cases) {
+    for (const int norm : {1, 4}) {
+      SCOPED_TRACE(std::string(c.name) + (norm == 1 ? " DIN 1045-1" : " EC 2"));
+      Options a;
+      Stbemop& o = *a.o;
+      // The other set holds the opposite, so that a code read from the
+      // wrong set shows.
+      o.din_verbund = o.ec2_verbund = 1 - c.verbund;
+      o.din_mindestbewehrung_zwang = o.ec2_mindestbewehrung_zwang = c.zwang == 1 ? 2 : 1;
+      o.din_zwang_ausserhalb = o.ec2_zwang_ausserhalb = 1 - c.ausserhalb;
+      o.din_rissbreitenbegrenzung = o.ec2_rissbreitenbegrenzung = 1 - c.begrenzung;
+      o.din_langsam_erhaertend = o.ec2_langsam_erhaertend = 1 - c.langsam;
+      o.din_kurzfristige_last = o.ec2_kurzfristige_last = 1 - c.kurz;
+      if (norm == 1) {
+        o.din_verbund = c.verbund, o.din_mindestbewehrung_zwang = c.zwang, o.din_zwang_ausserhalb = c.ausserhalb;
+        o.din_rissbreitenbegrenzung = c.begrenzung, o.din_langsam_erhaertend = c.langsam;
+        o.din_kurzfristige_last = c.kurz;
+      } else {
+        o.ec2_verbund = c.verbund, o.ec2_mindestbewehrung_zwang = c.zwang, o.ec2_zwang_ausserhalb = c.ausserhalb;
+        o.ec2_rissbreitenbegrenzung = c.begrenzung, o.ec2_langsam_erhaertend = c.langsam;
+        o.ec2_kurzfristige_last = c.kurz;
+      }
+      std::vector<float> row(kBemessungswerteZeile, -7.0f);
+      ASSERT_EQ(Set_Bemessungswerte(row.data(), &o, norm), 0);
+      const auto code = [&](int k) { return static_cast<int>(Get_Bemessungswert(row.data(), norm, k)); };
+      EXPECT_EQ(code(40), c.c40);
+      EXPECT_EQ(code(100), c.c100);
+      EXPECT_EQ(code(117), c.c117);
+      EXPECT_EQ(code(138), c.c138);
+      EXPECT_EQ(code(150), c.c150);
+    }
+  }
+}
+
 // The split transfer puts every option where the split lookups read it,
 // with the value the full row gives (integers without their encoding).
 TEST(Bemessungswerte, SplitTransferMatchesTheFullRow) {

@@ -557,10 +557,11 @@ TEST(Gebrauchsnachweis, CrackCheckOfThePile) {
     minimum = s.At(0, 14);
     EXPECT_NE(c.protocol.find("Nachweisschnittgrößen:  N╬\\Ed╬r = 0.00 kN,  M╬\\Ed╬r = 0.00 kNm"), std::string::npos);
   }
-  // With the limit diameters (s3 and code 117): σs = 500/31.42 = 159.13
-  // MN/m² allows at least 32 mm (EC 2 table 7.2N, wk 0.3, 160 MN/m²).
+  // With the limit diameters (s3 and the options' limitation of the crack
+  // width from load): σs = 500/31.42 = 159.13 MN/m² allows at least 32 mm
+  // (EC 2 table 7.2N, wk 0.3, 160 MN/m²).
   Check d(42, {1, 0, 1, 1}, 31.42);
-  d.options->ec2_verbund = 1;
+  d.options->ec2_rissbreitenbegrenzung = 1;
   d.Options();
   States t({{500, 0, 0, 0, 0, 0}});
   ASSERT_EQ(d.Run(&t.list), 0) << d.protocol;
@@ -594,6 +595,55 @@ TEST(Gebrauchsnachweis, CrackMinimumOfThePileWithTheMinimumTensileStrength) {
   }
   EXPECT_GT(minimum[1], minimum[0] * 1.01) << minimum[0] << " " << minimum[1];
   EXPECT_LT(minimum[1], minimum[0] * 3.0 / 2.9 * 1.05) << minimum[0] << " " << minimum[1];
+}
+
+// The minimum reinforcement for restraint of the pile (circle R 30 cm,
+// axis distance 6 cm, C30/37: fct,eff = fctm = 0.3·30^(2/3) = 2.8965 MN/m²
+// with k_zt 1; bars 16 mm, wk 0.3 mm; EN 1992-1-1 with the German annex)
+// by the restraint its options choose. The circle counts as the square of
+// its area, side 53.174 cm, in two halves; k = 0.8·(1 − 0.007·(53.17 − 30))
+// = 0.6702; σs = √(0.174·Es·100·wk/ds*) with ds* = 16·2.9/2.8965: 255.29.
+// - central (cracking force Ac·fct, kc 1, A_ct = 1413.72 cm² per half):
+//   k·fct/σs·A_ct = 10.75 cm², bounded by fct·A_c,eff/√(0.174·Es·100·wk·
+//   fct/(2.9·ds)) = 2.8965·920.83/255.29 = 10.45 (A_c,eff = (2.5 + (2·53.17/6
+//   − 10)·0.05)·53.17·6), so 2 × 10.45 = 20.90 cm²;
+// - slowly hardening concrete: × 0.85, 17.76 cm²; a short-term load leaves
+//   it (its factor kt enters only an effective area that does not govern);
+// - bending (no force, kc 0.4, A_ct = 1413.72 cm² per face):
+//   0.4·0.6702·2.8965/255.29·1413.72 = 4.30, 8.60 cm²; induced outside the
+//   member k = 1: 12.83 cm²;
+// - no restraint: no minimum.
+TEST(Gebrauchsnachweis, CrackMinimumOfThePileByTheRestraintOfItsOptions) {
+  struct Case {
+    const char* name;
+    int zwang, ausserhalb, langsam, kurz;
+    double minimum;  // cm², -1: none determined
+  };
+  const Case cases[] = {
+      {"central restraint", 1, 0, 0, 0, 20.90},   {"slowly hardening", 1, 0, 1, 0, 17.76},
+      {"short-term load", 1, 0, 0, 1, 20.90},     {"bending restraint", 2, 0, 0, 0, 8.60},
+      {"bending restraint induced outside", 2, 1, 0, 0, 12.83}, {"no restraint", 3, 0, 0, 0, -1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Check c(42, {1, 0, 1, 0}, 0.0);
+    c.nad.variant = 1;  // the rules of the German annex
+    c.options->ec2_mindestbewehrung_zwang = k.zwang;
+    c.options->ec2_zwang_ausserhalb = k.ausserhalb;
+    c.options->ec2_langsam_erhaertend = k.langsam;
+    c.options->ec2_kurzfristige_last = k.kurz;
+    c.options->ec2_k_zt = 1.0;
+    c.Options();
+    States s({{0, 0, 0, 0, 0, 0}});
+    ASSERT_EQ(c.Run(&s.list), 0) << c.protocol;
+    if (k.minimum < 0) {
+      EXPECT_EQ(s.flags[0].bits & 0x200u, 0u) << "no minimum reinforcement";
+      EXPECT_LE(s.At(0, 0), 0.01);
+    } else {
+      EXPECT_NEAR(s.At(0, 14), k.minimum, 0.005);
+      EXPECT_NEAR(s.At(0, 0), k.minimum, 0.01) << "raised to the minimum";
+    }
+  }
 }
 
 // Fatigue of the pile's bars in pure tension: the whole section cracks, so

@@ -185,8 +185,8 @@ int Calc15_Riss(Calc15_Daten* daten, Calc15_Zeilenliste* riss_zeilen, int a, int
         fct = std::max(fct, Min_Zugfestigkeit_Riss(m.neue_norm, m.beton ? m.beton[0].leichtbeton : 0));
       for (int k = 0; k < L; ++k) T[k] = 1000 * daten->Ac * fct;
     }
-    // Restraint of a wall is central, of every other member bending.
-    r.zwangart = daten->typ == kC15Scheibe ? 1 : 0;
+    // The restraint as the options choose it: 0 bending, 1 central.
+    r.zwangart = daten->riss_mindestbew;
     for (int j = 0; j < L; ++j) {
       const int richtung = Nw_Platte(daten->typ) && j >= L / halb ? 2 : 1;
       const int basis = richtung == 2 ? 2 : 0;

@@ -1,6 +1,7 @@
 // The frame's test helpers around a started program (started_program.h):
-// the program run by a script, the built program run as a child process,
-// and head loads checked by the test framework.
+// a command bar's button pressed by a script, the program run by a script,
+// the built program run as a child process, and head loads checked by the
+// test framework.
 #pragma once
 
 #include <fcntl.h>
@@ -35,6 +36,16 @@
 #include "tarvextr/actions/loadcase.h"
 
 namespace frame_testing {
+
+// What a person does to press the button at x of a command bar of the main
+// window: the bar runs when the mouse comes onto it from below, the next
+// move finds the button.
+inline std::string Bar_Button(int x) {
+  std::string s;
+  for (const char* step : {"300 move", "30 move", "25 move", "25 press", "25 release"})
+    s += "mouse " + std::to_string(x) + " " + step + "\n";
+  return s;
+}
 
 // The program started on the component's document (the template, written
 // beside it from the defaults, when there is none) with the module's

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bexalib/system0.h"
+#include "btnfelka2/stbemop.h"
 #include "calcrun/clcrun.h"
 #include "frame/hosthooks.h"
 #include "frame/inpdoc.h"
@@ -50,6 +51,10 @@ inline std::string State2_Pile_Document(double h = 300.0) {
   New_Abschnitt(pile);
   Update_Abschnitt_Positions();
   Get_Abschnitt_Data(pile)->querschnitt.a = 0.05;
+  // The serviceability checks its design options would add are not what
+  // the state II tests look at.
+  Stbemop& options = *Get_Abschnitt_Data(pile)->bemop;
+  options.din_rissnachweis = options.din_spannungsnachweis = 0;
   Einwirkung* g = Add_New_Einwirkung(Current_Einwirkungen(), 0, kKlasseStaendig, 0, 1, 1, "G", 0, nullptr);
   Einwirkung* q = Add_New_Einwirkung(Current_Einwirkungen(), 1, kKlasseVeraenderlich, 1, 2, 2, "Q", 0, nullptr);
   if (!Add_Head_Load(g, 1, "LF 1", 1000.0, 0.0) || !Add_Head_Load(q, 2, "LF 2", 200.0, h)) return {};

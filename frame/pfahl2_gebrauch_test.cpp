@@ -1,0 +1,230 @@
+// The example's serviceability checks, crack control and stresses, as the
+// pile's design options on "Nachweisoptionen", page "Stahlbeton Nachweise",
+// ask for them: ticked they are verified and printed, unticked through the
+// dialog they are gone; under DIN 1045-1 and, switched on "Bemessung" of
+// the general settings, under EN 1992-1-1.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <cstdio>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frame/testing/frame_testing.h"
+#include "frame/testing/one_verdict.h"
+#include "platform/testing/test_files.h"
+
+namespace pfahl2_gebrauch_test {
+
+using frame_testing::Bar_Button;
+using frame_testing::Started_Program;
+using testing_files::Read_All;
+using testing_files::Source_File;
+using testing_files::Write_All;
+
+constexpr int kAllgemein = 22, kNachweise = 202, kBerechnung = 290, kDruckmanager = 555, kEnde = 625;
+
+// The general settings switched to EN 1992-1-1.
+std::string To_En1992() {
+  return Bar_Button(kAllgemein) +
+         "sheet \"Allgemeine Einstellungen\"\ntab \"Bemessung\"\nclick \"DIN EN 1992-1-1:2011-01 (EC 2)\"\n"
+         "click \"bestätigen\"\n";
+}
+
+// Both checks ticked or unticked on the options' page; a crack check left
+// on shows the hint on the minimum reinforcement against first cracking.
+std::string Checks(bool on) {
+  const char* state = on ? "on" : "off";
+  return Bar_Button(kNachweise) + "sheet \"Nachweisoptionen\"\ntab \"Nachweise\"\nmouse sheet 300 300 move\nwheel 10\n" +
+         "check \"Rissnachweis\" " + state + "\nmouse sheet 300 300 move\nwheel -20\ncheck \"Spannungsnachweis\" " +
+         state +
+         "\nclick \"bestätigen\"\n" +
+         (on ? "sheet \"Mindestbewehrung gegen Erstrissbildung\"\nclick \"bestätigen\"\n" : "");
+}
+
+std::string Calculated_Printed_Ended() {
+  return Bar_Button(kBerechnung) + "sheet \"Berechnung\"\nclick #200\n" + Bar_Button(kDruckmanager) +
+         Bar_Button(kEnde) + "sheet \"BEARBEITUNG BEENDEN\"\nclick \"ja\"\nclick OK\n";
+}
+
+// The lists of a run of the example by the script: the pile's list and the
+// printed output list with its includes.
+struct Lists {
+  std::string pile, printed;
+};
+
+Lists Run_Example(const std::string& script) {
+  Started_Program program;
+  Lists out;
+  EXPECT_TRUE(Write_All(program.File("-.INP"), Source_File("examples/Pfahl2-.INP")));
+  EXPECT_TRUE(Write_All(program.dir.path() + "/MORA.def", Source_File("nachweise/data/nachweis-sample.def")));
+  // The formats of the result tables the printed list includes.
+  EXPECT_TRUE(Write_All(program.dir.File("BEXATAB.DEF"), Source_File("resview/data/BEXATAB.DEF")));
+  EXPECT_EQ(frame_testing::Run_Program(program, script + Calculated_Printed_Ended()), 0);
+  out.pile = Read_All(program.File("_pfh.oli"));
+  for (const auto& e : std::filesystem::directory_iterator(program.dir.path() + "/outbox"))
+    if (e.path().extension() == ".OLI") out.printed += Read_All(e.path().string());
+  return out;
+}
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(Pfahl2Gebrauch, TheTicksOfTheOptionsGiveTheVerifications) {
+  struct Case {
+    const char* name;
+    std::string script;
+    bool checks;
+    const char* crack;   // the verifications' names
+    const char* stress;
+  };
+  const Case cases[] = {
+      {"DIN 1045-1 as the example has it", "", true, "DIN 1045-1 Rissnachweis", "DIN 1045-1 Spannungsnachweis"},
+      {"DIN 1045-1 unticked", Checks(false), false, "DIN 1045-1 Rissnachweis", "DIN 1045-1 Spannungsnachweis"},
+      {"DIN 1045-1 unticked, calculated, ticked again", Checks(false) + Bar_Button(kBerechnung) +
+           "sheet \"Berechnung\"\nclick #200\n" + Checks(true), true, "DIN 1045-1 Rissnachweis",
+       "DIN 1045-1 Spannungsnachweis"},
+      {"EN 1992-1-1", To_En1992(), true, "EC 2 Rissnachweis", "EC 2 Spannungsnachweis"},
+      {"EN 1992-1-1 unticked", To_En1992() + Checks(false), false, "EC 2 Rissnachweis", "EC 2 Spannungsnachweis"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Lists l = Run_Example(c.script);
+    ASSERT_NE(l.pile.find("Zusammenfassung"), std::string::npos);
+    // The verifications with their sets and results, the pile's chapters,
+    // and the rows of the component's summary.
+    for (const char* name : {c.crack, c.stress}) {
+      EXPECT_EQ(Has(l.printed, std::string(": ") + name + "\n"), c.checks) << name;
+      EXPECT_EQ(Has(l.printed, std::string(" ") + name + " "), c.checks) << name;
+    }
+    EXPECT_EQ(Has(l.pile, "Stahlbetonbemessung - Nachweis der Gebrauchstauglichkeit"), c.checks);
+    EXPECT_EQ(Has(l.pile, "Extremale Ergebnisse Rissnachweis"), c.checks);
+    EXPECT_EQ(Has(l.pile, "Extremale Ergebnisse Spannungsnachweis"), c.checks);
+    // No fatigue verification: the pile's options do not offer it.
+    EXPECT_FALSE(Has(l.printed, "1045-1 Ermüdungsnachweis"));
+    EXPECT_FALSE(Has(l.printed, "EC 2 Ermüdungsnachweis"));
+    // The note on the shear minimum stands under the design's parameters
+    // alone: the serviceability checks' parameters hold no shear.
+    EXPECT_EQ(frame_testing::Count_Of(l.pile, "Die Option \"OHNE Mindestbewehrung\" gilt nicht für Pfähle"), 1u);
+  }
+}
+
+// The rows of numbers of the table that starts at `begin` in a list, each
+// with its values in order (the format codes of marked values taken out).
+std::vector<std::vector<double>> Table_Rows(const std::string& list, size_t begin) {
+  std::vector<std::vector<double>> rows;
+  const size_t end = list.find("#END_OF_TEXT", begin);
+  if (begin == std::string::npos || end == std::string::npos) return rows;
+  std::istringstream lines(std::regex_replace(list.substr(begin, end - begin), std::regex("╬[ur]"), " "));
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::vector<double> row;
+    std::string word;
+    // Values as the tables print them: a point's number or two or three
+    // decimals (the column widths above them have six).
+    const std::regex value("-?[0-9]+(\\.[0-9]{2,3})?");
+    bool all = true, decimals = false;
+    while (words >> word && (all = std::regex_match(word, value))) {
+      row.push_back(std::stod(word));
+      decimals = decimals || word.find('.') != std::string::npos;
+    }
+    if (all && decimals && row.size() >= 6) rows.push_back(row);
+  }
+  return rows;
+}
+
+// The example's checks by hand (D 0.88 m, C20/25, fctm = 0.3·20^(2/3) =
+// 2.2104 MN/m², bars 16 mm at 5 cm from the edge, wk 0.3 mm, k_zt 0.5 for
+// the restraint, nothing given as basic reinforcement).
+//
+// The quasi-permanent combination Lf1 + 0.3·Lf2 compresses the whole
+// section where its moment is largest (DIN 1045-1: z = 3.25 m, N = −960.29
+// kN, M = 40.01 kNm): N/A ± M/W = −960.29/6082.12 ± 4001/66903 kN/cm² =
+// −2.18 and −0.98 MN/m² at the edges. No bar is in tension, so no crack
+// width arises: the limit diameter is the bars' own 16 mm, and the check
+// requires the minimum reinforcement for central restraint from within
+// the member, at every point alike. The circle counts as the square of its
+// area, side √π·44 = 77.99 cm, in two halves of A_ct = 3041.06 cm², with
+// fct,eff = 0.5·2.2104 = 1.1052 MN/m²:
+// - DIN 1045-1 (the edition its design applies): k = 0.8 − 0.006·(77.99
+//   − 30) = 0.5121, ds* = 16·3.0/1.1052 = 43.43 mm, As = k·fct·√(ds*/(18·
+//   Es·wk))·A_ct = 0.5121·1.1052·√(43.43/1080000)·3041.06 = 10.91 cm² per
+//   half, 21.83 cm² in all;
+// - EN 1992-1-1 with the German annex: k = 0.8·(1 − 0.007·(77.99 − 30)) =
+//   0.5313, ds* = 16·2.9/1.1052 = 41.98 mm, σs = √(0.174·Es·30/ds*) =
+//   157.69 MN/m², k·fct/σs·A_ct = 11.32 cm², bounded by fct·A_c,eff/σs(ds)
+//   = 1.1052·1388.09/157.69 = 9.73 cm² (A_c,eff = (2.5 + (2·77.99/5 −
+//   10)·0.05)·5·77.99), 19.46 cm² in all.
+// The stress check under the rare combination Lf1 + Lf2: at the head the
+// section takes N = −1200 kN alone, σc = −1200/6082.12 kN/cm² = −1.97
+// MN/m² whatever the law; where the moment is largest (DIN 1045-1: z =
+// 3.05 m, N = −1087.95 kN, M = 133.04 kNm) the edge stress lies between
+// the cracked section's with the law of 9.1.5 (−3.75 MN/m²) and the
+// uncracked elastic one (N/A − M/W = −1.789 − 1.989 = −3.78 MN/m²); the
+// limit 0.6·fck = 12.0 MN/m². No steel is stretched: σs 0.
+TEST(Pfahl2Gebrauch, TheExamplesChecksByHand) {
+  struct Case {
+    const char* name;
+    std::string script;
+    double minimum;
+  };
+  const Case cases[] = {{"DIN 1045-1", "", 21.83}, {"EN 1992-1-1", To_En1992(), 19.46}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Lists l = Run_Example(c.script);
+    // z, N min/max, M min/max, A_sl,min, erf A_sl, ΔA_sl.
+    const size_t crack = l.pile.find("Extremale Ergebnisse Rissnachweis");
+    ASSERT_NE(crack, std::string::npos);
+    const std::vector<std::vector<double>> cracks = Table_Rows(l.pile, l.pile.find("#SHOWTABLE", crack));
+    ASSERT_GE(cracks.size(), 2u);
+    for (const std::vector<double>& r : cracks) {
+      ASSERT_EQ(r.size(), 8u);
+      for (size_t k = 5; k < 8; ++k) EXPECT_DOUBLE_EQ(r[k], c.minimum) << "z " << r[0] << ", column " << k;
+    }
+    char text[120];
+    std::snprintf(text, sizeof text, "zusätzliche Bewehrung von úA╬\\sl╬r╬b = %.2f cm", c.minimum);
+    EXPECT_TRUE(Has(l.pile, text));
+    // The limit diameter in the results of the verification: the bars' own.
+    const size_t table = l.printed.find(" RissD\n");
+    ASSERT_NE(table, std::string::npos);
+    const std::vector<std::vector<double>> limits = Table_Rows(l.printed, l.printed.rfind("#SHOWTABLE", table));
+    ASSERT_FALSE(limits.empty());
+    for (const std::vector<double>& r : limits) {
+      // (point,) x, A_sl, zul ds, A_sl,min, ΔA_sl, ratio
+      ASSERT_GE(r.size(), 6u);
+      EXPECT_DOUBLE_EQ(r[r.size() - 4], 16.0);
+      EXPECT_DOUBLE_EQ(r[r.size() - 3], c.minimum);
+    }
+    // Stresses: z, N min/max, M min/max, σc min, σs min/max, erf A, ΔA.
+    const size_t stress = l.pile.find("Extremale Ergebnisse Spannungsnachweis");
+    ASSERT_NE(stress, std::string::npos);
+    EXPECT_TRUE(Has(l.pile, "zul ╠╬\\c╬r = fak╬\\╠c╬r╬/.╬rf╬\\ck╬r = 0.600╬/.╬rf╬\\ck╬r = 12.0 N/mm²"));
+    const std::vector<std::vector<double>> stresses = Table_Rows(l.pile, l.pile.find("#SHOWTABLE", stress));
+    ASSERT_GE(stresses.size(), 2u);
+    EXPECT_DOUBLE_EQ(stresses[0][0], 0.0);
+    EXPECT_DOUBLE_EQ(stresses[0][1], -1200.0);
+    EXPECT_DOUBLE_EQ(stresses[0][5], -1.97);
+    for (const std::vector<double>& r : stresses) {
+      ASSERT_EQ(r.size(), 10u);
+      EXPECT_GT(r[5], -12.0) << "z " << r[0];
+      EXPECT_EQ(r[6], 0.0);
+      EXPECT_EQ(r[7], 0.0);
+      EXPECT_EQ(r[9], 0.0) << "no increase";
+      if (c.minimum == 21.83 && r[0] == 3.05) {
+        EXPECT_DOUBLE_EQ(r[1], -1087.95);
+        EXPECT_DOUBLE_EQ(r[4], 133.04);
+        EXPECT_GE(r[5], -3.78);
+        EXPECT_LE(r[5], -3.75);
+      }
+    }
+    EXPECT_TRUE(Has(l.pile, "Für den Spannungsnachweis ist ╬bkeine zusätzliche Bewehrung╬r erforderlich."));
+    // The restraint's minimum stays below the execution standard's 25 cm²,
+    // which governs.
+    EXPECT_TRUE(Has(l.pile, "Die maximal statische erforderliche Bewehrung (aus Rissnachweis ) beträgt:"));
+    std::snprintf(text, sizeof text, "erf A╬\\sl╬r = ╬b%.2f < 25.00 cm", c.minimum);
+    EXPECT_TRUE(Has(l.pile, text));
+  }
+}
+
+}  // namespace pfahl2_gebrauch_test
