@@ -196,7 +196,8 @@ const ResultNode* Find_Node(int kind, int number) {
 // foot of every collective of every verification takes
 //   N_foot = Σ γ·N_k + γ_G·W − R_s,k,
 // the free head nothing. The design collectives, as the list prints them:
-// G 3719.80, 1.35 G 5494.54, G + 1.5 Q 5219.80, 1.35 G + 1.5 Q 6994.54 kN.
+// G 3719.80, 1.35 G 5494.54, G + 1.5 Q 5219.80, 1.35 G + 1.5 Q 6994.54 kN;
+// the load cases alone: G + W = 5070.69 kN, Q = 1000 kN.
 TEST(PfahlAxial, SupportReactionsCloseTheEquilibrium) {
   Started_Program program;
   ASSERT_TRUE(Load_Example(program, "Pfahl2"));
@@ -239,6 +240,15 @@ TEST(PfahlAxial, SupportReactionsCloseTheEquilibrium) {
   }
   EXPECT_GE(checked, 10) << "design, GEO-2 and SLS collectives";
   const std::string list = Read_All(program.dir.File("Pfahl2_pfh.oli"));
+  // Per load case as entered, numbered as entered: LF 1 brings its 5000 kN
+  // and the weight, LF 2 its 1000 kN (compression negative, as the load
+  // cases' reactions are kept); the skin friction is the collectives'.
+  const size_t at = list.find("Charakteristische Lagerreaktionen der Lastfälle am Pfahlfuß");
+  ASSERT_NE(at, std::string::npos);
+  const std::string table = list.substr(at, list.find("#END_OF_TEXT", list.find("#SHOWTABLE", at)) - at);
+  EXPECT_NE(table.find("\n   1 -5070.69 "), std::string::npos) << table;
+  EXPECT_NE(table.find("\n   2 -1000.00 "), std::string::npos) << table;
+  EXPECT_EQ(table.find("\n   3 "), std::string::npos) << table;
   In_Order o{list};
   EXPECT_TRUE(o.Next("Bemessungswerte der Lagerreaktionen (Innere Standsicherheit) am Pfahlfuß"));
   for (const char* row : {"\n   1  3719.80 ", "\n   2  5494.54 ", "\n   3  5219.80 ", "\n   4  6994.54 "})
