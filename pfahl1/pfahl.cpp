@@ -683,9 +683,9 @@ namespace {
 // pile is loaded along its axis, and a pile loaded so is seen in the plane
 // without torsion; the calculation takes them so. 1 where the dialog's
 // setting would change the design: a pile loaded along its axis without the
-// check of its external stability (the dialog switches it on, and the
-// section's design off), or a steel profile with torsion (the dialog
-// offers it none, the calculation checks it).
+// check of its external stability (the dialog switches it on), or a steel
+// profile with torsion (the dialog offers it none, the calculation checks
+// it).
 int Pfahl_Read_Belastungsart(PfahlDaten* p, PfhParam* param) {
   if (p->pile_kind == kRammpfahl && p->inclined) p->transverse_loading = 0;
   if (!p->transverse_loading) {

@@ -145,6 +145,8 @@ TEST_F(PfhDialogeTest, NoTextOrControlOverAnotherOrPastTheEdge) {
          p.torsion = 1;
        },
        nachweise},
+      {"verification options of a pile loaded along its axis only", kNachweise,
+       [](PfahlDaten& p, PfhParam&) { p.transverse_loading = 0; }, nachweise},
       {"verification options to DIN 1045:1988", kNachweise, [](PfahlDaten&, PfhParam& q) { q.concrete_code = 0; },
        nachweise},
       {"verification options to EN 1992-1-1", kNachweise, [](PfahlDaten&, PfhParam& q) { q.concrete_code = 4; },

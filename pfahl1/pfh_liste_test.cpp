@@ -31,6 +31,7 @@
 
 namespace pfh_liste_test {
 
+using testing_files::In_Order;
 using testing_files::Read_All;
 using testing_files::ScratchDir;
 using testing_files::Written;
@@ -307,6 +308,33 @@ TEST_F(PfhListe, NoSetsNoDesignChapters) {
   // Nothing was verified: the summary does not claim success.
   EXPECT_TRUE(Has(list, "Es wurde kein Nachweis geführt"));
   EXPECT_FALSE(Has(list, "Alle Nachweise konnten"));
+}
+
+// Without the section's design the external chapter names the modulus of
+// the internal forces: by the concrete grade chosen for it (index 8 is the
+// class C25/30, 0 to 4 the old grades), or as given.
+TEST_F(PfhListe, ModulusOfTheInternalForcesWithoutDesign) {
+  const struct {
+    int mode, grade;
+    const char* line;
+  } cases[] = {{1, 8, "Entsprechend Beton C25/30  (E╬\\cal╬r = 30000.0 N/mm╬/2╬r)"},
+               {1, 3, "Entsprechend Beton B45  (E╬\\cal╬r = 30000.0 N/mm╬/2╬r)"},
+               {0, 8, "E╬\\mod,cal╬r = 30000.0 N/mm╬/2╬r"}};
+  for (const auto& c : cases) {
+    PfhParam& q = *Current_PfhParam();
+    q.internal_stability = 0;
+    q.e_modulus_mode = c.mode;
+    q.e_modulus_grade = c.grade;
+    q.e_modulus = 3.0e7;
+    One_Collective({5, 6, 7});
+    ASSERT_EQ(Pfh_Write_Ergebnisliste(), 0);
+    const std::string list = Read_All(dir.File("Pfahl2_pfh.oli"));
+    In_Order o{list};
+    EXPECT_TRUE(o.Next("Äußere Standsicherheit - Nachweis der Tragfähigkeit (ULS)")) << c.line;
+    EXPECT_TRUE(o.Next("Maßgebender E-Modul des Pfahls für Schnittgrößenermittlung")) << c.line;
+    EXPECT_TRUE(o.Next(c.line)) << c.line << "\n" << list;
+    Free_Bemessungslasten_Tabellen();
+  }
 }
 
 // The annex chapter closes an EN 1992-1-1 list when asked for; under the

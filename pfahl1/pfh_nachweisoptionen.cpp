@@ -317,7 +317,9 @@ void Paint_Stahlbeton(int area, int) {
     Form_Label(x + 3, y, "N/mm²", nullptr);
   }
   Form_Set_Background(WHITE_CI);
-  if (!q.internal_stability) return;
+  // A pile loaded along its axis only is calculated without imperfection
+  // (its axial resistance is always checked): no buckling check to offer.
+  if (!q.internal_stability || !p.transverse_loading) return;
   // Buckling.
   y += 36;
   Form_Framed_Label(15, y, "Knickuntersuchung", nullptr);
@@ -645,7 +647,8 @@ int Edit_Nachweisoptionen(PfahlDaten* pile_record, int n_variants, PfhVariante**
   Copy_Pfahl(&s.pile_backup, &pile);
   Bemsit_Tabellenkopf(param.din1054_edition, 20, 140, s.descriptor.height);
   const bool steel = pile.steel_profile == 1;
-  const int inner = param.internal_stability && pile.transverse_loading ? 1 : 0;
+  // The section is designed however the pile is loaded.
+  const int inner = param.internal_stability ? 1 : 0;
   const int outer = param.external_stability ? 1 : 0;
   int n = 0;
   if (steel) {
@@ -659,7 +662,7 @@ int Edit_Nachweisoptionen(PfahlDaten* pile_record, int n_variants, PfhVariante**
     s.pages[n].on_open = Open_Erste_Seite;
     s.pages[n].paint = Paint_Stahlbeton;
     s.pages[n].check = Check_Erste_Seite;
-    s.pages[n++].state = pile.transverse_loading ? 1 : 0;
+    s.pages[n++].state = pile.transverse_loading || inner ? 1 : 0;
     Nachweis_Page(s.pages[n], "Stahlbeton", "Nachweise");
     s.pages[n].paint = Paint_Bemessungsoptionen;
     s.pages[n].vertical_scroll = 1;

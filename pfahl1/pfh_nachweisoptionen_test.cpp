@@ -66,24 +66,42 @@ TEST_F(NachweisoptionenTest, TickedSituationsAreStoredAsBits) {
 }
 
 // Pages that do not apply are greyed and cannot be chosen: a click on their
-// tab leaves the page shown as it was.
+// tab leaves the page shown as it was. A pile loaded along its axis only has
+// its section designed as well: its design pages apply with the design.
 TEST_F(NachweisoptionenTest, PagesThatDoNotApplyAreGreyed) {
   struct Case {
     const char* name;
-    int transverse, external;
+    int transverse, internal, external;
     const char* tab;
     const char* shown;  // a text of the page shown afterwards
   };
   const Case cases[] = {
-      {"axial only: no design options", 0, 1, "Nachweise", "Pfahlkopfsetzung"},
-      {"no external stability", 1, 0, "Nachweis", "Grundbewehrung"},
-      {"both", 1, 1, "Nachweise", "Nachweise nach DIN 1045-1"},
+      {"no external stability", 1, 1, 0, "Nachweis", "Grundbewehrung"},
+      {"axial only, no design: no design options", 0, 0, 1, "Nachweise", "Pfahlkopfsetzung"},
+      {"axial only, no design: no reinforcement", 0, 0, 1, "Allgemein", "Pfahlkopfsetzung"},
+      {"axial only with its design", 0, 1, 1, "Nachweise", "Nachweise nach DIN 1045-1"},
+      {"both", 1, 1, 1, "Nachweise", "Nachweise nach DIN 1045-1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Pile().transverse_loading = c.transverse;
+    Param().internal_stability = c.internal;
     Param().external_stability = c.external;
     EXPECT_EQ(Run("tab \"" + std::string(c.tab) + "\"\nexpect text \"" + c.shown + "\"\nclick \"abbrechen\"\n"), 0);
+  }
+}
+
+// A pile loaded along its axis only keeps its reinforcement settings, but is
+// offered no buckling check: its calculation has no imperfection.
+TEST_F(NachweisoptionenTest, AxialOnlyPileHasNoBucklingCheck) {
+  for (int transverse : {0, 1}) {
+    SCOPED_TRACE(transverse);
+    Pile().transverse_loading = transverse;
+    Clear_Px_Calls();
+    EXPECT_EQ(Run("tab \"Allgemein\"\nexpect text \"Grundbewehrung\"\nclick \"abbrechen\"\n"), 0);
+    bool buckling = false;
+    for (const Px_Call& call : Px_Calls()) buckling = buckling || call.text == "Knickuntersuchung";
+    EXPECT_EQ(buckling, transverse == 1);
   }
 }
 

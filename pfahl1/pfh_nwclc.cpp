@@ -189,7 +189,6 @@ void Consistent_Pile(PfahlDaten& pile, PfhParam& param) {
       pile.foot_fixed = 0;
       Vertical_Axis(pile);
       pile.section_shape = 0;
-      param.internal_stability = 0;
       break;
   }
   if (!Is_Stahlbetonpfahl(&pile)) pile.min_reinforcement = 0;
@@ -199,12 +198,11 @@ void Consistent_Pile(PfahlDaten& pile, PfhParam& param) {
     pile.transverse_loading = 0;
   if (!pile.transverse_loading) {
     // Loaded along its axis only: no bedding pass and, while the axial
-    // resistance is checked, no design of the section and no imperfection.
+    // resistance is checked, no imperfection. The section keeps the design
+    // the engineer asked for: a column in compression or tension needs its
+    // reinforcement (or its steel check) as much as a bent one.
     param.bedding_adaptation = 0;
-    if (Use_Axial_Widerstand(&param, &pile)) {
-      param.internal_stability = 0;
-      param.buckling_check = 0;
-    }
+    if (Use_Axial_Widerstand(&param, &pile)) param.buckling_check = 0;
     pile.torsion = 0;
   } else if (!param.spatial) {
     pile.torsion = 0;
