@@ -746,6 +746,9 @@ TEST(EndTest, AnInputDialogChangesTheDocumentOnlyWithTheInput) {
   // foot narrower than its shaft and a sleeve.
   constexpr const char* kSleeve = "sleeve";
   constexpr const char* kMicropile = "micropile";
+  // A fill of no height and a fluctuating level without range, as a
+  // document of a program that kept them may hold.
+  constexpr const char* kNoHeights = "no heights";
   std::map<std::string, std::string> texts = {{kExample, testing_files::Source_File(kExample)},
                                               {kSteel, testing_files::Source_File(kSteel)},
                                               {kNewPile, ""}};
@@ -771,6 +774,8 @@ TEST(EndTest, AnInputDialogChangesTheDocumentOnlyWithTheInput) {
   texts[kPlaneTorsion] = derived({{bored, " 2.100000e+001  0  0  2  0 \n 1  1 \n"},
                                   {" 0  1.000000e+002  1.000000e+002  1 \n", " 0  1.000000e+002  1.050000e+002  1 \n"}});
   texts[kAxialSpatial] = derived({{plane, spatial}, {bored, " 2.100000e+001  0  0  2  0 \n 0  1 \n"}});
+  texts[kNoHeights] = derived({{"\n 0  0.000000e+000  1.900000e+001  0  1.000000e+002  1.000000e+002  1 \n",
+                                "\n 1  0.000000e+000  1.900000e+001  1  1.000000e+002  1.000000e+002  1 \n"}});
   const std::string shaft = " 0  8.800000e-001  0  0  1.000000e+000  1.400000e+000  0  1.000000e+000  2.000000e+000  "
                             "1.000000e+000  1.000000e+000 ";
   texts[kSleeve] = derived({{shaft, " 0  8.800000e-001  0  0  1.000000e+000  1.400000e+000  1  1.000000e+000  "
@@ -830,15 +835,16 @@ TEST(EndTest, AnInputDialogChangesTheDocumentOnlyWithTheInput) {
       {"Pfahlgeometrie, 12 m long", kExample, 94, "Pfahlgeometrie", "set \"l\" 12\n", "bestätigen", "1 0 120"},
       {"Nachweiseparameter, the edge distance 6 cm", kExample, 202, "Nachweisoptionen",
        "set \"Stahlrandabstand\" 6\n", "bestätigen", " 6.000000e-002  2.000000e-002 "},
-      // Chosen before their heights, the fill and the fluctuation are kept.
+      // Chosen without their heights, the fill and the fluctuation are
+      // switched off again on leaving the first page.
       {"Boden, a fill and a fluctuation without heights", kExample, 58, "Boden",
-       "click \"mit Aufschüttung\"\nclick \"Schwankung\"\n", "bestätigen",
-       " 1  0.000000e+000  1.900000e+001  1  1.000000e+002  1.000000e+002  1 "},
+       "click \"mit Aufschüttung\"\nclick \"Schwankung\"\n", "bestätigen", nullptr},
+      {"Boden of a fill and a fluctuation without heights", kNoHeights, 58, "Boden", "", "bestätigen", nullptr},
   };
   // The documents as saved without a dialog.
   std::map<std::string, std::string> saved;
   for (const char* document : {kExample, kSteel, kNewPile, kInclined, kOffOrigin, kPlaneTorsion, kAxialSpatial,
-                               kSleeve, kMicropile}) {
+                               kSleeve, kMicropile, kNoHeights}) {
     const std::string& text = texts[document];
     Started_Program program;
     if (!text.empty()) ASSERT_TRUE(Write_All(program.File("-.INP"), text));

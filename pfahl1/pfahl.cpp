@@ -876,9 +876,12 @@ int Read_Pfahl_Globaldaten(FILE* file) {
   if (Read_PfhParam(&g_pfahl_state.param) != 0) return 1;
   if (Read_Pfahl_Block(&g_pfahl_state.pile, &g_pfahl_state.param) != 0) return 1;
   if (Read_BodenProfil(1, Current_BodenProfil()) != 0) return 1;
-  // A constant water level has no lowest one apart from it: the soil dialog
-  // writes it so, and nothing reads another.
+  // Read as the soil dialog leaves it: a fill without height is none, a
+  // varying level without range constant, and a constant level has no
+  // lowest one apart from it.
   BodenProfil& soil = *Current_BodenProfil();
+  if (Round_Value(soil.Aufschuettung_Hoehe, 2) <= 0.0) soil.Aufschuettung = 0;
+  if (Round_Value(soil.Grundwasser_Tiefe_Unten - soil.Grundwasser_Tiefe, 2) <= 0.0) soil.Grundwasser_Variabel = 0;
   if (!soil.Grundwasser_Variabel) soil.Grundwasser_Tiefe_Unten = soil.Grundwasser_Tiefe;
   Pfh_Situation_Optionen& s = g_pfahl_state.situation;
   if (!Ri(&s.situation_auto, 1.5, 0) || !Ri(&s.situation_default, 1.5, 0) || !Ri(&s.situation_option, 1.5, 2))

@@ -30,27 +30,37 @@ class BodenDialogTest : public pfh_testing::PfhDialogTest {
   }
 };
 
-// "mit Aufschüttung" and "Schwankung" chosen before their heights are
-// input: confirmed, both are kept, and the page opens with them again, the
-// heights 0 in their fields. The calculation takes them as no fill and a
-// constant level (PileCheck.AFillAndAVaryingLevelWithoutHeightAreCalculatedAsNone).
-TEST_F(BodenDialogTest, AFillAndAVaryingLevelChosenWithoutHeightAreKept) {
-  Soil().z0 = 1.0;
-  Soil().Grundwasser_Variabel = 0;
-  Soil().Grundwasser_Tiefe = 4.0;
-  Soil().Grundwasser_Tiefe_Unten = 4.0;
-  Soil().Aufschuettung = 0;
-  Soil().Aufschuettung_Hoehe = 0.0;
-  EXPECT_EQ(Run("click \"mit Aufschüttung\"\nclick \"Schwankung\"\nclick \"bestätigen\"\n"), 1);
-  EXPECT_EQ(Soil().Aufschuettung, 1);
-  EXPECT_EQ(Soil().Aufschuettung_Hoehe, 0.0);
-  EXPECT_EQ(Soil().Grundwasser_Variabel, 1);
-  EXPECT_EQ(Soil().Grundwasser_Schwankung, 1);
-  EXPECT_DOUBLE_EQ(Soil().Grundwasser_Tiefe, 4.0);
-  EXPECT_DOUBLE_EQ(Soil().Grundwasser_Tiefe_Unten, 4.0);
-  EXPECT_EQ(Run("expect value \"Höhe der Aufschüttung\" 0\nexpect value \"h\" 0\nclick \"bestätigen\"\n"), 1);
-  EXPECT_EQ(Soil().Aufschuettung, 1);
-  EXPECT_EQ(Soil().Grundwasser_Variabel, 1);
+// Leaving the first page, a fill whose height rounds to 0 cm is switched
+// off and a fluctuation or lowering whose range rounds to 0 cm becomes a
+// constant level, whatever was chosen; from 1 cm on both are kept.
+TEST_F(BodenDialogTest, AFillWithoutHeightIsNoneAndALevelWithoutRangeIsConstant) {
+  struct Case {
+    const char* name;
+    const char* edit;
+    int fill, varies;
+    double lowest;
+  } cases[] = {
+      {"chosen, no heights", "click \"mit Aufschüttung\"\nclick \"Schwankung\"\n", 0, 0, 4.0},
+      {"heights below half a centimetre",
+       "click \"mit Aufschüttung\"\nset \"Höhe der Aufschüttung\" 0.004\nclick \"Absenkung\"\nset \"h\" 0.004\n", 0, 0,
+       4.0},
+      {"heights of 1 cm",
+       "click \"mit Aufschüttung\"\nset \"Höhe der Aufschüttung\" 0.01\nclick \"Absenkung\"\nset \"h\" 0.01\n", 1, 1,
+       4.01},
+  };
+  for (const Case& c : cases) {
+    Soil().z0 = 1.0;
+    Soil().Grundwasser_Variabel = 0;
+    Soil().Grundwasser_Tiefe = 4.0;
+    Soil().Grundwasser_Tiefe_Unten = 4.0;
+    Soil().Aufschuettung = 0;
+    Soil().Aufschuettung_Hoehe = 0.0;
+    EXPECT_EQ(Run(std::string(c.edit) + "click \"bestätigen\"\n"), 1) << c.name;
+    EXPECT_EQ(Soil().Aufschuettung, c.fill) << c.name;
+    EXPECT_EQ(Soil().Grundwasser_Variabel, c.varies) << c.name;
+    EXPECT_DOUBLE_EQ(Soil().Grundwasser_Tiefe, 4.0) << c.name;
+    EXPECT_DOUBLE_EQ(Soil().Grundwasser_Tiefe_Unten, c.lowest) << c.name;
+  }
 }
 
 TEST_F(BodenDialogTest, GroundWaterLevelsFollowDepthAndRange) {
