@@ -978,6 +978,27 @@ TEST(EndTest, ATypedLayerColourComesBackInTheNextRun) {
   EXPECT_EQ(Read_All(program.File("-.INP")), saved) << "read and saved again, the same colour";
 }
 
+// The bundled examples as earlier versions wrote them, with the screen
+// indices 16 to 20 of the five soil colours: read and saved, each comes
+// back as the example holds it now, with the soil colours themselves
+// (28627686 = 1 << 24 | 230 | 210 << 8 | 180 << 16, and so on), not the
+// colours this run's screen keeps at those indices (a dark red first).
+TEST(EndTest, AnOlderDocumentsLayerColoursComeBackAsItShowedThem) {
+  const std::string at_end = Input_Bar(625) + "sheet \"BEARBEITUNG BEENDEN\"\nclick OK\n";
+  const std::string now = " 1  5  28627686  1  28561616  2  29478115  3  27314431  4  27248364  5 \n";
+  const std::string before = " 1  5  16  1  17  2  18  3  19  4  20  5 \n";
+  for (const char* example : {"examples/Pfahl2-.INP", "examples/Stahl1-.INP"}) {
+    SCOPED_TRACE(example);
+    const std::string bytes = testing_files::Source_File(example);
+    const size_t at = bytes.find(now);
+    ASSERT_NE(at, std::string::npos);
+    Started_Program program;
+    ASSERT_TRUE(Write_All(program.File("-.INP"), std::string(bytes).replace(at, now.size(), before)));
+    ASSERT_EQ(frame_testing::Run_Program(program, at_end), 0);
+    EXPECT_EQ(First_Difference(bytes, Read_All(program.File("-.INP"))), "");
+  }
+}
+
 TEST(EndTest, EndSheetSavesOnlyWhenAsked) {
   Saved_Program program;
   EXPECT_EQ(End_With("sheet \"BEARBEITUNG BEENDEN\"\nclick \"abbrechen\"\n"), -1);

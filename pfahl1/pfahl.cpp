@@ -485,6 +485,20 @@ int Write_PfhParam(const PfhParam* q) {
 
 namespace {
 
+// Documents before held the screen index of the run that wrote them. That
+// run's start gave the five soil colours the indices 16 to 20, which this
+// run's palette holds for colours of its own; any other index is read as
+// the colour it shows here.
+constexpr int kOldFirstSoilIndex = 16;
+int Old_Screen_Colour(int index) {
+  const int soil = index - kOldFirstSoilIndex;
+  if (soil >= 0 && soil < kDefaultColourCount)
+    return Pfahl_Farbe(kDefaultColourRgb[soil][0], kDefaultColourRgb[soil][1], kDefaultColourRgb[soil][2]);
+  int red = 0, green = 0, blue = 0;
+  pxQCR(index, &red, &green, &blue);
+  return Pfahl_Farbe(red, green, blue);
+}
+
 // Line 6 of "PFH_PARAM": hints, display settings and the colour list.
 bool Read_PfhParam_Display(PfhParam* q) {
   for (int i = 0; i < kPfhHinweise; ++i)
@@ -520,12 +534,7 @@ bool Read_PfhParam_Display(PfhParam* q) {
   q->colour_count = count;
   for (int i = 0; i < count; ++i) {
     if (!Ri(&q->colours[i], kAlways, 0) || !Ri(&q->colour_order[i], kAlways, 0)) return false;
-    // Documents before held the screen index of the run that wrote them.
-    if (!Is_Pfahl_Farbe(q->colours[i])) {
-      int red = 0, green = 0, blue = 0;
-      pxQCR(q->colours[i], &red, &green, &blue);
-      q->colours[i] = Pfahl_Farbe(red, green, blue);
-    }
+    if (!Is_Pfahl_Farbe(q->colours[i])) q->colours[i] = Old_Screen_Colour(q->colours[i]);
   }
   return true;
 }
