@@ -749,6 +749,11 @@ TEST(EndTest, AnInputDialogChangesTheDocumentOnlyWithTheInput) {
   // A fill of no height and a fluctuating level without range, as a
   // document of a program that kept them may hold.
   constexpr const char* kNoHeights = "no heights";
+  // The factor dialog of "Bemessung" (of the pile's edition), confirmed
+  // after both of its pages.
+  constexpr const char* kFactors =
+      "tab \"Bemessung\"\nclick \"Sicherheitsbeiwerte editieren\"\n"
+      "tab \"Widerstand\"\nclick \"bestätigen\"\nsheet \"Allgemeine Einstellungen\"\n";
   std::map<std::string, std::string> texts = {{kExample, testing_files::Source_File(kExample)},
                                               {kSteel, testing_files::Source_File(kSteel)},
                                               {kNewPile, ""}};
@@ -803,6 +808,12 @@ TEST(EndTest, AnInputDialogChangesTheDocumentOnlyWithTheInput) {
        "tab \"Allgemein\"\ntab \"axialer Widerstand\"\ntab \"E-Modul und Bettung\"\ntab \"Erdwiderstand\"\n",
        "bestätigen", nullptr},
       {"allgemeine Einstellungen of the steel pile", kSteel, 22, "Allgemeine Einstellungen", "", "bestätigen",
+       nullptr},
+      {"the DIN 1054 factors, both pages looked at", kExample, 22, "Allgemeine Einstellungen", kFactors, "bestätigen",
+       nullptr},
+      {"the DIN 1054 factors of the steel pile", kSteel, 22, "Allgemeine Einstellungen", kFactors, "bestätigen",
+       nullptr},
+      {"the DIN 1054 factors of a new pile", kNewPile, 22, "Allgemeine Einstellungen", kFactors, "bestätigen",
        nullptr},
       {"allgemeine Einstellungen of the steel pile, every page looked at", kSteel, 22, "Allgemeine Einstellungen",
        "tab \"Bemessung\"\ntab \"Systemdarst.\"\ntab \"Hinweise\"\ntab \"Druckliste\"\n", "bestätigen", nullptr},
