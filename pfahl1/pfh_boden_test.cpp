@@ -101,6 +101,21 @@ TEST_F(BodenDialogTest, DeletingALayerKeepsTheOthers) {
   EXPECT_DOUBLE_EQ(Soil().Schichten[1].Schichtdicke, 3.0);
 }
 
+// A new row proposes a layer 100 m thick: its field takes it without a
+// word, and the layer is stored so.
+TEST_F(BodenDialogTest, ANewLayerKeepsTheThicknessItProposes) {
+  Layers({1.0});
+  EXPECT_EQ(Run("tab \"Allgemein\"\n"
+                "click \"neue Zeile anfügen\"\n"
+                "expect value \"m 2\" 100\n"
+                "click \"bestätigen\"\n"),
+            1);
+  for (const Shown_Message_Box& box : Shown_Message_Boxes())
+    for (const std::string& line : box.lines) EXPECT_EQ(line.find("Schichtdicke"), std::string::npos) << line;
+  ASSERT_EQ(Soil().Anzahl, 2);
+  EXPECT_DOUBLE_EQ(Soil().Schichten[1].Schichtdicke, 100.0);
+}
+
 TEST_F(BodenDialogTest, AnEmptyLayerTableKeepsTheDialogOpen) {
   Layers({1.0, 2.0});
   EXPECT_EQ(Run("tab \"Allgemein\"\n"
