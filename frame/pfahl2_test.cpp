@@ -504,7 +504,7 @@ TEST(Pfahl2, DetailPointListedInTheAxisRun) {
   // λ = 0.24163 1/m of the pile's C20/25) 100/λ·e^(-5λ)·sin 5λ = 115.6):
   // N = 1.35 x -1076.0 + 1.50 x -200.0 = -1752.6 kN, M = 1.50 x 115.48 =
   // 173.22 kNm, with its origin.
-  const size_t row = list.find("max N       ");  // the name stands left in its 7 columns
+  const size_t row = list.find("max N  ");  // the name stands left in its two columns
   ASSERT_NE(row, std::string::npos);
   const std::string line = list.substr(row, list.find('\n', row) - row);
   for (const char* text : {" -1752.6 ", " 173.22 ", "1.35*Lf1+1.5*Lf2"})

@@ -740,6 +740,14 @@ TEST(EndTest, AnInputDialogChangesTheDocumentOnlyWithTheInput) {
   // foot narrower than its shaft and a sleeve.
   constexpr const char* kSleeve = "sleeve";
   constexpr const char* kMicropile = "micropile";
+  // A fill of no height and a fluctuating level without range, as a
+  // document of a program that kept them may hold.
+  constexpr const char* kNoHeights = "no heights";
+  // The factor dialog of "Bemessung" (of the pile's edition), confirmed
+  // after both of its pages.
+  constexpr const char* kFactors =
+      "tab \"Bemessung\"\nclick \"Sicherheitsbeiwerte editieren\"\n"
+      "tab \"Widerstand\"\nclick \"bestätigen\"\nsheet \"Allgemeine Einstellungen\"\n";
   std::map<std::string, std::string> texts = {{kExample, testing_files::Source_File(kExample)},
                                               {kSteel, testing_files::Source_File(kSteel)},
                                               {kNewPile, ""}};
@@ -765,6 +773,8 @@ TEST(EndTest, AnInputDialogChangesTheDocumentOnlyWithTheInput) {
   texts[kPlaneTorsion] = derived({{bored, " 2.100000e+001  0  0  2  0 \n 1  1 \n"},
                                   {" 0  1.000000e+002  1.000000e+002  1 \n", " 0  1.000000e+002  1.050000e+002  1 \n"}});
   texts[kAxialSpatial] = derived({{plane, spatial}, {bored, " 2.100000e+001  0  0  2  0 \n 0  1 \n"}});
+  texts[kNoHeights] = derived({{"\n 0  0.000000e+000  1.900000e+001  0  1.000000e+002  1.000000e+002  1 \n",
+                                "\n 1  0.000000e+000  1.900000e+001  1  1.000000e+002  1.000000e+002  1 \n"}});
   const std::string shaft = " 0  8.800000e-001  0  0  1.000000e+000  1.400000e+000  0  1.000000e+000  2.000000e+000  "
                             "1.000000e+000  1.000000e+000 ";
   texts[kSleeve] = derived({{shaft, " 0  8.800000e-001  0  0  1.000000e+000  1.400000e+000  1  1.000000e+000  "
@@ -792,6 +802,12 @@ TEST(EndTest, AnInputDialogChangesTheDocumentOnlyWithTheInput) {
        "tab \"Allgemein\"\ntab \"axialer Widerstand\"\ntab \"E-Modul und Bettung\"\ntab \"Erdwiderstand\"\n",
        "bestätigen", nullptr},
       {"allgemeine Einstellungen of the steel pile", kSteel, 22, "Allgemeine Einstellungen", "", "bestätigen",
+       nullptr},
+      {"the DIN 1054 factors, both pages looked at", kExample, 22, "Allgemeine Einstellungen", kFactors, "bestätigen",
+       nullptr},
+      {"the DIN 1054 factors of the steel pile", kSteel, 22, "Allgemeine Einstellungen", kFactors, "bestätigen",
+       nullptr},
+      {"the DIN 1054 factors of a new pile", kNewPile, 22, "Allgemeine Einstellungen", kFactors, "bestätigen",
        nullptr},
       {"allgemeine Einstellungen of the steel pile, every page looked at", kSteel, 22, "Allgemeine Einstellungen",
        "tab \"Bemessung\"\ntab \"Systemdarst.\"\ntab \"Hinweise\"\ntab \"Druckliste\"\n", "bestätigen", nullptr},
@@ -824,15 +840,16 @@ TEST(EndTest, AnInputDialogChangesTheDocumentOnlyWithTheInput) {
       {"Pfahlgeometrie, 12 m long", kExample, 94, "Pfahlgeometrie", "set \"l\" 12\n", "bestätigen", "1 0 120"},
       {"Nachweiseparameter, the edge distance 6 cm", kExample, 202, "Nachweisoptionen",
        "set \"Stahlrandabstand\" 6\n", "bestätigen", " 6.000000e-002  2.000000e-002 "},
-      // Chosen before their heights, the fill and the fluctuation are kept.
+      // Chosen without their heights, the fill and the fluctuation are
+      // switched off again on leaving the first page.
       {"Boden, a fill and a fluctuation without heights", kExample, 58, "Boden",
-       "click \"mit Aufschüttung\"\nclick \"Schwankung\"\n", "bestätigen",
-       " 1  0.000000e+000  1.900000e+001  1  1.000000e+002  1.000000e+002  1 "},
+       "click \"mit Aufschüttung\"\nclick \"Schwankung\"\n", "bestätigen", nullptr},
+      {"Boden of a fill and a fluctuation without heights", kNoHeights, 58, "Boden", "", "bestätigen", nullptr},
   };
   // The documents as saved without a dialog.
   std::map<std::string, std::string> saved;
   for (const char* document : {kExample, kSteel, kNewPile, kInclined, kOffOrigin, kPlaneTorsion, kAxialSpatial,
-                               kSleeve, kMicropile}) {
+                               kSleeve, kMicropile, kNoHeights}) {
     const std::string& text = texts[document];
     Started_Program program;
     if (!text.empty()) ASSERT_TRUE(Write_All(program.File("-.INP"), text));
@@ -964,6 +981,27 @@ TEST(EndTest, ATypedLayerColourComesBackInTheNextRun) {
   };
   ASSERT_EQ(frame_testing::Run_Program(program, script, nullptr, other_colours), 0);
   EXPECT_EQ(Read_All(program.File("-.INP")), saved) << "read and saved again, the same colour";
+}
+
+// The bundled examples as earlier versions wrote them, with the screen
+// indices 16 to 20 of the five soil colours: read and saved, each comes
+// back as the example holds it now, with the soil colours themselves
+// (28627686 = 1 << 24 | 230 | 210 << 8 | 180 << 16, and so on), not the
+// colours this run's screen keeps at those indices (a dark red first).
+TEST(EndTest, AnOlderDocumentsLayerColoursComeBackAsItShowedThem) {
+  const std::string at_end = Input_Bar(625) + "sheet \"BEARBEITUNG BEENDEN\"\nclick OK\n";
+  const std::string now = " 1  5  28627686  1  28561616  2  29478115  3  27314431  4  27248364  5 \n";
+  const std::string before = " 1  5  16  1  17  2  18  3  19  4  20  5 \n";
+  for (const char* example : {"examples/Pfahl2-.INP", "examples/Stahl1-.INP"}) {
+    SCOPED_TRACE(example);
+    const std::string bytes = testing_files::Source_File(example);
+    const size_t at = bytes.find(now);
+    ASSERT_NE(at, std::string::npos);
+    Started_Program program;
+    ASSERT_TRUE(Write_All(program.File("-.INP"), std::string(bytes).replace(at, now.size(), before)));
+    ASSERT_EQ(frame_testing::Run_Program(program, at_end), 0);
+    EXPECT_EQ(First_Difference(bytes, Read_All(program.File("-.INP"))), "");
+  }
 }
 
 TEST(EndTest, EndSheetSavesOnlyWhenAsked) {

@@ -160,8 +160,9 @@ void Paint_Grundwasser(int area, int) {
 int Leave_Grundwasser() {
   BodenProfil& b = *Current_Pfahl_Boden();
   Boden_State& s = g_boden;
-  // A fill or a varying level chosen before its height is the user's
-  // choice and kept; the calculation takes it as none (Prepare_Pile_Calculation).
+  // A fill without height is none, a varying level without range constant.
+  if (Boden_Round(b.Aufschuettung_Hoehe, 2) <= 0.0) b.Aufschuettung = 0;
+  if (Boden_Round(s.water_range, 2) <= 0.0) s.water_mode = 0;
   b.Grundwasser_Variabel = s.water_mode != 0;
   if (s.water_mode) b.Grundwasser_Schwankung = s.water_mode == 1 ? 1 : 0;
   b.Grundwasser_Tiefe = b.z0 + std::max(s.water_depth, 0.0);

@@ -490,7 +490,9 @@ int Aeussere_Tragfaehigkeit(FILE* file, const PfahlDaten* p, const PfhParam* q) 
     Print_Einwirkung_DIN1054_2010(file, 2, &q->factors_2010);
     Print_Widerstand_DIN1054_2010(file, 2, &q->factors_2010);
   }
-  Lastkollektive(file, 2, "d", kGz1b, kGz2Zugeh);
+  // Design values from the 2005 edition on; the 1976 edition's loads carry
+  // no partial factors.
+  Lastkollektive(file, 2, e >= 1 ? "d" : "", kGz1b, kGz2Zugeh);
   const int kind = e == 1 ? 435 : e == 2 ? 452 : 405;
   Exzentrizitaet(file, p, q, kind);
   if (p->transverse_loading && q->earth_support_check) Erdwiderlager(file, kind);

@@ -133,6 +133,9 @@ struct Access_Guard {
   ~Access_Guard() { Set_Pfh_Ergebnis_Zugriff(Pfh_Ergebnis_Zugriff{}); }
 };
 
+// The head-load tables of the external ultimate and serviceability sets.
+constexpr int kGz1bTable = 5, kGz2Table = 7;
+
 // One collective in each of the given head-load tables.
 void One_Collective(std::initializer_list<int> tables) {
   for (int t : tables) {
@@ -359,6 +362,45 @@ TEST_F(PfhListe, NationalAnnexChapter) {
     EXPECT_NE(list.find(" Lastfaktoren (Hochbau) des nationalen Anhangs\n Deutschland\n", at), std::string::npos);
     EXPECT_NE(list.find(" Ausgewählte Bemessungsparameter des nationalen Anhangs\n", at), std::string::npos);
     EXPECT_EQ(list.find("╬@", at), std::string::npos) << "an unnumbered heading";
+  }
+}
+
+// The head loads of the external chapters: design values "d" in the
+// ultimate, characteristic "k" in the serviceability chapter from the 2005
+// edition on; the 1976 edition's loads carry no partial factors and no
+// subscript, in the plane (N, H, M) and in space (Q and M about x and y).
+TEST_F(PfhListe, ExternalLoadTablesCarryTheEditionsSubscript) {
+  struct Case {
+    int edition, spatial;
+    std::vector<std::string> heads;  // the columns of the ultimate, then the serviceability table
+  } cases[] = {
+      {0, 0, {"N H M", "N H M"}},
+      {1, 0, {"N╬\\d H╬\\d M╬\\d", "N╬\\k H╬\\k M╬\\k"}},
+      {2, 0, {"N╬\\d H╬\\d M╬\\d", "N╬\\k H╬\\k M╬\\k"}},
+      {0, 1, {"N Q╬\\x Q╬\\y M╬\\x M╬\\y", "N Q╬\\x Q╬\\y M╬\\x M╬\\y"}},
+      {2, 1, {"N╬\\d Q╬\\x,d Q╬\\y,d M╬\\x,d M╬\\y,d", "N╬\\k Q╬\\x,k Q╬\\y,k M╬\\x,k M╬\\y,k"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "edition " << c.edition << ", spatial " << c.spatial);
+    Current_PfhParam()->din1054_edition = c.edition;
+    Current_PfhParam()->spatial = c.spatial;
+    One_Collective({kGz1bTable, kGz2Table});
+    ASSERT_EQ(Pfh_Write_Ergebnisliste(), 0);
+    const std::string list = Read_All(dir.File("Pfahl2_pfh.oli"));
+    Free_Bemessungslasten_Tabellen();
+    // The column names of each table ("  ╬rLK     ╬rN╬\\d  ..."), one blank apart.
+    std::vector<std::string> heads;
+    for (size_t at = list.find("  ╬rLK "); at != std::string::npos; at = list.find("  ╬rLK ", at + 1)) {
+      const std::string line = list.substr(at, list.find('\n', at) - at);
+      std::string names;
+      for (size_t r = line.find("╬r", 4); r != std::string::npos; r = line.find("╬r", r + 1)) {
+        const size_t from = r + std::string("╬r").size();
+        names += (names.empty() ? "" : " ") + line.substr(from, line.find(' ', from) - from);
+      }
+      // The head loads' tables; the factors' and the checks' have other columns.
+      if (names.rfind("N", 0) == 0) heads.push_back(names);
+    }
+    EXPECT_EQ(heads, c.heads);
   }
 }
 

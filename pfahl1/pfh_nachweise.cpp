@@ -571,23 +571,24 @@ std::string Kopflast_Faktorisierung(const Kopflast_Zeile* row) {
 }
 
 int Write_Kopflast_Tabelle(FILE* file, int n, const Kopflast_Zeile* rows, const char* suffix) {
-  const std::string s = suffix ? suffix : "";
-  const std::string cs = "," + s.substr(0, 4);
+  const std::string s = suffix && *suffix ? std::string("╬\\") + suffix : "";
+  // The subscript after the axis ("x,d"); none without a suffix.
+  const std::string cs = suffix && *suffix ? "," + std::string(suffix).substr(0, 4) : "";
   const PfahlDaten* pile = Current_Pfahl();
   Oli_Table_Builder t(n);
   auto sum = [rows](int k) { return [rows, k](int r) { return rows[r].loads[k]; }; };
   t.Number("LK", "ZZ", 3, 0, std::vector<double>{});
-  t.Number("N╬\\" + s, "kN", 8, 2, 1.0, sum(2));
+  t.Number("N" + s, "kN", 8, 2, 1.0, sum(2));
   if (pile->transverse_loading) {
     if (Current_PfhParam()->spatial) {
       t.Number("Q╬\\x" + cs, "kN", 7, 2, 1.0, sum(0));
       t.Number("Q╬\\y" + cs, "kN", 7, 2, 1.0, sum(1));
       t.Number("M╬\\x" + cs, "kNm", 8, 2, 1.0, sum(3));
       t.Number("M╬\\y" + cs, "kNm", 8, 2, 1.0, sum(4));
-      if (pile->torsion) t.Number("T╬\\" + s, "kNm", 8, 2, 1.0, sum(5));
+      if (pile->torsion) t.Number("T" + s, "kNm", 8, 2, 1.0, sum(5));
     } else {
-      t.Number("H╬\\" + s, "kN", 7, 2, 1.0, sum(0));
-      t.Number("M╬\\" + s, "kNm", 8, 2, 1.0, sum(4));
+      t.Number("H" + s, "kN", 7, 2, 1.0, sum(0));
+      t.Number("M" + s, "kNm", 8, 2, 1.0, sum(4));
     }
   }
   return t.Print(file, 32);
