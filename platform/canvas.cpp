@@ -787,12 +787,13 @@ void pxRotMove(int x1, int y1, int x2, int y2, int dx, int dy) {
     std::memcpy(&copy[static_cast<size_t>(r) * w], &px[static_cast<size_t>(y1 + r) * s.width + x1],
                 sizeof(uint32_t) * w);
   }
+  // The clip lies on the screen: what lands outside it is not drawn.
   for (int r = 0; r < h; ++r) {
     const long ty = static_cast<long>(y1) + r + dy;
-    if (ty < 0 || ty >= s.height) continue;
+    if (ty < s.view_y1 || ty > s.view_y2) continue;
     for (int c = 0; c < w; ++c) {
       const long tx = static_cast<long>(x1) + c + dx;
-      if (tx < 0 || tx >= s.width) continue;
+      if (tx < s.view_x1 || tx > s.view_x2) continue;
       px[static_cast<size_t>(ty) * s.width + tx] = copy[static_cast<size_t>(r) * w + c];
     }
   }
@@ -802,7 +803,13 @@ void pxRotMove(int x1, int y1, int x2, int y2, int dx, int dy) {
     moved.push_back(t);
     return true;
   });
-  Forget_Texts_In_Rect(x1 + dx, y1 + dy, x2 + dx, y2 + dy);
+  const long tx1 = std::max<long>(static_cast<long>(x1) + dx, s.view_x1);
+  const long ty1 = std::max<long>(static_cast<long>(y1) + dy, s.view_y1);
+  const long tx2 = std::min<long>(static_cast<long>(x2) + dx, s.view_x2);
+  const long ty2 = std::min<long>(static_cast<long>(y2) + dy, s.view_y2);
+  if (tx1 <= tx2 && ty1 <= ty2) {
+    Forget_Texts_In_Rect(static_cast<int>(tx1), static_cast<int>(ty1), static_cast<int>(tx2), static_cast<int>(ty2));
+  }
   for (Screen_Text t : moved) {
     t.x += dx;
     t.left += dx;
@@ -810,7 +817,8 @@ void pxRotMove(int x1, int y1, int x2, int y2, int dx, int dy) {
     t.y += dy;
     t.top += dy;
     t.bottom += dy;
-    s.texts.push_back(std::move(t));
+    // A text moved out of the clip was not drawn where it went.
+    if (Covered_Fraction(t, s.view_x1, s.view_y1, s.view_x2, s.view_y2) >= 0.5) s.texts.push_back(std::move(t));
   }
 }
 

@@ -129,8 +129,9 @@ void pxDot(int x, int y);
 // A 1-bit mask into the rectangle: (x2 - x1 + 1) pixels by (y2 - y1 + 1)
 // rows, bytes_per_row bytes a row, the highest bit leftmost; set bits drawn.
 void pxMask(int x1, int y1, int x2, int y2, const unsigned char* bits, int bytes_per_row);
-// Moves the pixels of the rectangle by (dx, dy) on the screen (the part
-// that leaves the screen is lost; the uncovered part keeps what it had).
+// Moves the pixels of the rectangle by (dx, dy) on the screen; only the
+// clip takes them (what lands outside it is lost), the uncovered part keeps
+// what it had.
 void pxRotMove(int x1, int y1, int x2, int y2, int dx, int dy);
 
 // --- Fonts and texts --------------------------------------------------------
