@@ -477,14 +477,16 @@ void Xnchw_Show_Generierung(Xnchw_Generierungsvorschrift* g) {
   const int found = g->n_gefunden < 0 ? -g->n_gefunden : g->n_gefunden;
   char text[64];
   if (found > limit) {
-    Draw_Funny_Area_to_PS(2, Nwpanel_Px(415), Nwpanel_Py(259), Nwpanel_Px(550), Nwpanel_Py(275), 0);
-    std::snprintf(text, sizeof text, "zu viele Lastkollektive");
-  } else if (g->n_gefunden > 0) {
-    std::snprintf(text, sizeof text, "%d Lastkollektive", g->n_gefunden);
+    // Beyond the generation's limit: white on a red box.
+    pxFgc(RED_CI);
+    pxRect(Nwpanel_Px(415), Nwpanel_Py(259), Nwpanel_Px(550), Nwpanel_Py(275));
+    for (int dx : {0, 1})
+      Draw_Funny_Colored_Text_to_PS(Nwpanel_Px(417 + dx), Nwpanel_Py(271), "zu viele Lastkollektive", 0, 0, WHITE_CI);
   } else {
-    std::snprintf(text, sizeof text, "über %d Lastkollektive", found);
+    if (g->n_gefunden > 0) std::snprintf(text, sizeof text, "%d Lastkollektive", g->n_gefunden);
+    else std::snprintf(text, sizeof text, "über %d Lastkollektive", found);
+    Nwpanel_Bold(417, 271, text);
   }
-  Nwpanel_Bold(417, 271, text);
   Nwpanel_Regel_Picture();
   for (int c : {p.g_nummer, p.g_name, p.g_auflisten, p.g_bearbeiten}) Nwpanel_Activity(c, 1);
   p.kein_loeschen = (p.request_flags & 0x800) ? 1 : 0;

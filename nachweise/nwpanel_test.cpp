@@ -267,6 +267,17 @@ TEST_F(NwPanelTest, TheGenerationRuleTellsHowManyItFound) {
     Start_Script((std::string("expect text \"") + f.text + "\"\n").c_str(), f.text);
     EXPECT_NO_THROW(Finish_Script()) << f.text;
   }
+  // Beyond the limit the text stands white in a red box (415, 259)-(550, 275).
+  Set_Lkom_Limits(10, 10, 10, 100);
+  g->n_gefunden = -11;
+  Xnchw_Show_Generierung(g);
+  const int ox = kX + 80, oy = kY;
+  EXPECT_EQ(Vuk_Screen_Pixel(ox + 415, oy + 259), Vuk_Colour_Rgb(RED_CI));
+  EXPECT_EQ(Vuk_Screen_Pixel(ox + 550, oy + 275), Vuk_Colour_Rgb(RED_CI));
+  int light = 0;  // the letters: green and blue well above the box's 0
+  for (int x = ox + 417; x < ox + 540; ++x)
+    for (int y = oy + 260; y < oy + 275; ++y) light += (Vuk_Screen_Pixel(x, y) & 0xFFFF) >= 0xC0C0;
+  EXPECT_GT(light, 100);
 }
 
 TEST_F(NwPanelTest, DeletingShowsTheNeighbourTheOwnerOrTheHint) {
