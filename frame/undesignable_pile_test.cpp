@@ -16,6 +16,7 @@
 #include "platform/oli/olireader.h"
 #include "platform/testing/test_files.h"
 #include "platform/transcript.h"
+#include "tarvextr/actions/tarvctx.h"
 
 namespace undesignable_pile_test {
 
