@@ -3,16 +3,20 @@
 // printed list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "calcrun/calcmsg.h"
 #include "frame/testing/frame_testing.h"
 #include "frame/testing/one_verdict.h"
 #include "frame/testing/state2_pile.h"
 #include "nachweise/nwmanage.h"
+#include "platform/infotext.h"
 #include "platform/testing/test_files.h"
 #include "platform/transcript.h"
 #include "platform/vukfmt.h"
@@ -142,6 +146,22 @@ TEST_P(ZugpfahlTheorieIIOrdnung, EndsWithItsDesignAndItsList) {
   ASSERT_FALSE(governing.empty());
   EXPECT_EQ(After(pile, "Knicksicherheit - Nachweis", "Anfangsbewehrung A╬\\s0l╬r = "),
             governing.substr(0, governing.find(' ')) + " cm╬/2╬r  (aus Biegebemessung)");
+  // The protocol says the chosen reinforcement (none) did not suffice and
+  // shows the pile's start, the governing requirement.
+  std::vector<std::string> protocol;
+  InfoText* rows = Calc_Text(1);
+  for (int i = 0; i < nInfoTextRows(rows); ++i) {
+    const char* text = getInfoText(rows, i, nullptr);
+    protocol.emplace_back(text ? text : "");
+  }
+  auto shown = [&](const std::string& row) {
+    return std::find(protocol.begin(), protocol.end(), row) != protocol.end();
+  };
+  EXPECT_TRUE(shown("Gewählte Bewehrung reicht nicht aus!"));
+  EXPECT_TRUE(shown("1.Rechengang: neue Berechnung mit erhöhter Bewehrung"));
+  const double start = std::atof(governing.c_str());
+  EXPECT_TRUE(shown(Vuk_Format("    1   %8.2f  %8.2f", start, start))) << governing;
+  EXPECT_FALSE(shown("Das System ist verschieblich!"));
   EXPECT_NE(pile.find("Extremale Ergebnisse Knicknachweis"), std::string::npos);
   EXPECT_NE(pile.find("Für den Knicknachweis ist"), std::string::npos);
   EXPECT_EQ(pile.find("Nachweis der Knicksichereit konnte nicht erbracht"), std::string::npos);
