@@ -168,7 +168,6 @@ bool Add_Groups(Nachweis* verification, Pfh_Nachweis_Kontext* ctx, int m, int* g
   static constexpr const char* kStructNames[4] = {"standard", "außergew.", "Erdbeben", "Brand"};
   static constexpr const char* kGeoOld[4] = {"LF1", "LF2", "LF3S", "LF3E"};
   static constexpr const char* kGeo2010[4] = {"BS-P", "BS-T", "BS-A", "BS-E"};
-  bool first_geo = true;
   for (int s = 0; s < 4; ++s) {
     const int bit = geo ? kGeoBits[s] : kStructBits[s];
     if (!(row->situations & bit)) continue;
@@ -203,9 +202,9 @@ bool Add_Groups(Nachweis* verification, Pfh_Nachweis_Kontext* ctx, int m, int* g
       return false;
     }
     g->verification = verification;
-    if (!geo && s > 0) g_flags.struktur_situation = 1;
-    if (geo && !first_geo) g_flags.geotech_situation = 1;
-    first_geo = false;
+    // A group of another situation than the first makes the result labels
+    // carry the group's name.
+    if (s > 0) (geo ? g_flags.geotech_situation : g_flags.struktur_situation) = 1;
   }
   return true;
 }

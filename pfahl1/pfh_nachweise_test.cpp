@@ -216,6 +216,20 @@ TEST_F(PfhVerificationSets, GeotechnicalGroupsOnlyForOccurringSituations) {
   EXPECT_EQ(r->rules[1].value[1], 0);
 }
 
+// Load cases only in BS-T: each geotechnical verification gets the one group
+// "BS-T", a situation other than the first, so the result labels carry the
+// group's name.
+TEST_F(PfhVerificationSets, OnlyTheSecondSituationStillNamesItsGroups) {
+  Case_E_Loads();
+  Current_Pfahl()->eccentricity_mode = 0;
+  Current_Situation_Optionen()->situation_auto = 1;
+  Current_Situation_Optionen()->situation_default = 1;
+  ASSERT_EQ(Build_Pfahl_Nachweise(), 1);
+  EXPECT_EQ(Group_Names(452), std::vector<std::string>{"BS-T"});
+  EXPECT_EQ(Group_Names(472), std::vector<std::string>{"BS-T"});
+  EXPECT_EQ(Get_Pfh_Nachweis_Flags()->geotech_situation, 1);
+}
+
 // The sets are brought in line through the verification management, which
 // numbers every verification's collectives from its own start: GZ 1B and
 // GZ 2 share their ids, and each collective still has a row of its own.
