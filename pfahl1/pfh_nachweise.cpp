@@ -25,6 +25,7 @@
 #include "tarvextr/actions/nchwdata.h"
 #include "tarvextr/actions/nwwalk.h"
 #include "tarvextr/exchange/einwedit.h"
+#include "tarvextr/exchange/einwlist.h"
 #include "tarvextr/exchange/nwaux.h"
 #include "tarvextr/superpos/nwinput.h"
 #include "tarvextr/actions/tarvctx.h"
@@ -278,6 +279,7 @@ int Add_Lastfall_Entry(Lastfall* lf, int*, void* user) {
       q.situation = flag;
       q.category = imperfection ? -1 : lf->action->action_class;
       q.subclass = lf->action->subclass;
+      q.factor_set = Lastfall_Ordner_Category(lf);
       included = Lastfall_Beiwerte_With_Hook(&q, &f[0], &f[1], &f[2], &f[3]) ? 1 : 0;
     }
   }
