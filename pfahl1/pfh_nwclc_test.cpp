@@ -279,6 +279,7 @@ TEST(PileCheck, AxialOnlyPileKeepsItsDesign) {
     int kind, transverse, external, imperfection, adaptation, eccentricity;
     double head[6];  // H_x, H_y, N, M_x, M_y, T of the one load case
     int want_transverse, want_imperfection, want_adaptation;
+    int spatial = 1;
   } cases[] = {
       {"axial only, axial checks on", kBohrpfahl, 0, 1, 1, 1, 0, {0, 0, 800, 0, 0, 0}, 0, 0, 0},
       {"axial only, section design alone", kBohrpfahl, 0, 0, 1, 1, 0, {0, 0, 800, 0, 0, 0}, 0, 1, 0},
@@ -289,6 +290,10 @@ TEST(PileCheck, AxialOnlyPileKeepsItsDesign) {
       {"across, an imperfection", kBohrpfahl, 1, 1, 1, 0, 0, {0, 0, 800, 0, 0, 0}, 1, 1, 0},
       {"across, the bedding adaptation", kBohrpfahl, 1, 1, 0, 1, 0, {0, 0, 800, 0, 0, 0}, 1, 0, 1},
       {"across, an eccentric axial force", kBohrpfahl, 1, 1, 0, 0, 1, {0, 0, 800, 0, 0, 0}, 1, 0, 0},
+      // A plane calculation bends the pile in x-z only: H_y and M_x act on
+      // nothing it analyses.
+      {"plane, loads out of the plane only", kBohrpfahl, 1, 1, 0, 0, 0, {0, 10, 800, 5, 0, 0}, 0, 0, 0, 0},
+      {"plane, a head moment in the plane", kBohrpfahl, 1, 1, 0, 0, 0, {0, 0, 800, 0, 5, 0}, 1, 0, 0, 0},
   };
   for (const Case& c : cases) {
     Program program;
@@ -300,14 +305,14 @@ TEST(PileCheck, AxialOnlyPileKeepsItsDesign) {
     p.transverse_loading = c.transverse;
     p.torsion = 1;
     p.eccentricity_mode = c.eccentricity;
-    q.spatial = 1;
+    q.spatial = c.spatial;
     q.internal_stability = 1;
     q.external_stability = c.external;
     q.buckling_check = c.imperfection;
     q.bedding_adaptation = c.adaptation;
     ASSERT_EQ(Prepare_Pile_Calculation(), 1) << c.what;
     EXPECT_EQ(p.transverse_loading, c.want_transverse) << c.what;
-    EXPECT_EQ(p.torsion, c.want_transverse) << c.what;
+    EXPECT_EQ(p.torsion, c.want_transverse && c.spatial ? 1 : 0) << c.what;
     EXPECT_EQ(q.internal_stability, 1) << c.what;
     EXPECT_EQ(q.buckling_check, c.want_imperfection) << c.what;
     EXPECT_EQ(q.bedding_adaptation, c.want_adaptation) << c.what;
