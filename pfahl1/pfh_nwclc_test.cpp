@@ -660,10 +660,10 @@ TEST(PileHints, WindowWithTitleColourAndSwitchOff) {
   }
 }
 
-// Several permanent load cases: the self weight goes into the first
-// additive one, so only the additive ones count; an alternative permanent
-// load case and one of a special action are no reason for the hint.
-TEST(PileHints, SeveralPermanentLoadCasesCountTheAdditiveOnes) {
+// Several permanent load cases: every load case of a permanent action
+// counts, an alternative one too (the hint says where the self weight goes
+// among them); the load cases of the program's special actions do not.
+TEST(PileHints, SeveralPermanentLoadCasesCountEveryOneOfThem) {
   struct Row {
     const char* name;
     std::vector<int> categories;  // of the permanent action's load cases
@@ -673,8 +673,11 @@ TEST(PileHints, SeveralPermanentLoadCasesCountTheAdditiveOnes) {
   const Row rows[] = {
       {"two additive", {1, 1}, 0, "Es sind zwei Lastfälle der Einwirkungsart 'ständig' angelegt."},
       {"three, one divided by sections", {1, 0, 1}, 0, "Es sind drei Lastfälle der Einwirkungsart 'ständig' angelegt."},
-      {"one additive, one alternative", {1, kLastfallAlternativA}, 0, nullptr},
-      {"two alternatives of group B", {kLastfallAlternativA + 1, kLastfallAlternativA + 1}, 0, nullptr},
+      {"one additive, one alternative", {1, kLastfallAlternativA}, 0,
+       "Es sind zwei Lastfälle der Einwirkungsart 'ständig' angelegt."},
+      {"two alternatives of group B", {kLastfallAlternativA + 1, kLastfallAlternativA + 1}, 0,
+       "Es sind zwei Lastfälle der Einwirkungsart 'ständig' angelegt."},
+      {"one alternative alone", {kLastfallAlternativA}, 0, nullptr},
       {"one additive beside a special action", {1}, 2, nullptr},
   };
   for (const Row& r : rows) {
