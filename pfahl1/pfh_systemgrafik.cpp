@@ -159,6 +159,11 @@ Pfh_Projektion Project_Pfahl(double theta) {
   return r;
 }
 
+double Get_Pfahl_Neigungswinkel(double theta) {
+  const Pfh_Projektion r = Project_Pfahl(theta);
+  return Segment_Angle_Full(r.z[0], r.x[0], r.z[1], r.x[1]) / kDeg;
+}
+
 void Get_Pfahl_Grafik_Bereich(const Pfh_Projektion& r, double L, double* xmin, double* xmax, double* ztop,
                               double* zbottom) {
   const PfhParam* q = Current_PfhParam();

@@ -53,6 +53,23 @@ TEST_F(PfhSystemgrafik, ViewAngles) {
   }
   Current_PfhParam()->display_option = 2;
   EXPECT_EQ(Get_View_Angle(), 90.0);
+
+  // The axis's direction in a view, from straight down towards the view's
+  // abscissa: a foot 1 m aside over 10 m leans by atan(0.1) = 5.7106°;
+  // seen across that plane (the abscissa -Y) it runs straight down.
+  struct Axis {
+    const char* name;
+    double foot_x, view, angle;
+  };
+  const Axis axes[] = {{"vertical", 0, 90, 0.0},
+                       {"towards +x seen at 90°", 1, 90, 5.710593137499643},
+                       {"towards -x seen at 90°", -1, 90, 360.0 - 5.710593137499643},
+                       {"towards +x seen at 0°", 1, 0, 0.0}};
+  for (const Axis& a : axes) {
+    Current_Pfahl()->foot[0] = a.foot_x;
+    Current_Pfahl()->foot[1] = 0.0;
+    EXPECT_NEAR(Get_Pfahl_Neigungswinkel(a.view), a.angle, 1e-9) << a.name;
+  }
 }
 
 TEST_F(PfhSystemgrafik, GivenScaleTooLargeForThePage) {
