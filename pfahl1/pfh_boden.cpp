@@ -674,6 +674,7 @@ void Boden_Init_Pages() {
   int (*checks[4])(int) = {Check_Allgemein, Check_Axial, Check_Modul, Check_Erdwiderstand};
   for (int t = 0; t < kBodenTables; ++t) {
     Wizard_Page& page = s.pages[t + 1];
+    std::snprintf(page.caption, sizeof page.caption, "%s", "Bodenkennwerte");
     page.on_open = opens[t];
     page.paint = paints[t];
     page.check = checks[t];

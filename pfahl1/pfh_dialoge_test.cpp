@@ -219,10 +219,12 @@ TEST_F(PfhDialogeTest, TheBeddingIsBuiltAnewAfterAChangeOnly) {
 // resistance-settlement line 300 x 250. A one-page step dialog is its page
 // with margins of 8 around it, the title row of 33 above and the button
 // row of 27 below: 16 wider and 76 higher. The free bedding course shows
-// its columns' titles.
+// its columns' titles; the soil's table pages carry their group caption
+// "Bodenkennwerte" over their tabs.
 TEST_F(PfhDialogeTest, SubDialogsOfTheSoilInTheirSizes) {
   Pile().transverse_loading = 1;
   auto sizes = Sheet_Sizes(kBoden.sheet, "sheets", kBoden.edit,
+                           "expect text \"Bodenkennwerte\"\n"
                            "tab \"E-Modul und Bettung\"\nclick \"direkt vorgeben\"\n"
                            "sheet \"Startwert der Bettung vorgeben\"\nclick \"frei\"\n"
                            "expect text \"Tiefe ab OK gewachsener Boden\"\nexpect text \"Bettungsmodul von t\"\n"
