@@ -301,13 +301,9 @@ TEST_F(AllgemeinTest, HeadAndFootOfferTheSameSupportReactions) {
   EXPECT_EQ(Run("tab \"Druckliste\"\ncheck \"Pfahlfuß\" off\nclick \"bestätigen\"\n"), 1);
   for (const std::string text : {"charakteristische Werte der Lastfälle", "Bemessungswerte der Tragfähigkeit"}) {
     SCOPED_TRACE(text);
-    int as_read = 0, other = 0;
-    for (const Px_Call& call : Px_Calls_Named("pxText")) {
-      as_read += call.text == text;
-      other += call.text == text + " ";  // the words as written, nothing behind them
-    }
+    const auto [as_read, with_blank] = Texts_Written(text);
     EXPECT_GE(as_read, 2) << "head and foot";
-    EXPECT_EQ(other, 0);
+    EXPECT_EQ(with_blank, 0) << "the words as written, nothing behind them";
   }
   EXPECT_EQ(Param().print_support_reactions[0] + Param().print_support_reactions[1], 2);
   EXPECT_EQ(Param().print_support_reactions[2] + Param().print_support_reactions[3], 0);

@@ -179,13 +179,9 @@ TEST_F(GeometrieTest, BothColumnsOfTheHeadSupportsReadAlike) {
   EXPECT_EQ(Run("tab \"Kopfeinspannung\"\nclick \"abbrechen\"\n"), 0);
   for (const std::string text : {"frei verschieblich", "frei verdrehbar", "kN/m", "kNm/-"}) {
     SCOPED_TRACE(text);
-    int as_read = 0, other = 0;
-    for (const Px_Call& call : Px_Calls_Named("pxText")) {
-      as_read += call.text == text;
-      other += call.text == text + " ";  // the words as written, nothing behind them
-    }
+    const auto [as_read, with_blank] = Texts_Written(text);
     EXPECT_GE(as_read, 2) << "both columns";
-    EXPECT_EQ(other, 0);
+    EXPECT_EQ(with_blank, 0) << "the words as written, nothing behind them";
   }
 }
 

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "pfahl1/pfahl.h"
+#include "platform/canvas.h"
 #include "platform/events.h"
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
@@ -89,15 +90,15 @@ class PfhDialogTest : public ::testing::Test {
     Finish_Script();
     return result;
   }
-  // Run_Dialog with the layout of every page shown checked; the faults.
-  template <class Edit>
-  static std::set<std::string> Layout_Faults(const std::string& sheet, const char* tag, Edit edit,
-                                             const std::string& script) {
+  // Run_Dialog with a watch between the script and the dialog: the
+  // watch once the dialog has ended.
+  template <class Watch, class Edit>
+  static Watch Watched(const std::string& sheet, const char* tag, Edit edit, const std::string& script) {
     Start_Script("sheet \"" + sheet + "\"\n" + script, tag);
-    Layout_Watch watch(Vuk_Current_Event_Source());
+    Watch watch(Vuk_Current_Event_Source());
     // The script is the source again however the dialog ends.
     struct Put_Back {
-      Layout_Watch* watch;
+      Watch* watch;
       Vuk_Event_Source* script;
       ~Put_Back() {
         if (Vuk_Current_Event_Source() == watch) Vuk_Set_Event_Source(script);
@@ -107,27 +108,30 @@ class PfhDialogTest : public ::testing::Test {
     while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
     Vuk_Set_Event_Source(put_back.script);
     Finish_Script();
-    return watch.faults;
+    return watch;
+  }
+  // Run_Dialog with the layout of every page shown checked; the faults.
+  template <class Edit>
+  static std::set<std::string> Layout_Faults(const std::string& sheet, const char* tag, Edit edit,
+                                             const std::string& script) {
+    return Watched<Layout_Watch>(sheet, tag, edit, script).faults;
   }
   // Run_Dialog keeping the size of every sheet on top while the script
   // gave input: title -> (width, height).
   template <class Edit>
   static std::map<std::string, std::pair<int, int>> Sheet_Sizes(const std::string& sheet, const char* tag, Edit edit,
                                                                 const std::string& script) {
-    Start_Script("sheet \"" + sheet + "\"\n" + script, tag);
-    Sheet_Watch watch(Vuk_Current_Event_Source());
-    struct Put_Back {
-      Sheet_Watch* watch;
-      Vuk_Event_Source* script;
-      ~Put_Back() {
-        if (Vuk_Current_Event_Source() == watch) Vuk_Set_Event_Source(script);
-      }
-    } put_back{&watch, Vuk_Set_Event_Source(&watch)};
-    edit();
-    while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
-    Vuk_Set_Event_Source(put_back.script);
-    Finish_Script();
-    return watch.sizes;
+    return Watched<Sheet_Watch>(sheet, tag, edit, script).sizes;
+  }
+  // How often the dialog wrote each text as it is, and with a blank
+  // behind it: (as is, with a blank).
+  static std::pair<int, int> Texts_Written(const std::string& text) {
+    int as_read = 0, other = 0;
+    for (const Px_Call& call : Px_Calls_Named("pxText")) {
+      as_read += call.text == text;
+      other += call.text == text + " ";
+    }
+    return {as_read, other};
   }
   static PfahlDaten& Pile() { return *Current_Pfahl(); }
   static PfhParam& Param() { return *Current_PfhParam(); }
