@@ -136,6 +136,19 @@ TEST(PfhWslBericht, InterpolationTextAndFactorAboveOne) {
   }
 }
 
+// The inclination is the angle between the axis and the vertical, the α of
+// the skin-friction lengths: a foot 1 m aside over 10 m depth is atan(0.1) =
+// 5.71°. A vertical pile prints no inclination line.
+TEST(PfhWslBericht, InclinationLineOnlyForAnInclinedPile) {
+  Boden soil({{.type = kNichtBindig, .t = 20, .qc = 15000}});
+  Pfahl pile;
+  std::string out = Written([&](FILE* f) { Calc_Axialer_Widerstand(f, 1, &pile.param, &pile.d, &soil.p); });
+  EXPECT_EQ(out.find("Pfahlneigung"), std::string::npos) << out;
+  pile.d.foot[0] = 1.0;
+  out = Written([&](FILE* f) { Calc_Axialer_Widerstand(f, 1, &pile.param, &pile.d, &soil.p); });
+  EXPECT_NE(out.find("Pfahlneigung ║ = 5.71°"), std::string::npos) << out;
+}
+
 TEST(PfhWslBericht, WithoutFileNothingIsWrittenButTheCaptionNotation) {
   Boden soil({{.type = kNichtBindig, .t = 20, .qc = 15000}});
   Pfahl pile;
