@@ -136,6 +136,51 @@ TEST(PfhWslBericht, InterpolationTextAndFactorAboveOne) {
   }
 }
 
+// The inclination is the angle between the axis and the vertical, the α of
+// the skin-friction lengths: a foot 1 m aside over 10 m depth is atan(0.1) =
+// 5.71°. A vertical pile prints no inclination line.
+TEST(PfhWslBericht, InclinationLineOnlyForAnInclinedPile) {
+  Boden soil({{.type = kNichtBindig, .t = 20, .qc = 15000}});
+  Pfahl pile;
+  std::string out = Written([&](FILE* f) { Calc_Axialer_Widerstand(f, 1, &pile.param, &pile.d, &soil.p); });
+  EXPECT_EQ(out.find("Pfahlneigung"), std::string::npos) << out;
+  pile.d.foot[0] = 1.0;
+  out = Written([&](FILE* f) { Calc_Axialer_Widerstand(f, 1, &pile.param, &pile.d, &soil.p); });
+  EXPECT_NE(out.find("Pfahlneigung ║ = 5.71°"), std::string::npos) << out;
+}
+
+// The soil-settlement report states the groundwater lowering the settlement
+// applies: 8 - 5 = 3 m for a lowering, none for a level held constant even
+// when the document still carries an older lowest level, no line for a
+// fluctuation.
+TEST(PfhWslBericht, GroundWaterLoweringAsApplied) {
+  Boden soil({{.t = 30, .qc = 15000, .phi = 30, .gamma = 20, .e = 10000}});
+  soil.Fill(1, 20);
+  soil.p.Grundwasser_Tiefe = 5;
+  soil.p.Grundwasser_Tiefe_Unten = 8;
+  Pfahl pile;
+  pile.d.negative_skin_friction = 1;
+  const struct {
+    const char* name;
+    int varies, fluctuates;
+    const char* line;
+  } cases[] = {
+      {"lowering", 1, 0, "Grundwasserabsenkung  úz╬\\w╬r = 3.00 m"},
+      {"constant", 0, 0, "Grundwasserabsenkung  úz╬\\w╬r = 0.00 m"},
+      {"fluctuation", 1, 1, nullptr},
+  };
+  for (const auto& c : cases) {
+    soil.p.Grundwasser_Variabel = c.varies;
+    soil.p.Grundwasser_Schwankung = c.fluctuates;
+    const std::string out = Written([&](FILE* f) { Calc_Axialer_Widerstand(f, 1, &pile.param, &pile.d, &soil.p); });
+    ASSERT_NE(out.find("Setzungen aus Auflast und Grundwasserabsenkung je Schicht"), std::string::npos) << c.name;
+    if (c.line)
+      EXPECT_NE(out.find(c.line), std::string::npos) << c.name << "\n" << out;
+    else
+      EXPECT_EQ(out.find("Grundwasserabsenkung  "), std::string::npos) << c.name;
+  }
+}
+
 TEST(PfhWslBericht, WithoutFileNothingIsWrittenButTheCaptionNotation) {
   Boden soil({{.type = kNichtBindig, .t = 20, .qc = 15000}});
   Pfahl pile;
