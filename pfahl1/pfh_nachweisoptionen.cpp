@@ -471,7 +471,7 @@ void Paint_Kopfverschiebung(int, int) {
   std::snprintf(index, sizeof index, "%s =", sub);
   row(100, "quer zur Pfahlachse", "u", index, &p.permissible_head_displacement, 100.0, 1,
       "Die aufnehmbare Verschiebung quer zur Pfahlachse", "cm", &s.transverse_active);
-  if (p.torsion) row(120, "Verdrehung", "┌", "", &p.reserve_value, 1.0, 2, "Die aufnehmbare Verdrehung", "°",
+  if (p.torsion) row(120, "Verdrehung", "┌ =", "", &p.reserve_value, 1.0, 2, "Die aufnehmbare Verdrehung", "°",
                       nullptr);
   Form_Set_Text_Colour(BLACK_CI);
 }

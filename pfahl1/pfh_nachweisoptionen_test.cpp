@@ -105,6 +105,22 @@ TEST_F(NachweisoptionenTest, LocalPlasticityLineShowsTheResistancesInItsGaps) {
   }
 }
 
+// Each admissible head displacement reads symbol, index, "=" and its field;
+// the rotation has no index, its "=" stands behind the symbol.
+TEST_F(NachweisoptionenTest, EveryAdmissibleDisplacementReadsWithItsEqualsSign) {
+  Pile().transverse_loading = 1;
+  Pile().torsion = 1;
+  Param().din1054_edition = 1;
+  Clear_Px_Calls();
+  EXPECT_EQ(Run("tab \"Nachweis\"\nset \"┌\" 2.5\nclick \"bestätigen\"\n"), 1);
+  EXPECT_DOUBLE_EQ(Pile().reserve_value, 2.5);
+  const std::vector<Px_Call> texts = Px_Calls_Named("pxText");
+  for (const std::string text : {"2, Druck =", "2, Zug =", "2 =", "┌ ="}) {
+    SCOPED_TRACE(text);
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const Px_Call& c) { return c.text == text; }));
+  }
+}
+
 // The ticks of a load case go into its bits: BS-P 2 + BS-E 16.
 TEST_F(NachweisoptionenTest, TickedSituationsAreStoredAsBits) {
   Param().din1054_edition = 2;
