@@ -88,6 +88,22 @@ std::string Summary(const std::string& list) {
 //    = 405 kN at the head, the steel at ε_su = 25 ‰ on DIN 1045-1's rising
 //    branch f_tk,cal/γ_s = 525/1.15 = 456.5 N/mm²: A_s = 405/45.65 = 8.87 cm²,
 //    ρ_l = 8.87/706.9 = 1.255 %. A micropile has no minimum of its own.
+//  - The same micropile with the example member's crack and stress checks
+//    on (DIN 1045-1, direct crack width, w_k = 0.3 mm, bars 16 mm at
+//    d_1 = 5 cm, k_zt0 = 1, long-term k_t = 0.4). Quasi-permanent N = 300
+//    kN pulls the whole section: A_c,eff = π·(15² − (15 − 2.5·5)²) =
+//    687.22 cm², f_ct,eff = 0.3·20^(2/3) = 2.2104 N/mm², E_s/E_cm =
+//    200000/24900. With σ_s = 3000/A_s and ρ = A_s/687.22, Δσ = σ_s −
+//    0.4·2.2104·(1/ρ + 8.032) = 2392.38/A_s − 7.10 and the limit diameter
+//    3.6·E_s·w_k·ρ/Δσ = 314.31·A_s²/(2392.38 − 7.10·A_s) reaches 16 mm at
+//    A_s = 10.86 cm² (the check's raising steps stop just above it). Near
+//    the foot, where the pile is pressed and the design needs nothing, the
+//    minimum for central restraint (k_zt = 0.5, f_ct = 1.1052 N/mm², the
+//    circle as its square of side √π·15 = 26.59 cm, halves of A_ct =
+//    353.43 cm², k = 0.8, ds* = 16·3.0/1.1052 = 43.43 mm) is
+//    2·0.8·1.1052·√(43.43/1080000)·353.43 = 3.96 cm². The governing 10.87
+//    is the head's; the head's design requirement (8.87) plus the foot's
+//    increase (3.96), 12.83, is no point's requirement.
 //  - The steel example "Stahl1" (tube D 508 x 10 mm, S235, N_k 500 + 100 kN)
 //    without bedding adaptation under EN 1993-1: N_Ed = 1.35·500 + 1.5·100 =
 //    825 kN at the head, N_pl,Rd = π/4·(50.8² − 48.8²)·23.5 = 156.45·23.5 =
@@ -141,6 +157,19 @@ TEST(PfahlAxial, SectionDesignedAlongItsAxis) {
        {" Einzelpfahl, Typ: Mikropfahl, Ausgeführt in Stahlbeton\n", " Stahlbetonbemessung nach DIN 1045-1",
         "Stahlbetonbemessung - Nachweis der Tragfähigkeit\n", "╬bê erf A╬\\sl╬r╬b = 8.87 cm",
         "Äußere Standsicherheit - Nachweis der Tragfähigkeit (ULS)"}},
+      {"micropile in tension, crack and stress checks on", "Pfahl2",
+       [] {
+         PfahlDaten& p = *Current_Pfahl();
+         p.pile_kind = kMikropfahl;
+         p.pile_subtype_option = 1;
+         p.transverse_loading = 0;
+         p.shaft_diameter = 0.3;
+         Head_Loads(-300.0, 0.0);
+       },
+       10.87, -1.0,
+       {"╬bê erf A╬\\sl╬r╬b = 8.87 cm", "Extremale Ergebnisse Rissnachweis",
+        "\n   0.00   300.00 ╬u  300.00╬r ╬u    0.00╬r     0.00    3.96 ╬u   10.88╬r    2.00\n",
+        "zusätzliche Bewehrung von úA╬\\sl╬r╬b = 3.96 cm"}},
       {"steel tube, EN 1993-1", "Stahl1",
        [] {
          PfhParam& q = *Current_PfhParam();

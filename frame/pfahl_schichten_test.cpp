@@ -26,6 +26,7 @@
 #include "tarvextr/actions/loadcase.h"
 #include "tarvextr/actions/loadcase_util.h"
 #include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/actions/tarvctx.h"
 #include "tarvextr/results/resnode.h"
 
 namespace pfahl_schichten_test {

@@ -1,6 +1,6 @@
 // The example pulled out of the ground and checked by second-order theory in
-// state II: run by the documented script, it ends with its design and its
-// printed list.
+// state II: run by the documented script, it ends with its design, its crack
+// and stress checks and its printed list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -167,6 +167,14 @@ TEST_P(ZugpfahlTheorieIIOrdnung, EndsWithItsDesignAndItsList) {
   EXPECT_EQ(pile.find("Nachweis der Knicksichereit konnte nicht erbracht"), std::string::npos);
   const std::string printed = Printed(program);
   ASSERT_NE(printed.find("Abschnittsweise Zusammenstellung"), std::string::npos) << "no printed list";
+  // The example's member asks for the crack and stress checks: the pulled
+  // pile is checked and printed with both.
+  for (const char* check : {"Rissnachweis", "Spannungsnachweis"}) {
+    EXPECT_NE(printed.find(std::string(": ") + (c.eurocode ? "EC 2 " : "DIN 1045-1 ") + check + "\n"),
+              std::string::npos)
+        << check;
+    EXPECT_NE(pile.find(std::string("Extremale Ergebnisse ") + check), std::string::npos) << check;
+  }
   frame_testing::Expect_One_Verdict(c.name, pile, printed);
 }
 

@@ -375,15 +375,27 @@ void Nicht_Moeglich(FILE* file, const char* name, const char* message) {
   if (file) Oli_Add_Message(pfh_internal::kFehlerListe, "%s", message);
 }
 
+// The largest initial reinforcement plus ΔA at one point. The design's
+// requirement, from which a check starts at each point, varies along the
+// pile: the first point's plus the largest ΔA found elsewhere would be a
+// requirement of no point (a pile pulled at its head and needing only the
+// restraint minimum near its foot). With one initial reinforcement along
+// the pile it is that plus the largest ΔA.
+double Groesste_Gesamtbewehrung(const Knoten& k) {
+  double v = -1e100;
+  for (int p = 0; p < k.m.rows; ++p) v = std::max(v, (k.Has(91) ? k.At(p, 91) : 0.0) + k.At(p, 88));
+  return k.m.rows > 0 ? v : 0.0;
+}
+
 // "Additional reinforcement" of the crack, stress and buckling sections:
-// raises erf_Asl by the first point's initial reinforcement plus ΔA.
+// raises erf_Asl to the largest initial reinforcement plus ΔA of a point.
 void Zusatz_Text(FILE* file, const Abschnitt_Rahmen& r, const char* name, const char* genitive) {
   Pfh_Ausgabestand& s = Get_Pfh_Ausgabestand();
   const double dA = Groesster(r.k, 88);
   if (dA > 0.005) {
-    const double a = r.k.m.rows > 0 ? r.k.At(0, 91) : 0.0;
-    if (a + dA > s.erf_Asl) {
-      s.erf_Asl = a + dA;
+    const double gesamt = Groesste_Gesamtbewehrung(r.k);
+    if (gesamt > s.erf_Asl) {
+      s.erf_Asl = gesamt;
       s.erf_rho_l = Groesster(r.k, 87);
       std::snprintf(s.Asl_Herkunft, sizeof s.Asl_Herkunft, "%s", name);
     }

@@ -492,15 +492,18 @@ TEST_F(PfhListe, CrackSectionAdditionalReinforcement) {
     const char* text;
     double erf;
   };
-  // a = component 91 of the first point (13); 13 + 2.5 raises 12 to 15.5.
+  // One initial reinforcement along the pile (component 91, 13): 13 + 2.5
+  // raises 12 to 15.5.
   const Case cases[] = {
       {"0.004 is none", 0.004, 0.0, "ê Für den Rissnachweises ist ╬bkeine zusätzliche Bewehrung╬r erforderlich.", 12.0},
       {"2.5 more", 2.5, 0.0, "ê Für den Rissnachweises ist eine ╬bzusätzliche Bewehrung von úA╬\\sl╬r╬b = 2.50 cm", 15.5},
       {"torsion takes 2.0 of 1.5", 1.5, 2.0, "╬bkeine zusätzliche Bewehrung", 12.0},
   };
   for (const Case& c : cases) {
-    for (int p = 0; p < 3; ++p) g_node.At(p, 88) = p == 2 ? c.dA : 0.0;
-    g_node.At(0, 91) = 13.0;
+    for (int p = 0; p < 3; ++p) {
+      g_node.At(p, 88) = p == 2 ? c.dA : 0.0;
+      g_node.At(p, 91) = 13.0;
+    }
     Pfh_Liste_Neuer_Lauf();  // each case is a run of its own
     Reset_Pfh_Ausgabestand(0.0012, 0.6);
     Get_Pfh_Ausgabestand().Asl_Torsion = c.torsion;
@@ -509,6 +512,19 @@ TEST_F(PfhListe, CrackSectionAdditionalReinforcement) {
     EXPECT_DOUBLE_EQ(Get_Pfh_Ausgabestand().erf_Asl, c.erf) << c.name;
     EXPECT_GE(g_node.At(2, 88), 0.0) << c.name << ": never below 0";
   }
+  // The design's requirement, from which the check starts, varies along the
+  // pile: 13 at the head, nothing at point 2, whose increase is 2.5. No
+  // point needs 13 + 2.5; the head's 13 governs.
+  for (int p = 0; p < 3; ++p) {
+    g_node.At(p, 88) = p == 2 ? 2.5 : 0.0;
+    g_node.At(p, 91) = p == 0 ? 13.0 : 0.0;
+  }
+  Pfh_Liste_Neuer_Lauf();
+  Reset_Pfh_Ausgabestand(0.0012, 0.6);
+  Get_Pfh_Ausgabestand().Asl_Torsion = 0.0;
+  const std::string varying = Written([](FILE* f) { Print_Extrem_Riss(f, 31, 1); });
+  EXPECT_TRUE(Has(varying, "zusätzliche Bewehrung von úA╬\\sl╬r╬b = 2.50 cm")) << varying;
+  EXPECT_DOUBLE_EQ(Get_Pfh_Ausgabestand().erf_Asl, 13.0);
   // Written twice in one run, the torsion part comes off once: 3.0 - 2.0.
   g_node.At(2, 88) = 3.0;
   Pfh_Liste_Neuer_Lauf();
