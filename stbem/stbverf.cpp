@@ -250,8 +250,8 @@ void Stbverf_Riss(FILE* file, const char* ind, const int* s, bool neu, bool f60,
                  c <= 3 && (art == 1 || art == 2) ? " (selbst induz.)" : "");
   if (static_cast<int>(code(117)) != 0)
     std::fprintf(file, " %sFür die Begrenzung der Rissbreite gilt k╬\\zt0╬r = %.2f\n", ind, code(178));
-  if (static_cast<int>(code(138)) != 0) std::fprintf(file, " %sLangsam erhärtender Beton (Reduktion der Mindestbewehrung)\n", ind);
-  std::fprintf(file, " %s%sfristige Lasteinwirkung\n", ind, static_cast<int>(code(150)) != 0 ? "Kurz" : "Lang");
+  if (static_cast<int>(code(150)) != 0) std::fprintf(file, " %sLangsam erhärtender Beton (Reduktion der Mindestbewehrung)\n", ind);
+  std::fprintf(file, " %s%sfristige Lasteinwirkung\n", ind, static_cast<int>(code(138)) != 0 ? "Kurz" : "Lang");
 }
 
 // The stirrups' steel as the material line names it.
