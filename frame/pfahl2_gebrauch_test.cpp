@@ -55,10 +55,10 @@ struct Lists {
   std::string pile, printed;
 };
 
-Lists Run_Example(const std::string& script) {
+Lists Run_Example(const std::string& script, const std::string& input = Source_File("examples/Pfahl2-.INP")) {
   Started_Program program;
   Lists out;
-  EXPECT_TRUE(Write_All(program.File("-.INP"), Source_File("examples/Pfahl2-.INP")));
+  EXPECT_TRUE(Write_All(program.File("-.INP"), input));
   EXPECT_TRUE(Write_All(program.dir.path() + "/MORA.def", Source_File("nachweise/data/nachweis-sample.def")));
   // The formats of the result tables the printed list includes.
   EXPECT_TRUE(Write_All(program.dir.File("BEXATAB.DEF"), Source_File("resview/data/BEXATAB.DEF")));
@@ -225,6 +225,62 @@ TEST(Pfahl2Gebrauch, TheExamplesChecksByHand) {
     std::snprintf(text, sizeof text, "erf A╬\\sl╬r = ╬b%.2f < 25.00 cm", c.minimum);
     EXPECT_TRUE(Has(l.pile, text));
   }
+}
+
+// The example with the live load's horizontal force raised from 100 to
+// 500 kN: the bending design reinforces the pile (its governing erf A_sl),
+// nothing is provided. The serviceability checks test the pile with that
+// reinforcement, the one the list names as their initial reinforcement,
+// and add only what they need beyond it. Where the moment is largest (z =
+// 3.25 m, N = −1080.60 kN, M = 666.78 kNm under the rare combination) the
+// resultant lies e = 666.78/1080.60 = 0.617 m from the axis, outside the
+// section (the 32-gon of the circle's area reaches 0.441 m): concrete alone
+// has no strain plane there, so a check starting from nothing cannot run.
+// With the design's bars (53.91 cm², 32 bars at 0.391 m) the nonlinear law
+// of the check (fcm = 28 MN/m², εc1 = −2.1 ‰, k = 2.16, no tension) gives
+// the edge stress about −17.4 MN/m², beyond 0.6·fck = 12: the stress check
+// adds reinforcement there. The crack check's minimum for restraint, 21.83
+// cm² in all (see above), stays below the design's bars: nothing to add.
+TEST(Pfahl2Gebrauch, ChecksStartFromTheDesignsReinforcement) {
+  std::string input = Source_File("examples/Pfahl2-.INP");
+  const std::string live = " 1.000000e+002  0.000000e+000  2.000000e+002";
+  ASSERT_EQ(frame_testing::Count_Of(input, live), 1u);
+  input.replace(input.find(live), live.size(), " 5.000000e+002  0.000000e+000  2.000000e+002");
+  const Lists l = Run_Example("", input);
+  // The bending design's governing reinforcement.
+  const size_t bending = l.pile.find("Extremale Ergebnisse Biegebemessung");
+  ASSERT_NE(bending, std::string::npos);
+  const std::string mark = "╬bê erf A╬\\sl╬r╬b = ";
+  const size_t at = l.pile.find(mark, bending);
+  ASSERT_NE(at, std::string::npos);
+  const double design = std::stod(l.pile.substr(at + mark.size()));
+  EXPECT_GT(design, 21.83);
+  char text[120];
+  std::snprintf(text, sizeof text, "Anfangsbewehrung A╬\\s0l╬r = %.2f cm╬/2╬r  (aus Biegebemessung)", design);
+  EXPECT_EQ(frame_testing::Count_Of(l.pile, text), 2u) << "crack and stress check";
+  EXPECT_TRUE(Has(l.pile, "Für den Rissnachweises ist ╬bkeine zusätzliche Bewehrung╬r erforderlich."));
+  // Stresses at every point: z, N min/max, M min/max, σc min, σs min/max,
+  // erf A, ΔA; the required reinforcement is the design's plus the increase.
+  EXPECT_FALSE(Has(l.pile, "Spannungsnachweis nicht in allen Bemessungspunkten möglich"));
+  const size_t stress = l.pile.find("Extremale Ergebnisse Spannungsnachweis");
+  ASSERT_NE(stress, std::string::npos);
+  const std::vector<std::vector<double>> rows = Table_Rows(l.pile, l.pile.find("#SHOWTABLE", stress));
+  ASSERT_GE(rows.size(), 2u);
+  bool governing = false;
+  for (const std::vector<double>& r : rows) {
+    ASSERT_EQ(r.size(), 10u);
+    EXPECT_GE(r[9], 0.0) << "z " << r[0];
+    EXPECT_NEAR(r[8] - r[9], design, 0.011) << "z " << r[0];
+    EXPECT_GE(r[5], -12.0 - 0.005) << "z " << r[0];
+    if (r[0] == 3.25) {
+      governing = true;
+      EXPECT_DOUBLE_EQ(r[1], -1080.60);
+      EXPECT_DOUBLE_EQ(r[4], 666.78);
+      EXPECT_GT(r[9], 0.0);
+    }
+  }
+  EXPECT_TRUE(governing);
+  EXPECT_TRUE(Has(l.pile, "Für den Spannungsnachweis ist eine ╬bzusätzliche Bewehrung von úA╬\\sl╬r╬b = "));
 }
 
 }  // namespace pfahl2_gebrauch_test
