@@ -5,8 +5,10 @@
 // the general settings, under EN 1992-1-1.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -158,11 +160,70 @@ std::vector<std::vector<double>> Table_Rows(const std::string& list, size_t begi
 //   10)·0.05)·5·77.99), 19.46 cm² in all.
 // The stress check under the rare combination Lf1 + Lf2: at the head the
 // section takes N = −1200 kN alone, σc = −1200/6082.12 kN/cm² = −1.97
-// MN/m² whatever the law; where the moment is largest (DIN 1045-1: z =
-// 3.05 m, N = −1087.95 kN, M = 133.04 kNm) the edge stress lies between
-// the cracked section's with the law of 9.1.5 (−3.75 MN/m²) and the
-// uncracked elastic one (N/A − M/W = −1.789 − 1.989 = −3.78 MN/m²); the
-// limit 0.6·fck = 12.0 MN/m². No steel is stretched: σs 0.
+// MN/m² whatever the law; the limit 0.6·fck = 12.0 MN/m². Where the moment
+// is largest (DIN 1045-1: z = 3.05 m, N = −1087.95 kN, M = 133.04 kNm) the
+// design asks for no bars and none are given, so the concrete alone
+// carries the forces, on the section the check integrates: the 32-gon of
+// the circle's area, circumradius R' = 0.44·√(π/(16·sin(π/16))) = 0.44142
+// m, a vertex at either extreme fibre. Its law is that of 9.1.5 with mean
+// values (γc 1): fc = fcm = 28 MN/m², εc1 = −2.1 ‰, Ec0m = 9500·28^(1/3)
+// = 28847.6 MN/m², k = Ec0m·|εc1|/fcm = 2.1636, σc = −fc·(kη − η²)/(1 +
+// (k − 2)·η) with η = εc/εc1, no tensile strength. Equilibrium (integrated
+// below): the neutral axis 0.830 m below the compressed vertex, the edge
+// strain −0.1357 ‰, σc = −3.757, printed −3.76 MN/m² (the uncracked
+// elastic value N/A − M·R'/I would be −1.789 − 1.995 = −3.78). No steel
+// is stretched: σs 0.
+//
+// The edge stress [MN/m²] of that section and law under N [kN] and M [kNm]
+// by strips across the depth and Newton's method on the strain plane.
+double Edge_Stress_By_Hand(double N, double M) {
+  const double pi = 3.14159265358979323846, R = 0.44 * std::sqrt(pi / (16.0 * std::sin(pi / 16.0)));
+  const double fc = 28000.0, eps_c1 = -0.0021, k = 9500.0 * std::cbrt(28.0) * 0.0021 / 28.0;
+  const auto sigma = [&](double eps) {  // kN/m²
+    if (eps >= 0.0) return 0.0;
+    if (eps <= eps_c1) return -fc;
+    const double eta = eps / eps_c1;
+    return -fc * (k * eta - eta * eta) / (1.0 + (k - 2.0) * eta);
+  };
+  // The 32-gon's width at the height z (m) from its centre.
+  const auto width = [&](double z) {
+    double lo = 1e9, hi = -1e9;
+    for (int j = 0; j < 32; ++j) {
+      const double a1 = 2.0 * pi * j / 32, a2 = 2.0 * pi * (j + 1) / 32;
+      const double z1 = R * std::sin(a1), z2 = R * std::sin(a2);
+      if ((z1 - z) * (z2 - z) > 0.0 || z1 == z2) continue;
+      const double y = R * std::cos(a1) + (z - z1) / (z2 - z1) * (R * std::cos(a2) - R * std::cos(a1));
+      lo = std::min(lo, y), hi = std::max(hi, y);
+    }
+    return hi > lo ? hi - lo : 0.0;
+  };
+  const int strips = 4000;
+  const double h = 2.0 * R / strips;
+  std::vector<double> z(strips), w(strips);
+  for (int i = 0; i < strips; ++i) z[i] = -R + (i + 0.5) * h, w[i] = width(z[i]) * h;
+  // Forces of the plane ε(z) = e0 + kappa·z, z towards the compressed edge.
+  const auto forces = [&](double e0, double kappa, double* n, double* m) {
+    *n = *m = 0.0;
+    for (int i = 0; i < strips; ++i) {
+      const double f = sigma(e0 + kappa * z[i]) * w[i];
+      *n += f, *m += f * z[i];
+    }
+  };
+  double e0 = -0.0002, kappa = -0.0002;
+  for (int it = 0; it < 50; ++it) {
+    double n, m, n1, m1, n2, m2;
+    forces(e0, kappa, &n, &m);
+    if (std::fabs(n - N) < 1e-9 && std::fabs(m + M) < 1e-9) break;
+    const double d = 1e-9;
+    forces(e0 + d, kappa, &n1, &m1);
+    forces(e0, kappa + d, &n2, &m2);
+    const double a = (n1 - n) / d, b = (n2 - n) / d, c = (m1 - m) / d, e = (m2 - m) / d, det = a * e - b * c;
+    e0 -= (e * (n - N) - b * (m + M)) / det;
+    kappa -= (a * (m + M) - c * (n - N)) / det;
+  }
+  return 0.001 * sigma(e0 + kappa * R);
+}
+
 TEST(Pfahl2Gebrauch, TheExamplesChecksByHand) {
   struct Case {
     const char* name;
@@ -214,8 +275,9 @@ TEST(Pfahl2Gebrauch, TheExamplesChecksByHand) {
       if (c.minimum == 21.83 && r[0] == 3.05) {
         EXPECT_DOUBLE_EQ(r[1], -1087.95);
         EXPECT_DOUBLE_EQ(r[4], 133.04);
-        EXPECT_GE(r[5], -3.78);
-        EXPECT_LE(r[5], -3.75);
+        const double hand = Edge_Stress_By_Hand(-1087.95, 133.04);
+        EXPECT_NEAR(hand, -3.757, 0.0005);
+        EXPECT_DOUBLE_EQ(r[5], std::round(hand * 100.0) / 100.0);
       }
     }
     EXPECT_TRUE(Has(l.pile, "Für den Spannungsnachweis ist ╬bkeine zusätzliche Bewehrung╬r erforderlich."));
