@@ -149,15 +149,25 @@ std::vector<std::vector<double>> Table_Rows(const std::string& list, size_t begi
 // the member, at every point alike. The circle counts as the square of its
 // area, side √π·44 = 77.99 cm, in two halves of A_ct = 3041.06 cm², with
 // fct,eff = 0.5·2.2104 = 1.1052 MN/m²:
-// - DIN 1045-1 (the edition its design applies): k = 0.8 − 0.006·(77.99
-//   − 30) = 0.5121, ds* = 16·3.0/1.1052 = 43.43 mm, As = k·fct·√(ds*/(18·
-//   Es·wk))·A_ct = 0.5121·1.1052·√(43.43/1080000)·3041.06 = 10.91 cm² per
-//   half, 21.83 cm² in all;
+// - DIN 1045-1 in its edition of 2008, as the titles name it: k = 0.8 −
+//   0.006·(77.99 − 30) = 0.5121, ds* = 16·3.0/1.1052 = 43.43 mm, As =
+//   k·fct·√(ds*/(18·Es·wk))·A_ct = 0.5121·1.1052·√(43.43/1080000)·3041.06
+//   = 10.91 cm² per half, bounded for central restraint by the larger of
+//   fct·A_c,eff/√(18·Es·wk·fct/(3.0·ds)) = 1.1052·1388.09/157.69 = 9.73
+//   and k·fct·A_ct/fyk = 0.5121·1.1052·3041.06/500 = 3.44 (A_c,eff as
+//   below), 19.46 cm² in all;
 // - EN 1992-1-1 with the German annex: k = 0.8·(1 − 0.007·(77.99 − 30)) =
 //   0.5313, ds* = 16·2.9/1.1052 = 41.98 mm, σs = √(0.174·Es·30/ds*) =
 //   157.69 MN/m², k·fct/σs·A_ct = 11.32 cm², bounded by fct·A_c,eff/σs(ds)
 //   = 1.1052·1388.09/157.69 = 9.73 cm² (A_c,eff = (2.5 + (2·77.99/5 −
 //   10)·0.05)·5·77.99), 19.46 cm² in all.
+// The design's shear at the head (DIN 1045-1 of 2008: VEd = 150 kN, NEd =
+// −1300 kN, no longitudinal bars needed, the section's width and depth
+// 880 mm as its design takes them): k = 1 + √(200/880) = 1.4767, d > 800
+// mm so κ1 = 0.0375, v_min = κ1/γc·√(k³·fck) = 0.0375/1.5·√(3.2205·20) =
+// 0.20064 MN/m², σcd = −1300/6082.12 kN/cm² = −2.1374 MN/m², VRd,ct = (v_min
+// + 0.12·2.1374)·880·880 = 354.00 kN (the edition of 2001 would give
+// v_min = k^1.5·√fck·0.0525/γc = 0.28089 and 416.15 kN).
 // The stress check under the rare combination Lf1 + Lf2: at the head the
 // section takes N = −1200 kN alone, σc = −1200/6082.12 kN/cm² = −1.97
 // MN/m² whatever the law; the limit 0.6·fck = 12.0 MN/m². Where the moment
@@ -229,8 +239,9 @@ TEST(Pfahl2Gebrauch, TheExamplesChecksByHand) {
     const char* name;
     std::string script;
     double minimum;
+    bool din;
   };
-  const Case cases[] = {{"DIN 1045-1", "", 21.83}, {"EN 1992-1-1", To_En1992(), 19.46}};
+  const Case cases[] = {{"DIN 1045-1", "", 19.46, true}, {"EN 1992-1-1", To_En1992(), 19.46, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Lists l = Run_Example(c.script);
@@ -272,7 +283,7 @@ TEST(Pfahl2Gebrauch, TheExamplesChecksByHand) {
       EXPECT_EQ(r[6], 0.0);
       EXPECT_EQ(r[7], 0.0);
       EXPECT_EQ(r[9], 0.0) << "no increase";
-      if (c.minimum == 21.83 && r[0] == 3.05) {
+      if (c.din && r[0] == 3.05) {
         EXPECT_DOUBLE_EQ(r[1], -1087.95);
         EXPECT_DOUBLE_EQ(r[4], 133.04);
         const double hand = Edge_Stress_By_Hand(-1087.95, 133.04);
@@ -281,6 +292,15 @@ TEST(Pfahl2Gebrauch, TheExamplesChecksByHand) {
       }
     }
     EXPECT_TRUE(Has(l.pile, "Für den Spannungsnachweis ist ╬bkeine zusätzliche Bewehrung╬r erforderlich."));
+    if (c.din) {
+      // Pkt, x, VEd, VRdct, VRdmax, ...: the head's point first.
+      const std::vector<std::vector<double>> shear = Table_Rows(l.printed, l.printed.find("\n Schub\n"));
+      ASSERT_FALSE(shear.empty());
+      ASSERT_GE(shear[0].size(), 5u);
+      EXPECT_DOUBLE_EQ(shear[0][1], 0.0);
+      EXPECT_DOUBLE_EQ(shear[0][2], 150.0);
+      EXPECT_DOUBLE_EQ(shear[0][3], 354.00);
+    }
     // The restraint's minimum stays below the execution standard's 25 cm²,
     // which governs.
     EXPECT_TRUE(Has(l.pile, "Die maximal statische erforderliche Bewehrung (aus Rissnachweis ) beträgt:"));
@@ -301,7 +321,7 @@ TEST(Pfahl2Gebrauch, TheExamplesChecksByHand) {
 // With the design's bars (53.91 cm², 32 bars at 0.391 m) the nonlinear law
 // of the check (fcm = 28 MN/m², εc1 = −2.1 ‰, k = 2.16, no tension) gives
 // the edge stress about −17.4 MN/m², beyond 0.6·fck = 12: the stress check
-// adds reinforcement there. The crack check's minimum for restraint, 21.83
+// adds reinforcement there. The crack check's minimum for restraint, 19.46
 // cm² in all (see above), stays below the design's bars: nothing to add.
 TEST(Pfahl2Gebrauch, ChecksStartFromTheDesignsReinforcement) {
   std::string input = Source_File("examples/Pfahl2-.INP");
@@ -316,7 +336,7 @@ TEST(Pfahl2Gebrauch, ChecksStartFromTheDesignsReinforcement) {
   const size_t at = l.pile.find(mark, bending);
   ASSERT_NE(at, std::string::npos);
   const double design = std::stod(l.pile.substr(at + mark.size()));
-  EXPECT_GT(design, 21.83);
+  EXPECT_GT(design, 19.46);
   char text[120];
   std::snprintf(text, sizeof text, "Anfangsbewehrung A╬\\s0l╬r = %.2f cm╬/2╬r  (aus Biegebemessung)", design);
   EXPECT_EQ(frame_testing::Count_Of(l.pile, text), 2u) << "crack and stress check";

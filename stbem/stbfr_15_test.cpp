@@ -821,13 +821,16 @@ TEST(Biegebemessung, ColumnWithACircleAndTheAnnexFile) {
   EXPECT_EQ(v.flags[0].bits, 0u);
 }
 
-// The edition of the standard the engine applies is the verification's:
-// for the pile's bending design s5, for a column's s5, for kinds 1/3/7 s4,
-// for a stress check the older one (2).
+// The edition of the standard the engine applies is the one the
+// verification's option asks for, as its title names it: for the pile's
+// bending design s5, for kinds 1/3/7 s4; options 0 and 1 the earlier
+// edition (switch 1), 2 the current one (0); DIN-Fb 102 and the stress
+// check always the current one.
 TEST(Biegebemessung, EditionOfTheStandardByTheSettings) {
   struct Case {
     int code, member_kind, s4, s5, edition;
-  } cases[] = {{41, 6, 0, 1, 1}, {41, 6, 1, 0, 0}, {41, 1, 1, 0, 1}, {44, 6, 1, 1, 2}};
+  } cases[] = {{41, 6, 2, 0, 1}, {41, 6, 2, 1, 1}, {41, 6, 0, 2, 0}, {31, 6, 0, 2, 0}, {41, 1, 2, 0, 0},
+               {41, 1, 1, 2, 1}, {61, 6, 0, 1, 0}, {44, 6, 1, 1, 0}};
   for (const Case& c : cases) {
     Pile pile(31.42);
     pile.header.member_kind = c.member_kind;
@@ -1452,6 +1455,7 @@ TEST(Rechteck, ShearSettingsOfTheOptions) {
 TEST(Rechteck, ConstructionJointOfABeam) {
   Member beam(2);
   beam.nw.settings[0] = 1;
+  beam.nw.settings[6] = 2;  // the current edition
   beam.options->din_verbundfuge = 1;
   beam.options->din_fuge_oberflaeche = 1;
   ASSERT_EQ(Set_Bemessungswerte(beam.row.data(), beam.options, 1), 0);

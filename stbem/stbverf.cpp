@@ -289,7 +289,7 @@ int Write_Bemessungsverfahren(FILE* file, const char* indent, const Stb_Nachweis
     int e = 4, vmin = 3;
     Stbverf_Optionen(member, &e, &vmin);
     const int option = s[e];
-    Set_Norm_Edition_Flag(f60 ? 0 : option == 2 ? 0 : 1);
+    Set_Norm_Edition_Flag(Get_Ausgabe_Schalter(option, f60));
     std::fprintf(file, " %s%s\n", ind, Get_Norm_Title(norm, 1, 0));
   }
   // 4. Materials.
