@@ -216,6 +216,28 @@ void Label_Extreme(double value, int y, int zero_x, int value_x, int left, int r
   *last_y = text_y;
 }
 
+// The heights of the beam's axis in a strip from y0 to y1: where the system
+// pane drew it, kept inside the strip with room under it for the captions.
+struct Axis_Span {
+  int top = 0, bottom = 0;
+};
+Axis_Span Axis_In_Strip(int y0, int y1, const char* title, const char* caption) {
+  const int captions = (title ? 1 : 0) + (caption ? 1 : 0);
+  const int room = captions * kCaptionLine + 6;
+  Axis_Span a;
+  a.top = std::clamp(g_axis.start_y, y0 + 4, std::max(y0 + 4, y1 - room - 8));
+  a.bottom = std::clamp(g_axis.end_y, a.top + 8, std::max(a.top + 8, y1 - room));
+  return a;
+}
+
+// The captions of a strip along the axis, centred under the axis's end.
+void Draw_Axis_Captions(int centre, const Axis_Span& a, const char* title, const char* caption) {
+  int line_y = a.bottom + 4;
+  if (title) Draw_Rotated_Text(centre, line_y, title, kBexaplotCaptionFont, BLACK_CI, 202);
+  if (title) line_y += kCaptionLine;
+  if (caption) Draw_Rotated_Text(centre, line_y, caption, kBexaplotCaptionFont, BLACK_CI, 202);
+}
+
 // The plot running down its screen rectangle: the beam's axis at the heights
 // where the system pane drew it, the values across (positive to the right),
 // the extreme values written at their depths and the captions under the
@@ -228,16 +250,11 @@ int Screen_Plot_Along_Axis(int x0, int y0, int x1, int y1, int flags, const char
   if (y1 < y0) std::swap(y0, y1);
   Plot_Drawing_Guard guard;
   pxSetRotation(nullptr);
-  const int captions = (title ? 1 : 0) + (caption ? 1 : 0);
-  const int room = captions * kCaptionLine + 6;
-  const int top = std::clamp(g_axis.start_y, y0 + 4, std::max(y0 + 4, y1 - room - 8));
-  const int bottom = std::clamp(g_axis.end_y, top + 8, std::max(top + 8, y1 - room));
+  const Axis_Span axis = Axis_In_Strip(y0, y1, title, caption);
+  const int top = axis.top, bottom = axis.bottom;
   const int left = x0 + 6, right = x1 - 6;
   const int centre = (x0 + x1) / 2;
-  int line_y = bottom + 4;
-  if (title) Draw_Rotated_Text(centre, line_y, title, kBexaplotCaptionFont, BLACK_CI, 202);
-  if (title) line_y += kCaptionLine;
-  if (caption) Draw_Rotated_Text(centre, line_y, caption, kBexaplotCaptionFont, BLACK_CI, 202);
+  Draw_Axis_Captions(centre, axis, title, caption);
 
   Update_Section_Boundary_Numbers(key, points, x);
   XYPlotSimple r;
@@ -642,11 +659,13 @@ void Draw_Result_Bar(int kind, int x, int zero_y, const double* v, double scale,
   if (std::fabs(v[0]) > 0.005) Bar_Label(x, zero_y, v[0], scale, precision);
 }
 
-void Draw_Result_Bars(int x0, int y0, int x1, int y1, const ResultBarDiagram* d, int zero_offset, double scale) {
-  if (Abschnitt_Total_Length() <= 0.0 || !Diagram_Usable(d)) return;
-  Draw_Window_Captions(x0, y0, x1, y1, d->title, d->unit);
-  pxInvRotateRect(&x0, &y0, &x1, &y1);
-  const int zero = y0 + zero_offset;
+namespace {
+
+// The bars of every position and the base line along the sections, in the
+// current rotation: pixel_of gives the drawing x of a position on the
+// beam's axis, the zero line runs at drawing y zero.
+template <typename Pixel_Of>
+void Draw_Bars_On_Zero_Line(const ResultBarDiagram* d, Pixel_Of pixel_of, int zero, double scale) {
   Pop_RFont(2);
   const int precision = (d->flags & kBarPrecision) ? d->precision : 3;
   const int kind = Bar_Kind(d);
@@ -659,23 +678,58 @@ void Draw_Result_Bars(int x0, int y0, int x1, int y1, const ResultBarDiagram* d,
         sums[0] += v[0];
         sums[1] += v[1];
       }
-      if (sums[0] != 0.0 || sums[1] != 0.0) Draw_Result_Bar(kind, Model_X_To_Pixel(x), zero, sums, scale, precision);
+      if (sums[0] != 0.0 || sums[1] != 0.0) Draw_Result_Bar(kind, pixel_of(x), zero, sums, scale, precision);
       continue;
     }
     for (int r = 0; r < d->rows; ++r) {
       double x = 0.0, v[2] = {0.0, 0.0};
       if (!d->callback(p, r, d->user, &x, v)) continue;
-      if (v[0] != 0.0 || v[1] != 0.0) Draw_Result_Bar(kind, Model_X_To_Pixel(x), zero, v, scale, precision);
+      if (v[0] != 0.0 || v[1] != 0.0) Draw_Result_Bar(kind, pixel_of(x), zero, v, scale, precision);
     }
   }
   Push_RFont();
   pxFgc(BLACK_CI);
   for (const Abschnitt* a = First_Abschnitt(); a; a = a->next) {
-    const int xs = Model_X_To_Pixel(a->start_x);
+    const int xs = pixel_of(a->start_x);
     if (!a->next) break;
-    pxRotLine(xs, zero, Model_X_To_Pixel(a->start_x + a->length), zero);
+    pxRotLine(xs, zero, pixel_of(a->start_x + a->length), zero);
     pxRotLine(xs, zero - 2, xs, zero + 2);
   }
+}
+
+// The diagram running down its screen rectangle beside the system pane, as
+// the curves do: each bar at the depth of its position on the axis, the
+// values across (positive to the right, the zero line zero_offset pixels in
+// from the right edge) and the captions under the axis. The bars are drawn
+// through a quarter turn of the rectangle (drawing x down the screen,
+// drawing up to the right).
+void Draw_Result_Bars_Along_Axis(int x0, int y0, int x1, int y1, const ResultBarDiagram* d, int zero_offset,
+                                 double scale) {
+  if (x1 < x0) std::swap(x0, x1);
+  if (y1 < y0) std::swap(y0, y1);
+  Plot_Drawing_Guard guard;
+  pxSetRotation(nullptr);
+  const Axis_Span axis = Axis_In_Strip(y0, y1, d->title, d->unit);
+  Draw_Axis_Captions((x0 + x1) / 2, axis, d->title, d->unit);
+  // Drawing x = screen y - y0 + x0, drawing y = y0 + x1 - screen x.
+  const Px_Rotation turn = {0x100, x0, y0, x1, y1};
+  pxSetRotation(&turn);
+  const double per_metre = (axis.bottom - axis.top) / Abschnitt_Total_Length();
+  auto depth = [&](double x) { return axis.top - y0 + x0 + static_cast<int>(std::lround(x * per_metre)); };
+  Draw_Bars_On_Zero_Line(d, depth, y0 + zero_offset, scale);
+}
+
+}  // namespace
+
+void Draw_Result_Bars(int x0, int y0, int x1, int y1, const ResultBarDiagram* d, int zero_offset, double scale) {
+  if (Abschnitt_Total_Length() <= 0.0 || !Diagram_Usable(d)) return;
+  if (g_axis.placed) {
+    Draw_Result_Bars_Along_Axis(x0, y0, x1, y1, d, zero_offset, scale);
+    return;
+  }
+  Draw_Window_Captions(x0, y0, x1, y1, d->title, d->unit);
+  pxInvRotateRect(&x0, &y0, &x1, &y1);
+  Draw_Bars_On_Zero_Line(d, Model_X_To_Pixel, y0 + zero_offset, scale);
 }
 
 void Sum_Result_Bar_Row(const ResultBarDiagram* d, int row, double* sums) {

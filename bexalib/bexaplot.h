@@ -16,7 +16,8 @@
 // Bars: values at single positions (support reactions and the like) as
 // vertical bars on a zero line, each labelled with its value. The provider
 // fills a ResultBarDiagram, lays it out (height, zero line, scale) and
-// draws it with the same scale.
+// draws it with the same scale. Beside a placed axis the bars stand across
+// the rectangle at their positions' depths, as the curves do.
 //
 //   Set_Result_Axis_Pixels, Get_Result_Axis_Pixels
 //   XYPlotSimple (platform), Get_XYPlot_Segment_Values,

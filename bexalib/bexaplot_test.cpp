@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "bexalib/sysview.h"
 #include "bexalib/testing/test_chain.h"
 #include "platform/canvas.h"
+#include "platform/pxrot.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukstate.h"
 #include "tarvextr/results/resnode.h"
@@ -80,6 +83,17 @@ bool Drawn_Line(int x1, int y1, int x2, int y2) {
   return false;
 }
 
+// Each caption on the screen below the axis's end, between left and right.
+void Expect_Captions_Under(int axis_end, int left, int right, std::initializer_list<const char*> captions) {
+  for (const char* caption : captions) {
+    const Screen_Text* t = Find_Screen_Text(caption);
+    ASSERT_NE(t, nullptr) << caption;
+    EXPECT_GT(t->top, axis_end) << caption;
+    EXPECT_GE(t->left, left) << caption;
+    EXPECT_LE(t->right, right) << caption;
+  }
+}
+
 // With the axis placed where the system pane drew the pile (head at y 100,
 // foot at y 400), a plot runs down its strip at those heights. The strip
 // x 500..590 plots across x 506..584 (78 px); N = 0, -2, 1, 3 at 0, 1, 2,
@@ -115,13 +129,7 @@ TEST(ResultCurves, AlongAPlacedAxisThePlotRunsDownItsStrip) {
   EXPECT_LE(smallest->bottom, 200);
   EXPECT_GE(smallest->bottom, 185);
   // The captions under the plot, inside the strip.
-  for (const char* caption : {"extr N", "in kN"}) {
-    const Screen_Text* t = Find_Screen_Text(caption);
-    ASSERT_NE(t, nullptr) << caption;
-    EXPECT_GT(t->top, 400) << caption;
-    EXPECT_GE(t->left, 500) << caption;
-    EXPECT_LE(t->right, 590) << caption;
-  }
+  Expect_Captions_Under(400, 500, 590, {"extr N", "in kN"});
   // A quantity that is zero all along carries no number.
   const double zero[4] = {0.0, 0.0, 1e-12, 0.0};
   const double* zeros[1] = {zero};
@@ -303,6 +311,35 @@ TEST(ResultBars, DrawingLabelsAndColours) {
     EXPECT_EQ(static_cast<int>(Px_Calls_Named("pxRect").size()) - static_cast<int>(c.labels.size()), c.rects)
         << c.name;
   }
+}
+
+// Beside a placed axis (head at y 100, foot at y 400 over a 3 m chain) the
+// bars stand across their strip (x 500..590) at their depths: the zero line
+// 40 pixels in from the right edge, at x 550; the value 2 at 3 m, at 10
+// pixels a unit, a bar from x 550 to 570, 9 pixels thick about y 400; the
+// value 0 at the head has none. The captions stand under the foot.
+TEST(ResultBars, BesideAPlacedAxisTheBarsStandAtTheirDepths) {
+  test_chain::Chain chain;
+  chain.Build({3.0, 0.0});
+  Set_Result_Axis_Pixels(100, 400);
+  Bars bars{{0.0, 3.0}, {0.0, 2.0}, {}};
+  ResultBarDiagram d = bars.Diagram(1);
+  d.title = "A,Fuß";
+  d.unit = "in kN";
+  Clear_Px_Calls();
+  Draw_Result_Bars(500, 50, 590, 600, &d, 40, 10.0);
+  std::vector<std::vector<double>> rects;
+  for (const Px_Call& c : Px_Calls_Named("pxRect")) rects.push_back(c.args);
+  EXPECT_NE(std::find(rects.begin(), rects.end(), std::vector<double>{550, 396, 570, 404}), rects.end());
+  EXPECT_EQ(Vuk_Screen_Pixel(560, 403), 0x0000FF) << "a blue bar under its value";
+  const Screen_Text* label = Find_Screen_Text("2.000");
+  ASSERT_NE(label, nullptr);
+  EXPECT_LE(label->bottom, 401);
+  EXPECT_GE(label->top, 380);
+  Expect_Captions_Under(400, 500, 590, {"A,Fuß", "in kN"});
+  Px_Rotation after{};
+  pxQRotation(&after);
+  EXPECT_EQ(after.flags, 0) << "the rotation is given back";
 }
 
 TEST(ResultBars, RowSums) {

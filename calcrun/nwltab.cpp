@@ -2,10 +2,13 @@
 
 #include "calcrun/nwtab_internal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "platform/olilayout.h"
 #include "platform/vukfmt.h"
 #include "platform/vukstate.h"
 #include "tarvextr/actions/extrinfo.h"
@@ -34,6 +37,9 @@ const char* const kComponentNames[14] = {
     "u╬\\X╬r",  "u╬\\Y╬r",  "u╬\\Z╬r",  "┌╬\\X╬r",  "┌╬\\Y╬r",  "┌╬\\t╬r",  "Ê╬\\X╬r",
     "AP╬\\X╬r", "AP╬\\Y╬r", "AP╬\\Z╬r", "AM╬\\X╬r", "AM╬\\Y╬r", "AM╬\\Z╬r", "M╬\\Â╬r",
 };
+// The names' visible columns in a combination row: the longest name, so
+// the values stand under the head's lead "   Typ    " as the "----" rows do.
+constexpr int kNwltabNameColumns = 3;
 
 const char kDispNames[] = "    u╬\\X╬r      u╬\\Y╬r      u╬\\Z╬r      ┌╬\\X╬r      ┌╬\\Y╬r      ┌╬\\Z╬r  ";
 const char kForceNames[] =
@@ -142,9 +148,15 @@ void Write_Boundaries(FILE* file, std::vector<double> b, bool labels, double lab
   for (int k = 0; k < n; ++k) Vuk_Fprintf(file, " %.2f", b[k]);
 }
 
-void Write_Column_Mark(FILE* file, double c, double w, int flag, int name_width, const char* name) {
+std::string Name_Field(const char* name, int columns) {
+  std::string field = name ? name : "";
+  field.append(static_cast<size_t>(std::max(0, columns - MT_String_Length(field.c_str()))), ' ');
+  return field;
+}
+
+void Write_Column_Mark(FILE* file, double c, double w, int flag, int name_columns, const char* name) {
   const std::string mark = Vuk_Format("╬{U%.1f %.1f}", c + 0.7, c + w + 0.3);
-  Vuk_Fprintf(file, "  %s%3s %*s ", mark.c_str(), flag ? "max" : "min", name_width, name ? name : "");
+  Vuk_Fprintf(file, "  %s%3s %s ", mark.c_str(), flag ? "max" : "min", Name_Field(name, name_columns).c_str());
 }
 
 }  // namespace nwtab_internal
@@ -309,7 +321,7 @@ int Write_Kombination_Row(FILE* file, const Nwl_Table_State* state, int k, int f
     } else {
       return 0;
     }
-    nwtab_internal::Write_Column_Mark(file, c, w, flag, -7, kComponentNames[k]);
+    nwtab_internal::Write_Column_Mark(file, c, w, flag, kNwltabNameColumns, kComponentNames[k]);
   } else {
     std::fputs("   ----   ", file);
   }

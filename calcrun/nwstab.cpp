@@ -38,6 +38,9 @@ const int kNwstabResetRegistered = Register_State_Reset(&Nwstab_Reset_State);
 const char* const kNames[16] = {"u╬\\x╬r", "u╬\\y╬r", "u╬\\z╬r", "┌╬\\x╬r", "┌╬\\y╬r", "┌╬\\z╬r",
                                 "Êx",      "N",       "Q╬\\┴╬r", "Q╬\\Ë╬r", "T",       "M╬\\┴╬r",
                                 "M╬\\Ë╬r", "M╬\\ð╬r", "T╬\\p╬r", "T╬\\s╬r"};
+// The names' visible columns in a combination row: the longest name, so
+// the values stand under the head's lead "   Typ   " as the "----" rows do.
+constexpr int kNwstabNameColumns = 2;
 
 const char kNwstabDispNames[] = "    u╬\\x╬r      u╬\\y╬r      u╬\\z╬r      ┌╬\\x╬r      ┌╬\\y╬r      ┌╬\\z╬r  ";
 const char kNwstabForceNames[] = "     N        Q╬\\┴╬r       Q╬\\Ë╬r       T        M╬\\┴╬r       M╬\\Ë╬r  ";
@@ -325,11 +328,11 @@ int Write_Achs_Kombination_Row(FILE* file, const Nwl_Table_State* state, int k, 
   if (k >= 0 && k < 16) {
     if (k >= 13 && !Warping()) return 0;
     if (k <= 5 && disp) {
-      nwtab_internal::Write_Column_Mark(file, 8 + 8 * k + 8, 8, flag, -7, kNames[k]);
+      nwtab_internal::Write_Column_Mark(file, 8 + 8 * k + 8, 8, flag, kNwstabNameColumns, kNames[k]);
     } else if (k >= 7 && k <= 13 && forces) {
-      nwtab_internal::Write_Column_Mark(file, (disp ? 56 : 8) + 9 * (k - 7), 9, flag, -7, kNames[k]);
+      nwtab_internal::Write_Column_Mark(file, (disp ? 56 : 8) + 9 * (k - 7), 9, flag, kNwstabNameColumns, kNames[k]);
     } else if (k >= 14 && forces) {
-      Vuk_Fprintf(file, "  %3s %*s ", flag ? "max" : "min", -7, kNames[k]);
+      Vuk_Fprintf(file, "  %3s %s ", flag ? "max" : "min", nwtab_internal::Name_Field(kNames[k], kNwstabNameColumns).c_str());
     } else {
       return 0;
     }

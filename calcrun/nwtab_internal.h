@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace nwtab_internal {
@@ -13,8 +14,11 @@ namespace nwtab_internal {
 // when the last boundary reaches wide_from.
 void Write_Boundaries(FILE* file, std::vector<double> b, bool labels, double label_end, double wide_from);
 
-// The column mark of a combination row: "╬{U<from> <to>}" for column c of
-// width w.
-void Write_Column_Mark(FILE* file, double c, double w, int flag, int name_width, const char* name);
+// The lead of a combination row: the column mark "╬{U<from> <to>}" for
+// column c of width w, "max"/"min" and the component's name padded to
+// name_columns visible columns (format codes take none).
+void Write_Column_Mark(FILE* file, double c, double w, int flag, int name_columns, const char* name);
+// name padded with blanks to columns visible columns.
+std::string Name_Field(const char* name, int columns);
 
 }  // namespace nwtab_internal

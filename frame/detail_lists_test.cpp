@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,61 @@ TEST(DetailPointLists, AMemberPointsTablesHoldTheirTexts) {
     EXPECT_EQ(text.find(description) != std::string::npos, c.description) << c.name << text;
     EXPECT_EQ(text.find(design) != std::string::npos, c.design) << c.name << text;
   }
+}
+
+// The visible text of an output-list line: a format code (0xCE and the
+// byte after it) and a brace group from 0xCE '{' to its '}' take no column.
+std::string Visible(const std::string& line) {
+  std::string out;
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] != '\xCE') {
+      out += line[i];
+    } else if (i + 1 < line.size() && line[i + 1] == '{') {
+      i = line.find('}', i);
+      if (i == std::string::npos) break;
+    } else {
+      ++i;
+    }
+  }
+  return out;
+}
+
+// The combination tables of a member point, calculated through the
+// program: every "max"/"min" row, of the combinations' table and of their
+// extremes, ends its six displacements at column 57 and its six forces at
+// column 111, the blocks the table's head bounds (8.5 | 57 | 111.5: a lead
+// of 9 columns, "   Typ   " in the head, then 6 x 8 and 6 x 9). Names with
+// a subscript ("u╬\\x╬r") and without ("N", "T") alike.
+TEST(DetailPointLists, ACombinationRowsValuesStandInTheirColumns) {
+  Started_Program program;
+  Detail_Points points;
+  points.members.push_back({1, 0, kScopeMaximal, 5.0, {}});
+  ASSERT_TRUE(Write_Example(program, points));
+  ASSERT_EQ(frame_testing::Run_Program(program, std::string(kCalculate) + kEnd), 0);
+  const std::string list = Read_All(program.File("NWLS.OLI"));
+  const size_t head = list.find(" ╬b╬_Ergebnisse der Lastkombinationen╬r\n1 1 -1 -1 3 0 0 0 0 0 0 0 2\n 8.50 57.00 111.50\n");
+  ASSERT_NE(head, std::string::npos) << list;
+  const size_t end = list.find("#END_OF_TEXT", head);
+  ASSERT_NE(list.find("Extremierung der Lastkombinationen", head), std::string::npos);
+  ASSERT_LT(list.find("Extremierung der Lastkombinationen", head), end);
+  std::set<std::string> names;
+  size_t at = list.find('\n', head);
+  while (at < end) {
+    const size_t next = list.find('\n', at + 1);
+    const std::string row = Visible(list.substr(at + 1, next - at - 1));
+    at = next;
+    if (row.rfind("  max ", 0) != 0 && row.rfind("  min ", 0) != 0) continue;
+    // "max", the name, then the values: the ends of the 6th and the 12th.
+    std::vector<size_t> ends;
+    for (size_t i = 0; i < row.size(); ++i)
+      if (row[i] != ' ' && (i + 1 == row.size() || row[i + 1] == ' ')) ends.push_back(i + 1);
+    ASSERT_GE(ends.size(), 14u) << row;
+    names.insert(row.substr(6, ends[1] - 6));
+    EXPECT_EQ(ends[7], 57u) << row;
+    EXPECT_EQ(ends[13], 111u) << row;
+  }
+  // u, φ, N, Q, T and M: every component of the 12 has its rows.
+  EXPECT_EQ(names.size(), 12u);
 }
 
 // The calculation runs the verification library twice (the load-case

@@ -101,16 +101,18 @@ void Scroll_Pane(int pane, int scroll_x) {
     Fill_Pane(r);
     return;
   }
-  // Moves what stays visible and draws only the uncovered band.
+  // Moves what stays visible and draws only the uncovered band; the move is
+  // clipped to the pane, the pixels pushed out of it belong to its neighbour.
   const int d = stored - scroll_x;
   Pane_Rect band = r;
+  Drawing_Guard guard;
   if (std::abs(d) < Width(r)) {
+    pxView(r.left, r.top, r.right, r.bottom);
     pxRotMove(r.left, r.top, r.right, r.bottom, d, 0);
     if (d > 0) band.right = r.left + d;
     else band.left = r.right + d;
   }
   stored = scroll_x;
-  Drawing_Guard guard;
   pxView(band.left, band.top, band.right, band.bottom);
   pxFgc(Frame().pane_background);
   pxRect(band.left, band.top, band.right, band.bottom);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bexalib/bexaplot.h"
 #include "bexalib/load_fenster.h"
 #include "bexalib/nsearch.h"
 #include "bexalib/scales.h"
@@ -390,6 +391,99 @@ TEST(MainSheet, DividerHidesASystemPane) {
   EXPECT_EQ(Frame().system_pane_shown, 0);
   EXPECT_EQ(Main_Win().result.left, 12);
   EXPECT_EQ(System_Pane_Is_Hidden(), 1);
+}
+
+// What the pile module's bars saw each time they opened: the system pane's
+// pixels, the result pane's position, the rows of the result pane's blue
+// pixels (positive bars) and where the foot reaction's value stands.
+struct Pane_Look {
+  std::vector<int> system;
+  int scroll = 0;
+  std::vector<int> blue_rows;
+  const char* value = "";
+  int value_top = -1, value_bottom = -1;
+};
+std::vector<Pane_Look> g_looks;
+int Looking_Menu() {
+  // The bar opens when the mouse comes onto it and again at the press: one
+  // look a click.
+  if (!M_LEFT) return 0;
+  Pane_Look look;
+  const Pane_Rect& s = Main_Win().system;
+  for (int y = s.top; y <= s.bottom; ++y)
+    for (int x = s.left; x <= s.right; ++x) look.system.push_back(Vuk_Screen_Pixel(x, y));
+  look.scroll = Frame().result_scroll;
+  const Pane_Rect& r = Main_Win().result;
+  for (int y = r.top; y <= r.bottom; ++y)
+    for (int x = r.left; x <= r.right; ++x)
+      if (Vuk_Screen_Pixel(x, y) == 0x0000FF) look.blue_rows.push_back(y);
+  look.value = "632.072";
+  if (const Screen_Text* t = Find_Screen_Text(look.value)) {
+    look.value_top = t->top;
+    look.value_bottom = t->bottom;
+  }
+  g_looks.push_back(std::move(look));
+  return Queued_Menu();
+}
+
+// The example calculated; its result pane is scrolled by dragging the scroll
+// bar's thumb to the end, where the support reactions stand, then by a press
+// beside the thumb and by the wheel.
+TEST(MainSheet, TheResultPaneScrollsByThumbAndWheelBesideAnUntouchedSystemPane) {
+  Started_Program program;
+  const std::string source = std::getenv("MORA_SOURCE_DIR") ? std::getenv("MORA_SOURCE_DIR") : "..";
+  std::filesystem::copy_file(source + "/examples/Pfahl2-.INP", program.File("-.INP"));
+  // The window as the example lays it out: the result pane and its slider.
+  ASSERT_EQ(Run_Program(program, "close\nanswer yes\n"), 0);
+  const Pane_Rect result = Main_Win().result;
+  const int width = result.right - result.left;
+  PS_Control_Info slider;
+  ASSERT_TRUE(PS_Control(Main_Win().result_slider, &slider));
+  const int y = (slider.y1 + slider.y2) / 2;
+  auto at = [](int x, int y, const char* action) {
+    return "mouse " + std::to_string(x) + " " + std::to_string(y) + " " + action + "\n";
+  };
+  g_menu_queue = {kCmdCalculate};
+  g_box_widths.clear();
+  g_looks.clear();
+  Module_Callback_Table looking = *Pfh_Module_Callbacks();
+  looking.input_menu = looking.output_menu = Looking_Menu;
+  const std::string look = "mouse 20 20 click\n";
+  // The thumb starts at the track's start, 2 pixels in, and is at least 10
+  // pixels long: taken 5 pixels in and dragged past the track's end.
+  ASSERT_EQ(Run_Program(program,
+                        look + "sheet \"Berechnung\"\nclick #200\n" + look + at(slider.x1 + 7, y, "press") +
+                            at(slider.x1 + 200, y, "move") + at(slider.x2 + 40, y, "move") +
+                            at(slider.x2 + 40, y, "release") + look + at(slider.x1 + 3, y, "click") + look +
+                            at((result.left + result.right) / 2, (result.top + result.bottom) / 2, "move") +
+                            "wheel -40\n" + look + "close\nanswer yes\n",
+                        &looking),
+            0);
+  ASSERT_EQ(g_looks.size(), 5u);
+  const Pane_Look &results = g_looks[1], &dragged = g_looks[2], &paged = g_looks[3], &wheeled = g_looks[4];
+  // The thumb dragged to the end puts the pane at the end of its content.
+  const int end = Main_Win().extent[1] - width;
+  ASSERT_GT(end, width);
+  EXPECT_EQ(results.scroll, 0);
+  EXPECT_EQ(dragged.scroll, end);
+  // A press left of the thumb pages back by the pane's width.
+  EXPECT_EQ(paged.scroll, end - width);
+  // The wheel scrolls 40 steps of one pixel on; the pixels pushed out of the
+  // result pane stay out of the system pane.
+  EXPECT_EQ(wheeled.scroll, end - width + 40);
+  EXPECT_TRUE(dragged.system == results.system);
+  EXPECT_TRUE(wheeled.system == results.system) << "the wheel drew over the system pane";
+  // At the end the foot's reaction (632.07 kN at most, the result list's
+  // support table) stands as a blue bar across its view at the foot's depth,
+  // its value just above the bar's end.
+  int head = 0, foot = 0;
+  ASSERT_EQ(Get_Result_Axis_Pixels(&head, &foot), 1);
+  EXPECT_TRUE(results.blue_rows.empty()) << "the first views hold curves only";
+  ASSERT_FALSE(dragged.blue_rows.empty()) << "no bar";
+  EXPECT_GE(*std::min_element(dragged.blue_rows.begin(), dragged.blue_rows.end()), foot - 4);
+  EXPECT_LE(*std::max_element(dragged.blue_rows.begin(), dragged.blue_rows.end()), foot + 4);
+  EXPECT_LE(dragged.value_bottom, foot + 1) << dragged.value;
+  EXPECT_GE(dragged.value_top, foot - 20) << dragged.value;
 }
 
 }  // namespace

@@ -500,7 +500,7 @@ TEST(Pfahl2, DetailPointListedInTheAxisRun) {
   // λ = 0.24163 1/m of the pile's C20/25) 100/λ·e^(-5λ)·sin 5λ = 115.6):
   // N = 1.35 x -1076.0 + 1.50 x -200.0 = -1752.6 kN, M = 1.50 x 115.48 =
   // 173.22 kNm, with its origin.
-  const size_t row = list.find("max N       ");  // the name stands left in its 7 columns
+  const size_t row = list.find("max N  ");  // the name stands left in its two columns
   ASSERT_NE(row, std::string::npos);
   const std::string line = list.substr(row, list.find('\n', row) - row);
   for (const char* text : {" -1752.6 ", " 173.22 ", "1.35*Lf1+1.5*Lf2"})
@@ -760,17 +760,19 @@ double Number_After(const std::string& list, const std::string& text, size_t ski
 TEST(Pfahl2, ResultListReadsTheRunsFootAndHead) {
   const Listed_Run r = Run_Listed(false);
   const std::string& list = r.list;
-  // Characteristic reactions at the foot: LF 1 (row 1) and LF 2 (row 3,
-  // after the generated skin friction "qs,k"); GZ 1B's design values are
-  // 1.35 LF 1 + 1.50 LF 2 (the skin friction enters with 0).
+  // Characteristic reactions at the foot: LF 1 and LF 2 under their own
+  // numbers (the generated skin friction "qs,k" is no load case of the
+  // engineer's); GZ 1B's design values are 1.35 LF 1 + 1.50 LF 2 (the skin
+  // friction enters with 0).
   EXPECT_EQ(list.find("Lastfälle am Pfahlkopf"), std::string::npos) << "a free head has no tables";
   const size_t chr = list.find("Charakteristische Lagerreaktionen der Lastfälle am Pfahlfuß");
   const size_t bem = list.find("Bemessungswerte der Lagerreaktionen (äußere Standsicherheit) am Pfahlfuß");
   ASSERT_NE(chr, std::string::npos) << list;
   ASSERT_NE(bem, std::string::npos);
   const std::string chr_table = list.substr(chr, bem - chr), bem_table = list.substr(bem);
-  const double n1 = Number_After(chr_table, "\n   1 "), n2 = Number_After(chr_table, "\n   3 ");
-  const double q2 = Number_After(chr_table, "\n   3 ", 1);
+  const double n1 = Number_After(chr_table, "\n   1 "), n2 = Number_After(chr_table, "\n   2 ");
+  const double q2 = Number_After(chr_table, "\n   2 ", 1);
+  EXPECT_EQ(chr_table.find("\n   3 "), std::string::npos) << chr_table;
   const double n_ed = Number_After(bem_table, "\n   1 "), q_ed = Number_After(bem_table, "\n   1 ", 1);
   ASSERT_GT(std::fabs(n1), 500.0);
   ASSERT_GT(std::fabs(q2), 0.5);

@@ -309,10 +309,13 @@ TEST(PfahlSchichten, AxialForceFollowsTheFrictionOfEachLayer) {
     }
     // Without a horizontal load (and without imperfections or the bedding
     // adaptation) the pile is analysed along its axis only, with its axial
-    // checks: no design of its section.
+    // checks, and its section is still designed: the minimum reinforcement
+    // governs, erf ρ_l = 25.00 cm² / (π/4·88² cm²) = 25.00 / 6082.12 = 0.411 %.
     if (!k.variable) {
-      EXPECT_EQ(list.find("Stahlbetonbemessung"), std::string::npos);
+      EXPECT_NE(list.find("Stahlbetonbemessung - Nachweis der Tragfähigkeit"), std::string::npos);
       EXPECT_NE(list.find("Nachweis der axialen Tragfähigkeit"), std::string::npos);
+      EXPECT_NE(list.find("╬berf A╬\\sl╬r╬b = 25.00 cm²  bzw.  erf ╦╬\\l╬r╬b = 0.411 %╬r  (aus Mindestbewehrung)"),
+                std::string::npos);
     }
   }
 }

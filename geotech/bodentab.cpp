@@ -425,7 +425,8 @@ int Edit_Schichtzeile(int area, int x, int y, Schichtzeile* r) {
         break;
       case 1: Form_Text_Input_Padded(X, cy, r->name, 19, 1); break;
       case 2: Form_Text_Input_Padded(X, cy, r->short_name, 4, 1); break;
-      case 3: Bodentab_Limited(X, cy, i, &r->d, 2, 0.0, 99.99, "Die Schichtdicke", &editable); break;
+      // Three places before the point: a new row proposes 100 m.
+      case 3: Bodentab_Limited(X, cy, i, &r->d, 2, 0.0, 999.99, "Die Schichtdicke", &editable); break;
       case 4: Bodentab_Field(area, X, cy, i, &r->z_top, 2, &display); break;
       case 5: Bodentab_Field(area, X, cy, i, &r->z_bottom, 2, &display); break;
       case 6: Bodentab_Limited(X, cy, i, &r->gamma, 2, 0.0, 99.99, "Die Wichte", &editable); break;

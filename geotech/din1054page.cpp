@@ -134,9 +134,12 @@ void Refuse_Unusable_Factor(double* value) {
 }
 
 // A factor field (4 characters, 2 decimals) at x; red while the value
-// differs from its standard value (exactly), else black.
+// differs from its standard value (exactly), else black. A value beyond what
+// the field shows is reported and clamped, as the other number fields do.
 int Factor_Field(int x, int y, double* value, double standard) {
   static int editable = 1;
+  constexpr double kLargestFactor = 9.99;
+  Form_Limit_Value(value, 2, 0.0, kLargestFactor, "Der Sicherheitsbeiwert");
   const int w = Form_Number_Field_Coloured(x, y, value, 4, 2, *value == standard ? Black() : Red(),
                                            &editable);
   if (w == 0) return 0;

@@ -405,6 +405,38 @@ TEST_F(DialogTest, ZeroTypedIntoAFactorIsRefused) {
   EXPECT_DOUBLE_EQ(r2010.actions[3][1], 2.0);
 }
 
+// A factor beyond what its field shows (4 characters, 2 decimals: 9.99),
+// typed or held by a document, is reported at the field and clamped: 1e200
+// was stored as typed.
+TEST_F(DialogTest, AFactorBeyondItsFieldIsClampedWithTheFieldsMessage) {
+  const std::string click =
+      "mouse sheet " + std::to_string(kA3BspX) + " " + std::to_string(kA3BspY) + " click\n";
+  struct Case {
+    const char* name;
+    int edition;
+    const char* typed;  // into A3 BS-P; null: the record holds the value
+    double* stored;
+  } cases[] = {
+      {"typed as A3", kDin1054Edition2010, "1e200", &r2010.actions[3][0]},
+      {"held as the SLS factor of Q", kDin1054Edition2010, nullptr, &r2010.gamma_Q_SLS},
+      {"held as the 2005 SLS factor of G", kDin1054Edition2005, nullptr, &r2005.sls[0]},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Init_Teilsicherheiten_DIN1054_2010(&r2010, 1, 1, 0x414);
+    Init_Teilsicherheiten_DIN1054_2005(&r2005, 1, 1, 0x40A);
+    if (!c.typed) *c.stored = 1e200;
+    const std::string edit = c.typed ? click + "type \"" + c.typed + "\"\nkey ENTER\n" : "";
+    EXPECT_EQ(Run(edit +
+                      "expect message \"HINWEIS: Der Sicherheitsbeiwert darf den Wert 9.99 nicht "
+                      "überschreiten.\"\n"
+                      "click \"bestätigen\"\n",
+                  c.edition),
+              kDin1054DialogBestaetigt);
+    EXPECT_DOUBLE_EQ(*c.stored, 9.99);
+  }
+}
+
 TEST_F(DialogTest, OnlyTheChosenEditionIsShownAndWritten) {
   // Both records given, edition 2005: the LF columns, and the 2010 record
   // stays as it is even after a confirmation.

@@ -485,6 +485,20 @@ int Write_PfhParam(const PfhParam* q) {
 
 namespace {
 
+// Documents before held the screen index of the run that wrote them. That
+// run's start gave the five soil colours the indices 16 to 20, which this
+// run's palette holds for colours of its own; any other index is read as
+// the colour it shows here.
+constexpr int kOldFirstSoilIndex = 16;
+int Old_Screen_Colour(int index) {
+  const int soil = index - kOldFirstSoilIndex;
+  if (soil >= 0 && soil < kDefaultColourCount)
+    return Pfahl_Farbe(kDefaultColourRgb[soil][0], kDefaultColourRgb[soil][1], kDefaultColourRgb[soil][2]);
+  int red = 0, green = 0, blue = 0;
+  pxQCR(index, &red, &green, &blue);
+  return Pfahl_Farbe(red, green, blue);
+}
+
 // Line 6 of "PFH_PARAM": hints, display settings and the colour list.
 bool Read_PfhParam_Display(PfhParam* q) {
   for (int i = 0; i < kPfhHinweise; ++i)
@@ -520,12 +534,7 @@ bool Read_PfhParam_Display(PfhParam* q) {
   q->colour_count = count;
   for (int i = 0; i < count; ++i) {
     if (!Ri(&q->colours[i], kAlways, 0) || !Ri(&q->colour_order[i], kAlways, 0)) return false;
-    // Documents before held the screen index of the run that wrote them.
-    if (!Is_Pfahl_Farbe(q->colours[i])) {
-      int red = 0, green = 0, blue = 0;
-      pxQCR(q->colours[i], &red, &green, &blue);
-      q->colours[i] = Pfahl_Farbe(red, green, blue);
-    }
+    if (!Is_Pfahl_Farbe(q->colours[i])) q->colours[i] = Old_Screen_Colour(q->colours[i]);
   }
   return true;
 }
@@ -683,9 +692,9 @@ namespace {
 // pile is loaded along its axis, and a pile loaded so is seen in the plane
 // without torsion; the calculation takes them so. 1 where the dialog's
 // setting would change the design: a pile loaded along its axis without the
-// check of its external stability (the dialog switches it on, and the
-// section's design off), or a steel profile with torsion (the dialog
-// offers it none, the calculation checks it).
+// check of its external stability (the dialog switches it on), or a steel
+// profile with torsion (the dialog offers it none, the calculation checks
+// it).
 int Pfahl_Read_Belastungsart(PfahlDaten* p, PfhParam* param) {
   if (p->pile_kind == kRammpfahl && p->inclined) p->transverse_loading = 0;
   if (!p->transverse_loading) {
@@ -876,9 +885,12 @@ int Read_Pfahl_Globaldaten(FILE* file) {
   if (Read_PfhParam(&g_pfahl_state.param) != 0) return 1;
   if (Read_Pfahl_Block(&g_pfahl_state.pile, &g_pfahl_state.param) != 0) return 1;
   if (Read_BodenProfil(1, Current_BodenProfil()) != 0) return 1;
-  // A constant water level has no lowest one apart from it: the soil dialog
-  // writes it so, and nothing reads another.
+  // Read as the soil dialog leaves it: a fill without height is none, a
+  // varying level without range constant, and a constant level has no
+  // lowest one apart from it.
   BodenProfil& soil = *Current_BodenProfil();
+  if (Round_Value(soil.Aufschuettung_Hoehe, 2) <= 0.0) soil.Aufschuettung = 0;
+  if (Round_Value(soil.Grundwasser_Tiefe_Unten - soil.Grundwasser_Tiefe, 2) <= 0.0) soil.Grundwasser_Variabel = 0;
   if (!soil.Grundwasser_Variabel) soil.Grundwasser_Tiefe_Unten = soil.Grundwasser_Tiefe;
   Pfh_Situation_Optionen& s = g_pfahl_state.situation;
   if (!Ri(&s.situation_auto, 1.5, 0) || !Ri(&s.situation_default, 1.5, 0) || !Ri(&s.situation_option, 1.5, 2))

@@ -281,56 +281,56 @@ void Paint_Bemessung(int area, int) {
         Copy_Teilsicherheiten_DIN1054_2010(&s.param_backup.factors_2010, &q.factors_2010);
     }
   }
-  int y = 40;
-  if (p.transverse_loading) {
-    const bool steel = p.pile_kind == kRammpfahl && p.steel_profile == 1;
-    View_Area_Add_Bitmap(area, steel ? "pfh\\param_stahl.bmp" : "pfh\\param_sthlbtn.bmp", 20, 20,
-                         84, 82, WHITE_CI);
-    Form_Set_Text_Colour(Allgemein_Rgb(0, 0, 100));
-    Form_Choice(100, 35, "Innere Standsicherheit", &q.internal_stability, nullptr);
-    View_Area_Set_Item_Callback(area, Allgemein_Inner_Switched);
-    int* active = &s.inner_active;
-    *active = q.internal_stability ? 1 : 0;
-    Form_Label(120, 60, "nach", active);
-    bool eurocode = false;
-    if (steel) {
-      Form_Radio_Button(160, 60, "DIN 18800-1:2008-11", 0, &q.steel_code, active);
-      Form_Radio_Button(160, 82, "DIN EN 1993-1:2010-12", 1, &q.steel_code, active);
-      eurocode = q.steel_code == 1;
-    } else {
-      Form_Radio_Button(160, 60, "DIN 1045-1:2008-08", 1, &q.concrete_code, active);
-      char ec2[80];
-      std::snprintf(ec2, sizeof ec2, "%s (EC 2)", "DIN EN 1992-1-1:2011-01");
-      Form_Radio_Button(160, 82, ec2, 4, &q.concrete_code, active);
-      eurocode = q.concrete_code == 4;
-      if (q.concrete_code != s.previous_concrete_code) {
-        if (s.rc_factors_set) {
-          s.rc_factors_set = 0;
-          Show_Hint_Message(0, "Sicherheitsbeiwerte werden entsprechend %s gesetzt",
-                            Allgemein_Betonnorm(q.concrete_code));
-        }
-        Init_Teilsicherheitsbeiwerte(q.concrete_code, &q.rc_factors);
-        s.previous_concrete_code = q.concrete_code;
+  // The section is designed however the pile is loaded: a pile loaded
+  // along its axis only offers its design too, and always has its external
+  // stability checked.
+  const bool steel = p.pile_kind == kRammpfahl && p.steel_profile == 1;
+  View_Area_Add_Bitmap(area, steel ? "pfh\\param_stahl.bmp" : "pfh\\param_sthlbtn.bmp", 20, 20,
+                       84, 82, WHITE_CI);
+  Form_Set_Text_Colour(Allgemein_Rgb(0, 0, 100));
+  Form_Choice(100, 35, "Innere Standsicherheit", &q.internal_stability, nullptr);
+  View_Area_Set_Item_Callback(area, Allgemein_Inner_Switched);
+  int* inner = &s.inner_active;
+  *inner = q.internal_stability ? 1 : 0;
+  Form_Label(120, 60, "nach", inner);
+  bool eurocode = false;
+  if (steel) {
+    Form_Radio_Button(160, 60, "DIN 18800-1:2008-11", 0, &q.steel_code, inner);
+    Form_Radio_Button(160, 82, "DIN EN 1993-1:2010-12", 1, &q.steel_code, inner);
+    eurocode = q.steel_code == 1;
+  } else {
+    Form_Radio_Button(160, 60, "DIN 1045-1:2008-08", 1, &q.concrete_code, inner);
+    char ec2[80];
+    std::snprintf(ec2, sizeof ec2, "%s (EC 2)", "DIN EN 1992-1-1:2011-01");
+    Form_Radio_Button(160, 82, ec2, 4, &q.concrete_code, inner);
+    eurocode = q.concrete_code == 4;
+    if (q.concrete_code != s.previous_concrete_code) {
+      if (s.rc_factors_set) {
+        s.rc_factors_set = 0;
+        Show_Hint_Message(0, "Sicherheitsbeiwerte werden entsprechend %s gesetzt",
+                          Allgemein_Betonnorm(q.concrete_code));
       }
+      Init_Teilsicherheitsbeiwerte(q.concrete_code, &q.rc_factors);
+      s.previous_concrete_code = q.concrete_code;
     }
-    if (q.internal_stability && eurocode) {
-      Form_Label(120, 112, "mit nationalem Anhang", nullptr);
-      Text_Button(area, 160, 120, 220, 0, 0, "Parameter der nationalen\nAnwendungsdokumente", 1,
-                  &s.nad_button, 1);
-      // Below the button, which takes two lines for its caption.
-      Form_Label(160, 174, Get_Active_NAD_Name(), nullptr);
-    }
-    Allgemein_Grey_Line(area, 200);
-    View_Area_Add_Bitmap(area, "pfh\\param_grdb.bmp", 20, 220, 84, 282, WHITE_CI);
+  }
+  if (q.internal_stability && eurocode) {
+    Form_Label(120, 112, "mit nationalem Anhang", nullptr);
+    Text_Button(area, 160, 120, 220, 0, 0, "Parameter der nationalen\nAnwendungsdokumente", 1,
+                &s.nad_button, 1);
+    // Below the button, which takes two lines for its caption.
+    Form_Label(160, 174, Get_Active_NAD_Name(), nullptr);
+  }
+  Allgemein_Grey_Line(area, 200);
+  View_Area_Add_Bitmap(area, "pfh\\param_grdb.bmp", 20, 220, 84, 282, WHITE_CI);
+  if (p.transverse_loading) {
     Form_Choice(100, 235, "Äußere Standsicherheit", &q.external_stability, nullptr);
     View_Area_Set_Item_Callback(area, Allgemein_Outer_Switched);
-    y = 260;
   } else {
     q.external_stability = 1;
-    View_Area_Add_Bitmap(area, "pfh\\param_grdb.bmp", 20, 40, 84, 102, WHITE_CI);
-    Allgemein_Caption(100, 55, "Äußere Standsicherheit");
-    y = 80;
+    Allgemein_Caption(100, 235, "Äußere Standsicherheit");
   }
+  const int y = 260;
   int* active = &s.outer_active;
   *active = q.external_stability ? 1 : 0;
   Form_Set_Text_Colour(Allgemein_Rgb(0, 0, 100));
@@ -685,9 +685,9 @@ void Paint_Druckliste(int area, int) {
   Form_Choice(20, y, "Pfahlfuß", &s.foot_reactions, nullptr);
   if (s.foot_reactions) {
     y += 20;
-    Form_Choice(40, y, "charakteristische Werte der Lastfälle ", &q.print_support_reactions[2], nullptr);
+    Form_Choice(40, y, "charakteristische Werte der Lastfälle", &q.print_support_reactions[2], nullptr);
     y += 20;
-    Form_Choice(40, y, "Bemessungswerte der Tragfähigkeit ", &q.print_support_reactions[3], nullptr);
+    Form_Choice(40, y, "Bemessungswerte der Tragfähigkeit", &q.print_support_reactions[3], nullptr);
   }
   y += 12;
   View_Area_Add_Line(area, 10, y, 440, y, grey);

@@ -142,20 +142,32 @@ TEST_F(AllgemeinTest, AFrankiPileKeepsTheResistanceSourceChosenForIt) {
   EXPECT_EQ(Pile().resistance_mode, 0) << "another page looked at";
 }
 
+// The two verifications keep one on: switching one off switches the other
+// on. A pile loaded along its axis only always has its external stability
+// checked and offers its section design, under either concrete code.
 TEST_F(AllgemeinTest, OneVerificationStaysOn) {
-  EXPECT_EQ(Run("tab \"Bemessung\"\n"
-                "check \"Innere Standsicherheit\" off\n"
-                "check \"Äußere Standsicherheit\" off\n"
-                "click \"bestätigen\"\n"),
-            1);
-  EXPECT_EQ(Param().internal_stability, 1);
-  EXPECT_EQ(Param().external_stability, 0);
-  EXPECT_EQ(Run("tab \"Bemessung\"\n"
-                "check \"Innere Standsicherheit\" off\n"
-                "click \"bestätigen\"\n"),
-            1);
-  EXPECT_EQ(Param().internal_stability, 0);
-  EXPECT_EQ(Param().external_stability, 1);
+  const struct {
+    const char* name;
+    int transverse, internal, external;
+    const char* script;
+    int want_internal, want_external, want_code;
+  } cases[] = {
+      {"both off", 1, 1, 1, "check \"Innere Standsicherheit\" off\ncheck \"Äußere Standsicherheit\" off\n", 1, 0, 1},
+      {"inner off", 1, 1, 0, "check \"Innere Standsicherheit\" off\n", 0, 1, 1},
+      {"axial only, inner off", 0, 1, 1, "check \"Innere Standsicherheit\" off\n", 0, 1, 1},
+      {"axial only, inner on to EC 2", 0, 0, 1,
+       "check \"Innere Standsicherheit\" on\nclick \"DIN EN 1992-1-1:2011-01 (EC 2)\"\n", 1, 1, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Pile().transverse_loading = c.transverse;
+    Param().internal_stability = c.internal;
+    Param().external_stability = c.external;
+    EXPECT_EQ(Run("tab \"Bemessung\"\n" + std::string(c.script) + "click \"bestätigen\"\n"), 1);
+    EXPECT_EQ(Param().internal_stability, c.want_internal);
+    EXPECT_EQ(Param().external_stability, c.want_external);
+    EXPECT_EQ(Param().concrete_code, c.want_code);
+  }
 }
 
 // The reinforced-concrete partial factors in their own dialog: a confirm
@@ -279,6 +291,26 @@ TEST_F(AllgemeinTest, DetailPointAndSupportReactionSwitches) {
                 "click \"bestätigen\"\n"),
             1);
   EXPECT_EQ(Param().detail_count, 0);
+}
+
+// Head and foot offer the same two support reactions in the same words;
+// switching the foot off clears both of its own.
+TEST_F(AllgemeinTest, HeadAndFootOfferTheSameSupportReactions) {
+  for (int i = 0; i < 4; ++i) Param().print_support_reactions[i] = 1;
+  Clear_Px_Calls();
+  EXPECT_EQ(Run("tab \"Druckliste\"\ncheck \"Pfahlfuß\" off\nclick \"bestätigen\"\n"), 1);
+  for (const std::string text : {"charakteristische Werte der Lastfälle", "Bemessungswerte der Tragfähigkeit"}) {
+    SCOPED_TRACE(text);
+    int as_read = 0, other = 0;
+    for (const Px_Call& call : Px_Calls_Named("pxText")) {
+      as_read += call.text == text;
+      other += call.text == text + " ";  // the words as written, nothing behind them
+    }
+    EXPECT_GE(as_read, 2) << "head and foot";
+    EXPECT_EQ(other, 0);
+  }
+  EXPECT_EQ(Param().print_support_reactions[0] + Param().print_support_reactions[1], 2);
+  EXPECT_EQ(Param().print_support_reactions[2] + Param().print_support_reactions[3], 0);
 }
 
 // A detail point off the pile gave no detail results without a word, one

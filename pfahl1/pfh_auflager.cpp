@@ -13,6 +13,7 @@
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_bettung.h"
 #include "pfahl1/pfh_ergebnisliste.h"
+#include "pfahl1/pfh_lastfaelle.h"
 #include "pfahl1/pfh_liste.h"
 #include "tarvextr/actions/loadcase.h"
 #include "tarvextr/actions/loadnchw.h"
@@ -21,10 +22,14 @@
 namespace {
 
 // The rows of the characteristic (collectives false) or design table: the
-// values of every load case without imperfections, or of every collective
-// of the kind.
+// values of every load case the engineer entered with its number, or of
+// every collective of the kind. The pile's own load cases (skin friction
+// and eccentricity per unit, which each collective scales, negative skin
+// friction, imperfections) are no load case of the engineer's: their
+// reactions show in the collectives.
 struct Lager_Zeilen {
   std::vector<std::array<double, 12>> values;
+  std::vector<double> numbers;
   bool node = false;
 };
 
@@ -37,7 +42,9 @@ Lager_Zeilen Lager_Lesen(bool collectives, bool at_foot, int kind) {
   for (int i = 0; a.lagerwerte(collectives ? 1 : 0, i, at_foot ? 1 : 0, v.data(), &object); ++i) {
     z.node = true;
     if (!collectives) {
-      if (object && Is_Imperfektion_Lastfall(static_cast<const Lastfall*>(object))) continue;
+      const Lastfall* lf = static_cast<const Lastfall*>(object);
+      if (!lf || Is_Imperfektion_Lastfall(lf) || Is_Generierter_Lastfall(lf)) continue;
+      z.numbers.push_back(lf->head.number);
     } else {
       const Lastkollektiv* lk = static_cast<const Lastkollektiv*>(object);
       if (!lk || !lk->verification || Get_Nachweis_Data_Kind(lk->verification) != kind) continue;
@@ -50,7 +57,10 @@ Lager_Zeilen Lager_Lesen(bool collectives, bool at_foot, int kind) {
 void Lager_Tabelle(FILE* file, const Lager_Zeilen& z, const char* number, const char* s, bool spatial) {
   const int n = static_cast<int>(z.values.size());
   Oli_Table_Builder t(n);
-  t.Number(number, "ZZ", 3, 0, std::vector<double>{});
+  if (z.numbers.empty())
+    t.Number(number, "ZZ", 3, 0, std::vector<double>{});
+  else
+    t.Number(number, " ", 3, 0, z.numbers);
   auto col = [&](const std::string& symbol, const char* unit, int k) {
     t.Number(symbol, unit, 7, 2, 1.0, [&, k](int r) { return z.values[static_cast<size_t>(r)][static_cast<size_t>(k)]; });
   };

@@ -30,27 +30,37 @@ class BodenDialogTest : public pfh_testing::PfhDialogTest {
   }
 };
 
-// "mit Aufschüttung" and "Schwankung" chosen before their heights are
-// input: confirmed, both are kept, and the page opens with them again, the
-// heights 0 in their fields. The calculation takes them as no fill and a
-// constant level (PileCheck.AFillAndAVaryingLevelWithoutHeightAreCalculatedAsNone).
-TEST_F(BodenDialogTest, AFillAndAVaryingLevelChosenWithoutHeightAreKept) {
-  Soil().z0 = 1.0;
-  Soil().Grundwasser_Variabel = 0;
-  Soil().Grundwasser_Tiefe = 4.0;
-  Soil().Grundwasser_Tiefe_Unten = 4.0;
-  Soil().Aufschuettung = 0;
-  Soil().Aufschuettung_Hoehe = 0.0;
-  EXPECT_EQ(Run("click \"mit Aufschüttung\"\nclick \"Schwankung\"\nclick \"bestätigen\"\n"), 1);
-  EXPECT_EQ(Soil().Aufschuettung, 1);
-  EXPECT_EQ(Soil().Aufschuettung_Hoehe, 0.0);
-  EXPECT_EQ(Soil().Grundwasser_Variabel, 1);
-  EXPECT_EQ(Soil().Grundwasser_Schwankung, 1);
-  EXPECT_DOUBLE_EQ(Soil().Grundwasser_Tiefe, 4.0);
-  EXPECT_DOUBLE_EQ(Soil().Grundwasser_Tiefe_Unten, 4.0);
-  EXPECT_EQ(Run("expect value \"Höhe der Aufschüttung\" 0\nexpect value \"h\" 0\nclick \"bestätigen\"\n"), 1);
-  EXPECT_EQ(Soil().Aufschuettung, 1);
-  EXPECT_EQ(Soil().Grundwasser_Variabel, 1);
+// Leaving the first page, a fill whose height rounds to 0 cm is switched
+// off and a fluctuation or lowering whose range rounds to 0 cm becomes a
+// constant level, whatever was chosen; from 1 cm on both are kept.
+TEST_F(BodenDialogTest, AFillWithoutHeightIsNoneAndALevelWithoutRangeIsConstant) {
+  struct Case {
+    const char* name;
+    const char* edit;
+    int fill, varies;
+    double lowest;
+  } cases[] = {
+      {"chosen, no heights", "click \"mit Aufschüttung\"\nclick \"Schwankung\"\n", 0, 0, 4.0},
+      {"heights below half a centimetre",
+       "click \"mit Aufschüttung\"\nset \"Höhe der Aufschüttung\" 0.004\nclick \"Absenkung\"\nset \"h\" 0.004\n", 0, 0,
+       4.0},
+      {"heights of 1 cm",
+       "click \"mit Aufschüttung\"\nset \"Höhe der Aufschüttung\" 0.01\nclick \"Absenkung\"\nset \"h\" 0.01\n", 1, 1,
+       4.01},
+  };
+  for (const Case& c : cases) {
+    Soil().z0 = 1.0;
+    Soil().Grundwasser_Variabel = 0;
+    Soil().Grundwasser_Tiefe = 4.0;
+    Soil().Grundwasser_Tiefe_Unten = 4.0;
+    Soil().Aufschuettung = 0;
+    Soil().Aufschuettung_Hoehe = 0.0;
+    EXPECT_EQ(Run(std::string(c.edit) + "click \"bestätigen\"\n"), 1) << c.name;
+    EXPECT_EQ(Soil().Aufschuettung, c.fill) << c.name;
+    EXPECT_EQ(Soil().Grundwasser_Variabel, c.varies) << c.name;
+    EXPECT_DOUBLE_EQ(Soil().Grundwasser_Tiefe, 4.0) << c.name;
+    EXPECT_DOUBLE_EQ(Soil().Grundwasser_Tiefe_Unten, c.lowest) << c.name;
+  }
 }
 
 TEST_F(BodenDialogTest, GroundWaterLevelsFollowDepthAndRange) {
@@ -89,6 +99,21 @@ TEST_F(BodenDialogTest, DeletingALayerKeepsTheOthers) {
   ASSERT_EQ(Soil().Anzahl, 2);
   EXPECT_DOUBLE_EQ(Soil().Schichten[0].Schichtdicke, 1.0);
   EXPECT_DOUBLE_EQ(Soil().Schichten[1].Schichtdicke, 3.0);
+}
+
+// A new row proposes a layer 100 m thick: its field takes it without a
+// word, and the layer is stored so.
+TEST_F(BodenDialogTest, ANewLayerKeepsTheThicknessItProposes) {
+  Layers({1.0});
+  EXPECT_EQ(Run("tab \"Allgemein\"\n"
+                "click \"neue Zeile anfügen\"\n"
+                "expect value \"m 2\" 100\n"
+                "click \"bestätigen\"\n"),
+            1);
+  for (const Shown_Message_Box& box : Shown_Message_Boxes())
+    for (const std::string& line : box.lines) EXPECT_EQ(line.find("Schichtdicke"), std::string::npos) << line;
+  ASSERT_EQ(Soil().Anzahl, 2);
+  EXPECT_DOUBLE_EQ(Soil().Schichten[1].Schichtdicke, 100.0);
 }
 
 TEST_F(BodenDialogTest, AnEmptyLayerTableKeepsTheDialogOpen) {

@@ -272,8 +272,8 @@ TEST_F(DialogNumberFieldTest, AHugeValueInAnOpenFieldIsClampedToItsBound) {
        "[MN/m³] 1", 999.0, "Der Bettungsmodul darf den Wert 999.00", [] {},
        [] { return Pile().bedding_count == 1 ? Pile().bedding_values[0] / 1000.0 : -1.0; }},
       // The layer table's cells are found by their units and rows.
-      {"layer's thickness", Dialog::kBoden, "tab \"Allgemein\"\n", "m 1", 99.99,
-       "Die Schichtdicke darf den Wert 99.99", [] {}, [] { return Soil().Schichten[0].Schichtdicke; }},
+      {"layer's thickness", Dialog::kBoden, "tab \"Allgemein\"\n", "m 1", 999.99,
+       "Die Schichtdicke darf den Wert 999.99", [] {}, [] { return Soil().Schichten[0].Schichtdicke; }},
       {"layer's friction angle", Dialog::kBoden, "tab \"Allgemein\"\n", "° 1", 89.9,
        "Der Reibungswinkel darf den Wert 89.9", [] {}, [] { return Soil().Schichten[0].Reibungswinkel; }},
       {"eccentricity", Dialog::kBelastung, "", "mit e", 99.9, "Die Ausmitte darf den Wert 99.9",

@@ -45,10 +45,10 @@ void Reset_Pfh_Ausgabestand(double as0l, double ac) {
   g_stand.erf_rho_l = ac > 0 ? g_stand.erf_Asl * 100 / (ac * 1e4) : -1;
 }
 
-void Pfh_Write_Mindestbewehrung(FILE* file, const PfahlDaten* pile, bool chapter) {
+void Pfh_Write_Mindestbewehrung(FILE* file, const PfahlDaten* pile, bool designed) {
   if (!pile || pile->steel_profile) return;
   const int mode = pile->min_reinforcement;
-  if (chapter && mode != 0) {
+  if (designed && mode != 0) {
     Oli_Print_Heading(file, 1, "Mindestlängsbewehrung ");
     // The nominal section of the pile's shaft diameter: a square driven
     // pile's is 1.13 a, not its side.
@@ -134,7 +134,9 @@ void Pfh_Write_Mindestbewehrung(FILE* file, const PfahlDaten* pile, bool chapter
     }
     Oli_Advance_Lines(file, 1);
   }
-  if (g_stand.erf_Asl >= 0) {
+  // Without a design the base reinforcement is no result: a pile whose
+  // section was not designed names no governing reinforcement.
+  if (designed && g_stand.erf_Asl >= 0) {
     Pfh_Ausnutzung().erf_asl = g_stand.erf_Asl;
     Oli_Add_Message(kZusammenfassung, "╬bMaßgebende Bewehrung:");
     Oli_Add_Message(kZusammenfassung,

@@ -39,11 +39,12 @@ Pfh_Ausgabestand& Get_Pfh_Ausgabestand();
 // reinforcement as0l (m²) over the section area at the head ac (m²).
 void Reset_Pfh_Ausgabestand(double as0l, double ac);
 
-// Minimum longitudinal reinforcement of a concrete pile (nothing for a steel
-// profile; the chapter only with `chapter` set and a mode other than 0), then
-// the governing reinforcement into message list 3 and the run's governing
-// results. The minimum can raise erf_Asl.
-void Pfh_Write_Mindestbewehrung(FILE* file, const PfahlDaten* pile, bool chapter);
+// Minimum longitudinal reinforcement of a concrete pile whose section was
+// designed (`designed`; nothing for a steel profile, the chapter only with a
+// mode other than 0), then the governing reinforcement into message list 3
+// and the run's governing results. The minimum can raise erf_Asl. Without
+// a design nothing is written.
+void Pfh_Write_Mindestbewehrung(FILE* file, const PfahlDaten* pile, bool designed);
 
 // The earth-support check of the verification kind over the collectives'
 // records (editions 2005 and 2010; nothing under 1976): the table, the

@@ -138,6 +138,20 @@ TEST(PfhMindestbewehrung, OtherModesAndPiles) {
     EXPECT_EQ(Written([&](FILE* f) { Pfh_Write_Mindestbewehrung(f, &pile.p, true); }), "");
     EXPECT_EQ(Oli_Message_Count(3), 0);
   }
+  // A section that was not designed (its design set has no collective)
+  // names no governing reinforcement: the base reinforcement alone is no
+  // result, 0.00 cm² least of all.
+  for (double as0 : {0.0, 0.001}) {
+    Pile pile;
+    pile.p.pile_kind = kBohrpfahl;
+    pile.p.min_reinforcement = 1;
+    Reset_Pfh_Ausnutzung();
+    Reset_Pfh_Ausgabestand(as0, 0.5);
+    Oli_Open_Message_List(3);
+    EXPECT_EQ(Written([&](FILE* f) { Pfh_Write_Mindestbewehrung(f, &pile.p, false); }), "") << as0;
+    EXPECT_EQ(Oli_Message_Count(3), 0) << as0;
+    EXPECT_EQ(Pfh_Ausnutzung().erf_asl, -1.0) << as0;
+  }
   // A micropile writes the chapter's head but compares nothing.
   {
     Pile pile;

@@ -23,7 +23,7 @@
 #include "itools/oliplot.h"
 #include "itools/oliplot_colour.h"
 #include "itools/rounding.h"
-#include "material/stbwerte.h"
+#include "material/stbnamen.h"
 #include "nad/nadactive.h"
 #include "nad/nadoli.h"
 #include "platform/olilayout.h"
@@ -144,9 +144,11 @@ void Lastkollektive(FILE* file, int level, const char* subscript, int set, int c
                                       nullptr);
 }
 
+// The grade of the E-modulus choice: the five old grades, then the classes
+// from C12/15 on (index 8 is C25/30).
 const char* Beton_Bezeichnung(int index) {
   static constexpr const char* kAlt[5] = {"B15", "B25", "B35", "B45", "B55"};
-  return index >= 0 && index < 5 ? kAlt[index] : Get_Beton_Name(index - 5);
+  return index >= 0 && index < 5 ? kAlt[index] : Betonklassen_EN1992[index - 5];
 }
 
 void E_Modul_Zeilen(FILE* file, const PfhParam* q, bool grade_line) {
@@ -488,7 +490,9 @@ int Aeussere_Tragfaehigkeit(FILE* file, const PfahlDaten* p, const PfhParam* q) 
     Print_Einwirkung_DIN1054_2010(file, 2, &q->factors_2010);
     Print_Widerstand_DIN1054_2010(file, 2, &q->factors_2010);
   }
-  Lastkollektive(file, 2, "d", kGz1b, kGz2Zugeh);
+  // Design values from the 2005 edition on; the 1976 edition's loads carry
+  // no partial factors.
+  Lastkollektive(file, 2, e >= 1 ? "d" : "", kGz1b, kGz2Zugeh);
   const int kind = e == 1 ? 435 : e == 2 ? 452 : 405;
   Exzentrizitaet(file, p, q, kind);
   if (p->transverse_loading && q->earth_support_check) Erdwiderlager(file, kind);

@@ -31,6 +31,7 @@
 
 namespace pfh_liste_test {
 
+using testing_files::In_Order;
 using testing_files::Read_All;
 using testing_files::ScratchDir;
 using testing_files::Written;
@@ -131,6 +132,9 @@ struct Access_Guard {
   }
   ~Access_Guard() { Set_Pfh_Ergebnis_Zugriff(Pfh_Ergebnis_Zugriff{}); }
 };
+
+// The head-load tables of the external ultimate and serviceability sets.
+constexpr int kGz1bTable = 5, kGz2Table = 7;
 
 // One collective in each of the given head-load tables.
 void One_Collective(std::initializer_list<int> tables) {
@@ -309,6 +313,33 @@ TEST_F(PfhListe, NoSetsNoDesignChapters) {
   EXPECT_FALSE(Has(list, "Alle Nachweise konnten"));
 }
 
+// Without the section's design the external chapter names the modulus of
+// the internal forces: by the concrete grade chosen for it (index 8 is the
+// class C25/30, 0 to 4 the old grades), or as given.
+TEST_F(PfhListe, ModulusOfTheInternalForcesWithoutDesign) {
+  const struct {
+    int mode, grade;
+    const char* line;
+  } cases[] = {{1, 8, "Entsprechend Beton C25/30  (E╬\\cal╬r = 30000.0 N/mm╬/2╬r)"},
+               {1, 3, "Entsprechend Beton B45  (E╬\\cal╬r = 30000.0 N/mm╬/2╬r)"},
+               {0, 8, "E╬\\mod,cal╬r = 30000.0 N/mm╬/2╬r"}};
+  for (const auto& c : cases) {
+    PfhParam& q = *Current_PfhParam();
+    q.internal_stability = 0;
+    q.e_modulus_mode = c.mode;
+    q.e_modulus_grade = c.grade;
+    q.e_modulus = 3.0e7;
+    One_Collective({5, 6, 7});
+    ASSERT_EQ(Pfh_Write_Ergebnisliste(), 0);
+    const std::string list = Read_All(dir.File("Pfahl2_pfh.oli"));
+    In_Order o{list};
+    EXPECT_TRUE(o.Next("Äußere Standsicherheit - Nachweis der Tragfähigkeit (ULS)")) << c.line;
+    EXPECT_TRUE(o.Next("Maßgebender E-Modul des Pfahls für Schnittgrößenermittlung")) << c.line;
+    EXPECT_TRUE(o.Next(c.line)) << c.line << "\n" << list;
+    Free_Bemessungslasten_Tabellen();
+  }
+}
+
 // The annex chapter closes an EN 1992-1-1 list when asked for; under the
 // German annex "wenn nicht NA-Deutschland" leaves it out.
 TEST_F(PfhListe, NationalAnnexChapter) {
@@ -331,6 +362,45 @@ TEST_F(PfhListe, NationalAnnexChapter) {
     EXPECT_NE(list.find(" Lastfaktoren (Hochbau) des nationalen Anhangs\n Deutschland\n", at), std::string::npos);
     EXPECT_NE(list.find(" Ausgewählte Bemessungsparameter des nationalen Anhangs\n", at), std::string::npos);
     EXPECT_EQ(list.find("╬@", at), std::string::npos) << "an unnumbered heading";
+  }
+}
+
+// The head loads of the external chapters: design values "d" in the
+// ultimate, characteristic "k" in the serviceability chapter from the 2005
+// edition on; the 1976 edition's loads carry no partial factors and no
+// subscript, in the plane (N, H, M) and in space (Q and M about x and y).
+TEST_F(PfhListe, ExternalLoadTablesCarryTheEditionsSubscript) {
+  struct Case {
+    int edition, spatial;
+    std::vector<std::string> heads;  // the columns of the ultimate, then the serviceability table
+  } cases[] = {
+      {0, 0, {"N H M", "N H M"}},
+      {1, 0, {"N╬\\d H╬\\d M╬\\d", "N╬\\k H╬\\k M╬\\k"}},
+      {2, 0, {"N╬\\d H╬\\d M╬\\d", "N╬\\k H╬\\k M╬\\k"}},
+      {0, 1, {"N Q╬\\x Q╬\\y M╬\\x M╬\\y", "N Q╬\\x Q╬\\y M╬\\x M╬\\y"}},
+      {2, 1, {"N╬\\d Q╬\\x,d Q╬\\y,d M╬\\x,d M╬\\y,d", "N╬\\k Q╬\\x,k Q╬\\y,k M╬\\x,k M╬\\y,k"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "edition " << c.edition << ", spatial " << c.spatial);
+    Current_PfhParam()->din1054_edition = c.edition;
+    Current_PfhParam()->spatial = c.spatial;
+    One_Collective({kGz1bTable, kGz2Table});
+    ASSERT_EQ(Pfh_Write_Ergebnisliste(), 0);
+    const std::string list = Read_All(dir.File("Pfahl2_pfh.oli"));
+    Free_Bemessungslasten_Tabellen();
+    // The column names of each table ("  ╬rLK     ╬rN╬\\d  ..."), one blank apart.
+    std::vector<std::string> heads;
+    for (size_t at = list.find("  ╬rLK "); at != std::string::npos; at = list.find("  ╬rLK ", at + 1)) {
+      const std::string line = list.substr(at, list.find('\n', at) - at);
+      std::string names;
+      for (size_t r = line.find("╬r", 4); r != std::string::npos; r = line.find("╬r", r + 1)) {
+        const size_t from = r + std::string("╬r").size();
+        names += (names.empty() ? "" : " ") + line.substr(from, line.find(' ', from) - from);
+      }
+      // The head loads' tables; the factors' and the checks' have other columns.
+      if (names.rfind("N", 0) == 0) heads.push_back(names);
+    }
+    EXPECT_EQ(heads, c.heads);
   }
 }
 
@@ -480,6 +550,45 @@ TEST_F(PfhListe, CrackAndStressSectionsWhereTheCheckFailed) {
     EXPECT_EQ(g_node.At(1, 88), -1.0);
     EXPECT_EQ(g_node.At(2, 88), 2.5);
     EXPECT_DOUBLE_EQ(Get_Pfh_Ausgabestand().erf_Asl, 12.0) << "nothing raised";
+  }
+}
+
+// The force columns of the tables: the stress section prints N 7 wide
+// without marking its extremes (the bending and buckling sections mark
+// them) and, for a steel profile in the spatial model, M_x and M_y 6 wide;
+// the buckling section takes the resultant moment for a steel profile too.
+// N runs from -17.5 (marked as smallest where marked) to -7.5.
+TEST_F(PfhListe, ForceColumnsOfTheExtremeTables) {
+  Access_Guard access;
+  for (int p = 0; p < 3; ++p) {
+    g_node.At(p, 7) = -17.5 + 5.0 * p;
+    g_node.At(p, 49) = -12.5 + 2.5 * p;
+    g_node.At(p, 11) = g_node.At(p, 53) = -17.25;
+    g_node.At(p, 12) = g_node.At(p, 54) = 4.0;
+  }
+  struct Case {
+    const char* name;
+    int spatial, steel;
+    void (*print)(FILE*, int, int);
+    std::vector<const char*> has, lacks;
+  };
+  const Case cases[] = {
+      {"stress, plane", 0, 0, &Print_Extrem_Spannung, {" 0.00  -17.50  -12.50"}, {"╬u -17.50", "╬u  -7.50"}},
+      {"stress, spatial steel profile", 1, 1, &Print_Extrem_Spannung, {" 0.00  -17.50  -12.50 ╬u-17.25╬r"},
+       {"╬u-17.50", "╬u -17.50", "╬u -7.50", "╬u  -7.50"}},
+      {"bending, plane", 0, 0, &Print_Extrem_Biegung, {"╬u  -17.50╬r"}, {}},
+      {"buckling, spatial steel profile", 1, 1, &Print_Extrem_Knicken, {"M╬\\res╬r", "╬u -17.50╬r"},
+       {"M╬\\x╬r", "M╬\\y╬r"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Current_PfhParam()->spatial = c.spatial;
+    Current_Pfahl()->steel_profile = c.steel;
+    Pfh_Liste_Neuer_Lauf();
+    Reset_Pfh_Ausgabestand(0.0012, 0.6);
+    const std::string out = Written([&](FILE* f) { c.print(f, 31, 1); });
+    for (const char* text : c.has) EXPECT_TRUE(Has(out, text)) << text << "\n" << out;
+    for (const char* text : c.lacks) EXPECT_FALSE(Has(out, text)) << text << "\n" << out;
   }
 }
 

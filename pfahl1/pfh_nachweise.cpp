@@ -25,6 +25,7 @@
 #include "tarvextr/actions/nchwdata.h"
 #include "tarvextr/actions/nwwalk.h"
 #include "tarvextr/exchange/einwedit.h"
+#include "tarvextr/exchange/einwlist.h"
 #include "tarvextr/exchange/nwaux.h"
 #include "tarvextr/superpos/nwinput.h"
 #include "tarvextr/actions/tarvctx.h"
@@ -168,7 +169,6 @@ bool Add_Groups(Nachweis* verification, Pfh_Nachweis_Kontext* ctx, int m, int* g
   static constexpr const char* kStructNames[4] = {"standard", "außergew.", "Erdbeben", "Brand"};
   static constexpr const char* kGeoOld[4] = {"LF1", "LF2", "LF3S", "LF3E"};
   static constexpr const char* kGeo2010[4] = {"BS-P", "BS-T", "BS-A", "BS-E"};
-  bool first_geo = true;
   for (int s = 0; s < 4; ++s) {
     const int bit = geo ? kGeoBits[s] : kStructBits[s];
     if (!(row->situations & bit)) continue;
@@ -203,9 +203,9 @@ bool Add_Groups(Nachweis* verification, Pfh_Nachweis_Kontext* ctx, int m, int* g
       return false;
     }
     g->verification = verification;
-    if (!geo && s > 0) g_flags.struktur_situation = 1;
-    if (geo && !first_geo) g_flags.geotech_situation = 1;
-    first_geo = false;
+    // A group of another situation than the first makes the result labels
+    // carry the group's name.
+    if (s > 0) (geo ? g_flags.geotech_situation : g_flags.struktur_situation) = 1;
   }
   return true;
 }
@@ -279,6 +279,7 @@ int Add_Lastfall_Entry(Lastfall* lf, int*, void* user) {
       q.situation = flag;
       q.category = imperfection ? -1 : lf->action->action_class;
       q.subclass = lf->action->subclass;
+      q.factor_set = Lastfall_Ordner_Category(lf);
       included = Lastfall_Beiwerte_With_Hook(&q, &f[0], &f[1], &f[2], &f[3]) ? 1 : 0;
     }
   }
@@ -571,23 +572,24 @@ std::string Kopflast_Faktorisierung(const Kopflast_Zeile* row) {
 }
 
 int Write_Kopflast_Tabelle(FILE* file, int n, const Kopflast_Zeile* rows, const char* suffix) {
-  const std::string s = suffix ? suffix : "";
-  const std::string cs = "," + s.substr(0, 4);
+  const std::string s = suffix && *suffix ? std::string("╬\\") + suffix : "";
+  // The subscript after the axis ("x,d"); none without a suffix.
+  const std::string cs = suffix && *suffix ? "," + std::string(suffix).substr(0, 4) : "";
   const PfahlDaten* pile = Current_Pfahl();
   Oli_Table_Builder t(n);
   auto sum = [rows](int k) { return [rows, k](int r) { return rows[r].loads[k]; }; };
   t.Number("LK", "ZZ", 3, 0, std::vector<double>{});
-  t.Number("N╬\\" + s, "kN", 8, 2, 1.0, sum(2));
+  t.Number("N" + s, "kN", 8, 2, 1.0, sum(2));
   if (pile->transverse_loading) {
     if (Current_PfhParam()->spatial) {
       t.Number("Q╬\\x" + cs, "kN", 7, 2, 1.0, sum(0));
       t.Number("Q╬\\y" + cs, "kN", 7, 2, 1.0, sum(1));
       t.Number("M╬\\x" + cs, "kNm", 8, 2, 1.0, sum(3));
       t.Number("M╬\\y" + cs, "kNm", 8, 2, 1.0, sum(4));
-      if (pile->torsion) t.Number("T╬\\" + s, "kNm", 8, 2, 1.0, sum(5));
+      if (pile->torsion) t.Number("T" + s, "kNm", 8, 2, 1.0, sum(5));
     } else {
-      t.Number("H╬\\" + s, "kN", 7, 2, 1.0, sum(0));
-      t.Number("M╬\\" + s, "kNm", 8, 2, 1.0, sum(4));
+      t.Number("H" + s, "kN", 7, 2, 1.0, sum(0));
+      t.Number("M" + s, "kNm", 8, 2, 1.0, sum(4));
     }
   }
   return t.Print(file, 32);

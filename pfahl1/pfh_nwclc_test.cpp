@@ -270,24 +270,30 @@ TEST(PileCheck, ImperfectionAndIteration) {
 }
 
 // A pile loaded along its axis only gets no analysis across it: no bedding
-// pass, no torsion and, while its axial resistance is checked, no design of
-// the section and no imperfection. A pile entered as loaded across its axis
-// keeps that while anything bends it.
-TEST(PileCheck, AxialOnlyPileLeavesOutTheDesign) {
+// pass, no torsion and, while its axial resistance is checked, no
+// imperfection; its section keeps the design asked for (a micropile too). A
+// pile entered as loaded across its axis keeps that while anything bends it.
+TEST(PileCheck, AxialOnlyPileKeepsItsDesign) {
   struct Case {
     const char* what;
-    int transverse, external, imperfection, adaptation, eccentricity;
+    int kind, transverse, external, imperfection, adaptation, eccentricity;
     double head[6];  // H_x, H_y, N, M_x, M_y, T of the one load case
-    int want_transverse, want_internal, want_imperfection, want_adaptation;
+    int want_transverse, want_imperfection, want_adaptation;
+    int spatial = 1;
   } cases[] = {
-      {"axial only, axial checks on", 0, 1, 1, 1, 0, {0, 0, 800, 0, 0, 0}, 0, 0, 0, 0},
-      {"axial only, section design alone", 0, 0, 1, 1, 0, {0, 0, 800, 0, 0, 0}, 0, 1, 1, 0},
-      {"across, but nothing acts across", 1, 1, 0, 0, 0, {0, 0, 800, 0, 0, 0}, 0, 0, 0, 0},
-      {"across, a transverse force", 1, 1, 0, 0, 0, {10, 0, 800, 0, 0, 0}, 1, 1, 0, 0},
-      {"across, a head moment", 1, 1, 0, 0, 0, {0, 0, 800, 0, 5, 0}, 1, 1, 0, 0},
-      {"across, an imperfection", 1, 1, 1, 0, 0, {0, 0, 800, 0, 0, 0}, 1, 1, 1, 0},
-      {"across, the bedding adaptation", 1, 1, 0, 1, 0, {0, 0, 800, 0, 0, 0}, 1, 1, 0, 1},
-      {"across, an eccentric axial force", 1, 1, 0, 0, 1, {0, 0, 800, 0, 0, 0}, 1, 1, 0, 0},
+      {"axial only, axial checks on", kBohrpfahl, 0, 1, 1, 1, 0, {0, 0, 800, 0, 0, 0}, 0, 0, 0},
+      {"axial only, section design alone", kBohrpfahl, 0, 0, 1, 1, 0, {0, 0, 800, 0, 0, 0}, 0, 1, 0},
+      {"micropile in tension", kMikropfahl, 0, 1, 1, 1, 0, {0, 0, -300, 0, 0, 0}, 0, 0, 0},
+      {"across, but nothing acts across", kBohrpfahl, 1, 1, 0, 0, 0, {0, 0, 800, 0, 0, 0}, 0, 0, 0},
+      {"across, a transverse force", kBohrpfahl, 1, 1, 0, 0, 0, {10, 0, 800, 0, 0, 0}, 1, 0, 0},
+      {"across, a head moment", kBohrpfahl, 1, 1, 0, 0, 0, {0, 0, 800, 0, 5, 0}, 1, 0, 0},
+      {"across, an imperfection", kBohrpfahl, 1, 1, 1, 0, 0, {0, 0, 800, 0, 0, 0}, 1, 1, 0},
+      {"across, the bedding adaptation", kBohrpfahl, 1, 1, 0, 1, 0, {0, 0, 800, 0, 0, 0}, 1, 0, 1},
+      {"across, an eccentric axial force", kBohrpfahl, 1, 1, 0, 0, 1, {0, 0, 800, 0, 0, 0}, 1, 0, 0},
+      // A plane calculation bends the pile in x-z only: H_y and M_x act on
+      // nothing it analyses.
+      {"plane, loads out of the plane only", kBohrpfahl, 1, 1, 0, 0, 0, {0, 10, 800, 5, 0, 0}, 0, 0, 0, 0},
+      {"plane, a head moment in the plane", kBohrpfahl, 1, 1, 0, 0, 0, {0, 0, 800, 0, 5, 0}, 1, 0, 0, 0},
   };
   for (const Case& c : cases) {
     Program program;
@@ -295,23 +301,24 @@ TEST(PileCheck, AxialOnlyPileLeavesOutTheDesign) {
     pfh_testing::Add_Lastfall_Mit_Kopflast(kKlasseStaendig, 1, "g", c.head);
     PfahlDaten& p = *Current_Pfahl();
     PfhParam& q = *Current_PfhParam();
+    p.pile_kind = c.kind;
     p.transverse_loading = c.transverse;
     p.torsion = 1;
     p.eccentricity_mode = c.eccentricity;
-    q.spatial = 1;
+    q.spatial = c.spatial;
     q.internal_stability = 1;
     q.external_stability = c.external;
     q.buckling_check = c.imperfection;
     q.bedding_adaptation = c.adaptation;
     ASSERT_EQ(Prepare_Pile_Calculation(), 1) << c.what;
     EXPECT_EQ(p.transverse_loading, c.want_transverse) << c.what;
-    EXPECT_EQ(p.torsion, c.want_transverse) << c.what;
-    EXPECT_EQ(q.internal_stability, c.want_internal) << c.what;
+    EXPECT_EQ(p.torsion, c.want_transverse && c.spatial ? 1 : 0) << c.what;
+    EXPECT_EQ(q.internal_stability, 1) << c.what;
     EXPECT_EQ(q.buckling_check, c.want_imperfection) << c.what;
     EXPECT_EQ(q.bedding_adaptation, c.want_adaptation) << c.what;
     EXPECT_EQ(Bewiter_Settings().calc_mode, c.want_imperfection) << c.what;
     // The run works on copies: the document keeps what was entered.
-    EXPECT_EQ(Pfh_Snapshot_Param()->internal_stability, 1) << c.what;
+    EXPECT_EQ(Pfh_Snapshot_Param()->buckling_check, c.imperfection) << c.what;
     EXPECT_EQ(Pfh_Snapshot_Pfahl()->transverse_loading, c.transverse) << c.what;
   }
 }
@@ -653,10 +660,10 @@ TEST(PileHints, WindowWithTitleColourAndSwitchOff) {
   }
 }
 
-// Several permanent load cases: the self weight goes into the first
-// additive one, so only the additive ones count; an alternative permanent
-// load case and one of a special action are no reason for the hint.
-TEST(PileHints, SeveralPermanentLoadCasesCountTheAdditiveOnes) {
+// Several permanent load cases: every load case of a permanent action
+// counts, an alternative one too (the hint says where the self weight goes
+// among them); the load cases of the program's special actions do not.
+TEST(PileHints, SeveralPermanentLoadCasesCountEveryOneOfThem) {
   struct Row {
     const char* name;
     std::vector<int> categories;  // of the permanent action's load cases
@@ -666,8 +673,11 @@ TEST(PileHints, SeveralPermanentLoadCasesCountTheAdditiveOnes) {
   const Row rows[] = {
       {"two additive", {1, 1}, 0, "Es sind zwei Lastfälle der Einwirkungsart 'ständig' angelegt."},
       {"three, one divided by sections", {1, 0, 1}, 0, "Es sind drei Lastfälle der Einwirkungsart 'ständig' angelegt."},
-      {"one additive, one alternative", {1, kLastfallAlternativA}, 0, nullptr},
-      {"two alternatives of group B", {kLastfallAlternativA + 1, kLastfallAlternativA + 1}, 0, nullptr},
+      {"one additive, one alternative", {1, kLastfallAlternativA}, 0,
+       "Es sind zwei Lastfälle der Einwirkungsart 'ständig' angelegt."},
+      {"two alternatives of group B", {kLastfallAlternativA + 1, kLastfallAlternativA + 1}, 0,
+       "Es sind zwei Lastfälle der Einwirkungsart 'ständig' angelegt."},
+      {"one alternative alone", {kLastfallAlternativA}, 0, nullptr},
       {"one additive beside a special action", {1}, 2, nullptr},
   };
   for (const Row& r : rows) {

@@ -6,11 +6,13 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <mutex>
 
 #include "platform/canvas_internal.h"
 #include "platform/pxcontour.h"
@@ -21,6 +23,30 @@ int NPIXEL_X = canvas_internal::kDefaultWidth;
 int NPIXEL_Y = canvas_internal::kDefaultHeight;
 
 namespace canvas_internal {
+namespace {
+
+// Never destroyed: a closer at the end of the process may still draw.
+std::recursive_mutex& Screen_Mutex() {
+  static auto* mutex = new std::recursive_mutex;
+  return *mutex;
+}
+// How often the calling thread holds the lock.
+thread_local int t_screen_holds = 0;
+
+}  // namespace
+
+Screen_Lock::Screen_Lock() {
+  Screen_Mutex().lock();
+  ++t_screen_holds;
+}
+
+Screen_Lock::~Screen_Lock() {
+  --t_screen_holds;
+  Screen_Mutex().unlock();
+}
+
+bool Screen_Lock_Held() { return t_screen_holds > 0; }
+
 namespace {
 
 Canvas_State g_state = [] {
@@ -44,7 +70,10 @@ void Screen_Size_From_Env(int* w, int* h) {
   }
 }
 
-void Reset_Canvas() { g_state.Reset(); }
+void Reset_Canvas() {
+  const Screen_Lock lock;
+  g_state.Reset();
+}
 const int kCanvasRegistered = Register_State_Reset(Reset_Canvas);
 
 void Set_Whole_View(Canvas_State& s) {
@@ -230,6 +259,7 @@ void Render_Into(Coverage& c, const std::function<void(cairo_t*)>& draw, bool te
 
 Canvas_State& State() {
   (void)kCanvasRegistered;
+  assert(Screen_Lock_Held());
   return g_state;
 }
 
@@ -277,6 +307,8 @@ void Record_More(double value) {
 }
 
 void Record(std::string_view op, std::initializer_list<double> args, std::string_view text) {
+  // The rotated drawing records its calls from outside the canvas files.
+  const Screen_Lock lock;
   Canvas_State& s = State();
   ++s.serial;
   // Only tests read the record; a long run outside them keeps none.
@@ -464,6 +496,7 @@ void Forget_Texts_In_Polygon(int n, const int* x, const int* y) {
 using namespace canvas_internal;
 
 void Vuk_Set_Screen_Size(int w, int h) {
+  const Screen_Lock lock;
   Canvas_State& s = State();
   s.width = Clamp(w, 1, kMaxSide);
   s.height = Clamp(h, 1, kMaxSide);
@@ -475,15 +508,18 @@ void Vuk_Set_Screen_Size(int w, int h) {
 }
 
 void pxFgc(int colour) {
+  const Screen_Lock lock;
   State().colour = colour;
   Record("pxFgc", {double(colour)});
 }
 
 void pxQFgc(int* colour) {
+  const Screen_Lock lock;
   if (colour) *colour = State().colour;
 }
 
 void pxSLn(int style) {
+  const Screen_Lock lock;
   Canvas_State& s = State();
   s.line_style = style;
   s.line_pattern = Style_Pattern(style);
@@ -492,6 +528,7 @@ void pxSLn(int style) {
 }
 
 void pxSULn(uint32_t pattern) {
+  const Screen_Lock lock;
   Canvas_State& s = State();
   s.line_style = -1;
   s.line_pattern = pattern;
@@ -500,11 +537,13 @@ void pxSULn(uint32_t pattern) {
 }
 
 void pxSBop(int op) {
+  const Screen_Lock lock;
   State().bop = op == 3 ? 3 : 0;
   Record("pxSBop", {double(op)});
 }
 
 void pxSUFA(const int* rows) {
+  const Screen_Lock lock;
   Canvas_State& s = State();
   if (!rows) return;
   for (int i = 0; i < 16; ++i) s.fill_rows[i] = static_cast<uint16_t>(rows[i] & 0xFFFF);
@@ -514,11 +553,13 @@ void pxSUFA(const int* rows) {
 }
 
 void pxSFA(int style) {
+  const Screen_Lock lock;
   if (style == 0) State().fill_pattern_on = false;
   Record("pxSFA", {double(style)});
 }
 
 void pxView(int x1, int y1, int x2, int y2) {
+  const Screen_Lock lock;
   Canvas_State& s = State();
   Record("pxView", {double(x1), double(y1), double(x2), double(y2)});
   Order(&x1, &x2);
@@ -535,6 +576,7 @@ void pxView(int x1, int y1, int x2, int y2) {
 }
 
 void pxQVwp(int* x1, int* y1, int* x2, int* y2) {
+  const Screen_Lock lock;
   const Canvas_State& s = State();
   if (x1) *x1 = s.view_x1;
   if (y1) *y1 = s.view_y1;
@@ -543,6 +585,7 @@ void pxQVwp(int* x1, int* y1, int* x2, int* y2) {
 }
 
 int pxBuff(int mode) {
+  const Screen_Lock lock;
   Canvas_State& s = State();
   const int previous = s.buffer_mode;
   s.buffer_mode = mode;
@@ -552,22 +595,31 @@ int pxBuff(int mode) {
 }
 
 void pxFlsh() {
+  const Screen_Lock lock;
   ++State().flushes;
   Record("pxFlsh", {});
   if (Desktop_Hooks().present) Desktop_Hooks().present();
 }
 
-int Vuk_Flush_Count() { return State().flushes; }
+int Vuk_Flush_Count() {
+  const Screen_Lock lock;
+  return State().flushes;
+}
 
-uint64_t Vuk_Canvas_Serial() { return State().serial; }
+uint64_t Vuk_Canvas_Serial() {
+  const Screen_Lock lock;
+  return State().serial;
+}
 
 void pxLine(int x1, int y1, int x2, int y2) {
+  const Screen_Lock lock;
   Canvas_State& s = State();
   Record("pxLine", {double(x1), double(y1), double(x2), double(y2)});
   Draw_Line_Pixels(x1, y1, x2, y2, Colour_Rgb(s.colour), s.line_pattern != 0xFFFFFFFFu);
 }
 
 void pxRect(int x1, int y1, int x2, int y2) {
+  const Screen_Lock lock;
   Canvas_State& s = State();
   Record("pxRect", {double(x1), double(y1), double(x2), double(y2)});
   Order(&x1, &x2);
@@ -596,6 +648,7 @@ void Fill_Polygon_Pixels(int n, const int* x, const int* y);
 }  // namespace
 
 void pxFill(int n, const int* x, const int* y) {
+  const Screen_Lock lock;
   Record("pxFill", {double(n)});
   if (n < 1 || !x || !y) return;
   // The record keeps the points too, as x0, y0, x1, y1, ...
@@ -607,12 +660,14 @@ void pxFill(int n, const int* x, const int* y) {
 }
 
 void pxTri(int x1, int y1, int x2, int y2, int x3, int y3) {
+  const Screen_Lock lock;
   Record("pxTri", {double(x1), double(y1), double(x2), double(y2), double(x3), double(y3)});
   const int x[] = {x1, x2, x3}, y[] = {y1, y2, y3};
   Fill_Polygon_Pixels(3, x, y);
 }
 
 void pxCrcl(int x, int y, int r) {
+  const Screen_Lock lock;
   Canvas_State& s = State();
   Record("pxCrcl", {double(x), double(y), double(r)});
   if (r < 0) return;
@@ -633,6 +688,7 @@ void pxCrcl(int x, int y, int r) {
 }
 
 void pxArc(int rx, int ry, int cx, int cy, int xs, int ys, int xe, int ye, int mode) {
+  const Screen_Lock lock;
   Canvas_State& s = State();
   Record("pxArc", {double(rx), double(ry), double(cx), double(cy), double(xs), double(ys), double(xe), double(ye),
                    double(mode)});
@@ -703,6 +759,7 @@ void Fill_Polygon_Pixels(int n, const int* x, const int* y) {
 }  // namespace
 
 void pxTkLn(int x1, int y1, int x2, int y2, int width) {
+  const Screen_Lock lock;
   Canvas_State& s = State();
   Record("pxTkLn", {double(x1), double(y1), double(x2), double(y2), double(width)});
   if (width <= 1) {
@@ -745,6 +802,7 @@ void pxTkLn(int x1, int y1, int x2, int y2, int width) {
 }
 
 int pxSCnt(int slot, int n, const float* levels, int colourCount, const int* colours, int subdivisions) {
+  const Screen_Lock lock;
   if (n < 1 || !levels || !colours) return 0;
   Record("pxSCnt", {double(slot), double(n), double(colourCount), double(subdivisions)});
   const bool stepped = (subdivisions & 0x100) != 0;
@@ -753,12 +811,14 @@ int pxSCnt(int slot, int n, const float* levels, int colourCount, const int* col
 }
 
 void pxDot(int x, int y) {
+  const Screen_Lock lock;
   Canvas_State& s = State();
   Record("pxDot", {double(x), double(y)});
   Put_Pixel(x, y, Colour_Rgb(s.colour));
 }
 
 void pxMask(int x1, int y1, int x2, int y2, const unsigned char* bits, int bytes_per_row) {
+  const Screen_Lock lock;
   Canvas_State& s = State();
   Record("pxMask", {double(x1), double(y1), double(x2), double(y2), double(bytes_per_row)});
   if (!bits || bytes_per_row < 1) return;
@@ -777,6 +837,7 @@ void pxMask(int x1, int y1, int x2, int y2, const unsigned char* bits, int bytes
 }
 
 void pxRotMove(int x1, int y1, int x2, int y2, int dx, int dy) {
+  const Screen_Lock lock;
   Canvas_State& s = State();
   Record("pxRotMove", {double(x1), double(y1), double(x2), double(y2), double(dx), double(dy)});
   if (!Cut_To_Screen(&x1, &y1, &x2, &y2)) return;
@@ -787,12 +848,13 @@ void pxRotMove(int x1, int y1, int x2, int y2, int dx, int dy) {
     std::memcpy(&copy[static_cast<size_t>(r) * w], &px[static_cast<size_t>(y1 + r) * s.width + x1],
                 sizeof(uint32_t) * w);
   }
+  // The clip lies on the screen: what lands outside it is not drawn.
   for (int r = 0; r < h; ++r) {
     const long ty = static_cast<long>(y1) + r + dy;
-    if (ty < 0 || ty >= s.height) continue;
+    if (ty < s.view_y1 || ty > s.view_y2) continue;
     for (int c = 0; c < w; ++c) {
       const long tx = static_cast<long>(x1) + c + dx;
-      if (tx < 0 || tx >= s.width) continue;
+      if (tx < s.view_x1 || tx > s.view_x2) continue;
       px[static_cast<size_t>(ty) * s.width + tx] = copy[static_cast<size_t>(r) * w + c];
     }
   }
@@ -802,7 +864,13 @@ void pxRotMove(int x1, int y1, int x2, int y2, int dx, int dy) {
     moved.push_back(t);
     return true;
   });
-  Forget_Texts_In_Rect(x1 + dx, y1 + dy, x2 + dx, y2 + dy);
+  const long tx1 = std::max<long>(static_cast<long>(x1) + dx, s.view_x1);
+  const long ty1 = std::max<long>(static_cast<long>(y1) + dy, s.view_y1);
+  const long tx2 = std::min<long>(static_cast<long>(x2) + dx, s.view_x2);
+  const long ty2 = std::min<long>(static_cast<long>(y2) + dy, s.view_y2);
+  if (tx1 <= tx2 && ty1 <= ty2) {
+    Forget_Texts_In_Rect(static_cast<int>(tx1), static_cast<int>(ty1), static_cast<int>(tx2), static_cast<int>(ty2));
+  }
   for (Screen_Text t : moved) {
     t.x += dx;
     t.left += dx;
@@ -810,11 +878,13 @@ void pxRotMove(int x1, int y1, int x2, int y2, int dx, int dy) {
     t.y += dy;
     t.top += dy;
     t.bottom += dy;
-    s.texts.push_back(std::move(t));
+    // A text moved out of the clip was not drawn where it went.
+    if (Covered_Fraction(t, s.view_x1, s.view_y1, s.view_x2, s.view_y2) >= 0.5) s.texts.push_back(std::move(t));
   }
 }
 
 void Save_Screen_Rectangle(int x1, int y1, int x2, int y2) {
+  const Screen_Lock lock;
   Canvas_State& s = State();
   Record("Save_Screen_Rectangle", {double(x1), double(y1), double(x2), double(y2)});
   Saved_Rect saved;
@@ -850,6 +920,7 @@ void Save_Screen_Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void Restore_Screen_Rectangle(int x1, int y1, int x2, int y2) {
+  const Screen_Lock lock;
   Canvas_State& s = State();
   Record("Restore_Screen_Rectangle", {double(x1), double(y1), double(x2), double(y2)});
   for (auto it = s.saved.rbegin(); it != s.saved.rend(); ++it) {
@@ -873,7 +944,44 @@ void Restore_Screen_Rectangle(int x1, int y1, int x2, int y2) {
   }
 }
 
+std::vector<uint32_t> Vuk_Read_Screen_Block(int x, int y, int w, int h) {
+  const Screen_Lock lock;
+  const Canvas_State& s = State();
+  if (w <= 0 || h <= 0) return {};
+  std::vector<uint32_t> out(static_cast<size_t>(w) * h, 0);
+  // Looking draws nothing: a screen not drawn on yet is blank.
+  const uint32_t blank = Colour_Rgb(-1);
+  for (int r = 0; r < h; ++r) {
+    const long sy = static_cast<long>(y) + r;
+    if (sy < 0 || sy >= s.height) continue;
+    for (int c = 0; c < w; ++c) {
+      const long sx = static_cast<long>(x) + c;
+      if (sx < 0 || sx >= s.width) continue;
+      out[static_cast<size_t>(r) * w + c] =
+          s.pixels.empty() ? blank : s.pixels[static_cast<size_t>(sy) * s.width + sx];
+    }
+  }
+  return out;
+}
+
+void Vuk_Put_Screen_Block(int x, int y, int w, int h, const std::vector<uint32_t>& rgb) {
+  const Screen_Lock lock;
+  Canvas_State& s = State();
+  if (w <= 0 || h <= 0 || rgb.size() < static_cast<size_t>(w) * h) return;
+  auto& px = Pixels();
+  for (int r = 0; r < h; ++r) {
+    const long ty = static_cast<long>(y) + r;
+    if (ty < 0 || ty >= s.height) continue;
+    for (int c = 0; c < w; ++c) {
+      const long tx = static_cast<long>(x) + c;
+      if (tx >= 0 && tx < s.width) px[static_cast<size_t>(ty) * s.width + tx] = rgb[static_cast<size_t>(r) * w + c];
+    }
+  }
+  ++s.flushes;
+}
+
 int Vuk_Screen_Pixel(int x, int y) {
+  const Screen_Lock lock;
   const Canvas_State& s = State();
   if (x < 0 || y < 0 || x >= s.width || y >= s.height) return -1;
   // Looking draws nothing: the serial stays (a screen not drawn on yet is blank).
@@ -881,11 +989,18 @@ int Vuk_Screen_Pixel(int x, int y) {
   return static_cast<int>(s.pixels[static_cast<size_t>(y) * s.width + x]);
 }
 
-int Vuk_Colour_Rgb(int colour) { return static_cast<int>(Colour_Rgb(colour)); }
+int Vuk_Colour_Rgb(int colour) {
+  const Screen_Lock lock;
+  return static_cast<int>(Colour_Rgb(colour));
+}
 
-const std::vector<Px_Call>& Px_Calls() { return State().calls; }
+const std::vector<Px_Call>& Px_Calls() {
+  const Screen_Lock lock;
+  return State().calls;
+}
 
 std::vector<Px_Call> Px_Calls_Named(std::string_view op) {
+  const Screen_Lock lock;
   std::vector<Px_Call> out;
   for (const Px_Call& c : State().calls) {
     if (c.op == op) out.push_back(c);
@@ -893,4 +1008,7 @@ std::vector<Px_Call> Px_Calls_Named(std::string_view op) {
   return out;
 }
 
-void Clear_Px_Calls() { State().calls.clear(); }
+void Clear_Px_Calls() {
+  const Screen_Lock lock;
+  State().calls.clear();
+}

@@ -28,6 +28,7 @@
 // Scalable text: pxChH pxExpF pxSpac pxOrnt pxGBTt pxQGTX
 // Pictures: pxDrawTransparentDIB pxDrawPartialTransparentDIB (BMP files)
 // Screen: Save_Screen_Rectangle Restore_Screen_Rectangle NPIXEL_X NPIXEL_Y
+// A second thread: Vuk_Read_Screen_Block Vuk_Put_Screen_Block Vuk_Read_Picture
 // Looking at it: Vuk_Set_Screen_Size Vuk_Screen_Pixel Vuk_Write_Screen_Png
 //          Vuk_Snapshot Vuk_Keep_Screen_Seen Vuk_End_Snapshot Vuk_Snapshot_Label Px_Calls Screen_Texts Find_Screen_Text
 //          Vuk_Flush_Count Vuk_Canvas_Serial
@@ -129,8 +130,9 @@ void pxDot(int x, int y);
 // A 1-bit mask into the rectangle: (x2 - x1 + 1) pixels by (y2 - y1 + 1)
 // rows, bytes_per_row bytes a row, the highest bit leftmost; set bits drawn.
 void pxMask(int x1, int y1, int x2, int y2, const unsigned char* bits, int bytes_per_row);
-// Moves the pixels of the rectangle by (dx, dy) on the screen (the part
-// that leaves the screen is lost; the uncovered part keeps what it had).
+// Moves the pixels of the rectangle by (dx, dy) on the screen; only the
+// clip takes them (what lands outside it is lost), the uncovered part keeps
+// what it had.
 void pxRotMove(int x1, int y1, int x2, int y2, int dx, int dy);
 
 // --- Fonts and texts --------------------------------------------------------
@@ -202,6 +204,27 @@ void Save_Screen_Rectangle(int x1, int y1, int x2, int y2);
 // Puts back the last kept rectangle with these corners and forgets it;
 // nothing when none is kept.
 void Restore_Screen_Rectangle(int x1, int y1, int x2, int y2);
+
+// --- A second thread -------------------------------------------------------
+// The screen has one lock: every call of this layer holds it while it runs,
+// so two threads never draw at once and whoever looks at the screen (a PNG,
+// the live window, Vuk_Screen_Pixel) sees each call's drawing whole. The
+// drawing state, the text index and the record are the program thread's; a
+// second thread (the wait animation's) draws only with Vuk_Put_Screen_Block,
+// which changes nothing but pixels.
+
+// The pixels of the w x h block at (x, y) as 0xRRGGBB, row by row; those
+// off the screen read as 0.
+std::vector<uint32_t> Vuk_Read_Screen_Block(int x, int y, int w, int h);
+// Puts the w x h pixels (0xRRGGBB, row by row; fewer leave the block as
+// it is) at (x, y) as one whole, past the clip and the drawing state; what
+// is off the screen is dropped. Counts as a flush; the live window shows it
+// at its next chance.
+void Vuk_Put_Screen_Block(int x, int y, int w, int h, const std::vector<uint32_t>& rgb);
+// The pixels of a picture file (found as pxDrawTransparentDIB finds it) as
+// 0xRRGGBB, row by row. False, and said in the transcript, when it cannot
+// be read.
+bool Vuk_Read_Picture(const char* name, int* width, int* height, std::vector<uint32_t>* rgb);
 
 // --- Looking at the screen (tests, scripted user, batch runs) ----------------
 

@@ -92,6 +92,21 @@ struct Canvas_State {
   void Reset();
 };
 
+// The screen's one lock. Every call of the canvas holds it for its whole
+// run (a call made inside another by the same thread takes it once more),
+// so the program's thread and a second one that draws never touch the
+// screen at the same time, and whoever looks at it sees each call whole.
+class Screen_Lock {
+ public:
+  Screen_Lock();
+  ~Screen_Lock();
+  Screen_Lock(const Screen_Lock&) = delete;
+  Screen_Lock& operator=(const Screen_Lock&) = delete;
+};
+// True while the calling thread holds the lock.
+bool Screen_Lock_Held();
+
+// The state; only under the lock (checked).
 Canvas_State& State();
 
 // The screen's pixels, made blank at first use.

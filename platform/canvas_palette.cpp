@@ -96,6 +96,7 @@ uint32_t Colour_Rgb(int colour) {
 using namespace canvas_internal;
 
 void pxSCR(int index, int red, int green, int blue) {
+  const Screen_Lock lock;
   Record("pxSCR", {double(index), double(red), double(green), double(blue)});
   if (index < 0 || index > 255) return;
   Canvas_State& s = State();
@@ -104,6 +105,7 @@ void pxSCR(int index, int red, int green, int blue) {
 }
 
 void pxQCR(int colour, int* red, int* green, int* blue) {
+  const Screen_Lock lock;
   const uint32_t rgb = Colour_Rgb(colour);
   if (red) *red = static_cast<int>((rgb >> 16) & 0xFF);
   if (green) *green = static_cast<int>((rgb >> 8) & 0xFF);
@@ -111,6 +113,7 @@ void pxQCR(int colour, int* red, int* green, int* blue) {
 }
 
 int Nearest_RGB_Color(int red, int green, int blue) {
+  const Screen_Lock lock;
   Canvas_State& s = State();
   const uint32_t want = Pack(red, green, blue);
   int free_entry = -1;
@@ -136,10 +139,12 @@ int Nearest_RGB_Color(int red, int green, int blue) {
 }
 
 int Nearest_Color_Index(int red, int green, int blue) {
+  const Screen_Lock lock;
   return Nearest_RGB_Color(red, green, blue);
 }
 
 int GetVUKColor(int scheme) {
+  const Screen_Lock lock;
   if (scheme >= 0) return scheme;
   const uint32_t rgb = Colour_Rgb(scheme);
   return Nearest_RGB_Color(static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xFF),

@@ -129,14 +129,20 @@ void Draw_Missing(int x1, int y1, int x2, int y2) {
   Draw_Line_Pixels(x1, y2, x2, y1, grey, false);
 }
 
+// The picture, or null after saying in the transcript that it is missing
+// (so that a batch run shows a missing data file).
+const Picture* Load_Picture_Or_Say(const char* name) {
+  const Picture* found = Load_Picture(name);
+  if (!found) Transcript_Event("picture", std::string("PICTURE MISSING ") + (name ? name : ""));
+  return found;
+}
+
 void Draw_Picture(const char* name, int sx1, int sy1, int sx2, int sy2, bool whole, int x1, int y1,
                   int x2, int y2, int red, int green, int blue) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
-  const Picture* found = Load_Picture(name);
+  const Picture* found = Load_Picture_Or_Say(name);
   if (!found) {
-    // Said in the transcript, so that a batch run shows a missing data file.
-    Transcript_Event("picture", std::string("PICTURE MISSING ") + (name ? name : ""));
     Draw_Missing(x1, y1, x2, y2);
     return;
   }
@@ -177,6 +183,7 @@ using namespace canvas_internal;
 
 void pxDrawTransparentDIB(const char* name, int x1, int y1, int x2, int y2, int mode, int flag,
                           int red, int green, int blue) {
+  const Screen_Lock lock;
   Record("pxDrawTransparentDIB",
          {double(x1), double(y1), double(x2), double(y2), double(mode), double(flag), double(red),
           double(green), double(blue)},
@@ -187,11 +194,22 @@ void pxDrawTransparentDIB(const char* name, int x1, int y1, int x2, int y2, int 
 void pxDrawPartialTransparentDIB(const char* name, int sx1, int sy1, int sx2, int sy2, int x1,
                                  int y1, int x2, int y2, int mode, int flag, int red, int green,
                                  int blue) {
+  const Screen_Lock lock;
   Record("pxDrawPartialTransparentDIB",
          {double(sx1), double(sy1), double(sx2), double(sy2), double(x1), double(y1), double(x2),
           double(y2), double(mode), double(flag), double(red), double(green), double(blue)},
          name ? name : "");
   Draw_Picture(name, sx1, sy1, sx2, sy2, false, x1, y1, x2, y2, red, green, blue);
+}
+
+bool Vuk_Read_Picture(const char* name, int* width, int* height, std::vector<uint32_t>* rgb) {
+  const Screen_Lock lock;
+  const Picture* pic = Load_Picture_Or_Say(name);
+  if (!pic) return false;
+  if (width) *width = pic->width;
+  if (height) *height = pic->height;
+  if (rgb) *rgb = pic->rgb;
+  return true;
 }
 
 namespace {
@@ -243,6 +261,7 @@ std::string Next_Snapshot_Path(std::string_view label) {
 }  // namespace
 
 int Vuk_Write_Screen_Png(const char* path) {
+  const Screen_Lock lock;
   if (!path || !*path) return 0;
   const Canvas_State& s = State();
   auto& px = Pixels();
@@ -250,6 +269,7 @@ int Vuk_Write_Screen_Png(const char* path) {
 }
 
 void Vuk_Keep_Screen_Seen() {
+  const Screen_Lock lock;
   Canvas_State& s = State();
   // Only a run with snapshots writes the picture at the end; any other
   // would copy the whole screen before each wait for nothing.
@@ -264,6 +284,7 @@ void Vuk_Keep_Screen_Seen() {
 }
 
 std::string Vuk_End_Snapshot() {
+  const Screen_Lock lock;
   Canvas_State& s = State();
   if (s.seen.empty()) return Vuk_Snapshot("end");
   const std::string path = Next_Snapshot_Path("end");
@@ -284,6 +305,7 @@ std::string Vuk_Snapshot_Label(std::string_view label) {
 }
 
 std::string Vuk_Snapshot(std::string_view label) {
+  const Screen_Lock lock;
   const std::string path = Next_Snapshot_Path(label);
   if (path.empty() || !Vuk_Write_Screen_Png(path.c_str())) return "";
   Transcript_Event("snapshot", Vuk_Program_Name(path));

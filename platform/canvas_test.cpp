@@ -512,6 +512,29 @@ TEST(CanvasSaveTest, MovedPixelsTakeTheirTextsAlong) {
   EXPECT_EQ(t->y, 80);
 }
 
+// A scrolled pane moves its pixels under its own clip: what would land
+// beside it (on the next pane) is dropped, and so are the texts that went
+// there; the rest moves as without a clip.
+TEST(CanvasSaveTest, AMoveStaysInsideTheClip) {
+  pxFgc(Nearest_RGB_Color(200, 0, 0));
+  pxRect(0, 0, 99, 99);  // the neighbour left of the pane
+  Pop_RFont(4096);
+  pxFgc(BLACK_CI);
+  pxText(105, 30, "links", -1);
+  pxText(160, 30, "rechts", -1);
+  const std::vector<int> neighbour = Region(0, 0, 99, 99);
+  const std::vector<int> right_part = Region(150, 0, 199, 99);
+  pxView(100, 0, 199, 99);
+  pxRotMove(100, 0, 199, 99, -50, 0);
+  pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  EXPECT_EQ(Region(0, 0, 99, 99), neighbour) << "nothing lands left of the clip";
+  EXPECT_EQ(Region(100, 0, 149, 99), right_part) << "the part that stays moved";
+  EXPECT_EQ(Find_Screen_Text("links"), nullptr) << "moved out of the clip";
+  const Screen_Text* t = Find_Screen_Text("rechts");
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->x, 110);
+}
+
 TEST(CanvasPictureTest, BmpDrawnStretchedWithTransparentColour) {
   ScratchDir dir;
   // 2 x 2, 24 bits, bottom row first: green, blue / red, grey.

@@ -356,6 +356,7 @@ using namespace canvas_internal;
 uint32_t Vuk_Glyph_Of_Byte(unsigned char byte) { return kGlyphs[byte].code_point; }
 
 void Init_RFont() {
+  const Screen_Lock lock;
   Canvas_State& s = State();
   s.font = 4096;
   s.font_stack.clear();
@@ -363,6 +364,7 @@ void Init_RFont() {
 }
 
 void Pop_RFont(int font) {
+  const Screen_Lock lock;
   Canvas_State& s = State();
   s.font_stack.push_back(s.font);
   s.font = font & 0xFFFF;
@@ -370,11 +372,13 @@ void Pop_RFont(int font) {
 }
 
 void pxSFnt(int font) {
+  const Screen_Lock lock;
   State().font = font & 0xFFFF;
   Record("pxSFnt", {double(font)});
 }
 
 void Push_RFont() {
+  const Screen_Lock lock;
   Canvas_State& s = State();
   if (!s.font_stack.empty()) {
     s.font = s.font_stack.back();
@@ -384,11 +388,13 @@ void Push_RFont() {
 }
 
 int Vuk_Rfont_Height() {
+  const Screen_Lock lock;
   const Laid_Text t = Lay_Out_Font("0", State().font);
   return static_cast<int>(std::lround(t.ascent + t.descent));
 }
 
 int Vuk_Rfont_Width() {
+  const Screen_Lock lock;
   const Laid_Text t = Lay_Out_Font("0", State().font);
   return std::max(1, static_cast<int>(std::lround(t.width)) - 1);
 }
@@ -396,12 +402,14 @@ int Vuk_Rfont_Width() {
 int Vuk_Rfont_Space() { return 1; }
 
 void pxText(int x, int y, const char* text, int length) {
+  const Screen_Lock lock;
   const std::string_view bytes = Text_Bytes(text, length);
   Record("pxText", {double(x), double(y), double(length)}, bytes);
   Show(Lay_Out_Font(bytes, State().font), bytes, x, y, 0.0);
 }
 
 void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int length, int flags) {
+  const Screen_Lock lock;
   const std::string_view bytes = Text_Bytes(text, length);
   Record("pxBTxt", {double(x1), double(y1), double(x2), double(y2), double(length), double(flags)},
          bytes);
@@ -417,6 +425,7 @@ void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int length, int fl
 }
 
 void pxQTxX(const char* text, int length, int* x1, int* y1, int* x2, int* y2) {
+  const Screen_Lock lock;
   const Laid_Text t = Lay_Out_Font(Text_Bytes(text, length), State().font);
   if (x1) *x1 = 0;
   if (y1) *y1 = -static_cast<int>(std::lround(t.ascent));
@@ -425,27 +434,32 @@ void pxQTxX(const char* text, int length, int* x1, int* y1, int* x2, int* y2) {
 }
 
 void pxChH(double height) {
+  const Screen_Lock lock;
   State().text_height = height;
   Record("pxChH", {height});
 }
 
 void pxExpF(double factor) {
+  const Screen_Lock lock;
   State().text_expansion = factor;
   Record("pxExpF", {factor});
 }
 
 void pxSpac(double spacing) {
+  const Screen_Lock lock;
   State().text_spacing = spacing;
   Record("pxSpac", {spacing});
 }
 
 void pxOrnt(double angle, double slant) {
+  const Screen_Lock lock;
   State().text_angle = angle;
   State().text_slant = slant;
   Record("pxOrnt", {angle, slant});
 }
 
 void pxGBTt(int x1, int y1, int x2, int y2, const char* text, int length, int flags) {
+  const Screen_Lock lock;
   const std::string_view bytes = Text_Bytes(text, length);
   Record("pxGBTt", {double(x1), double(y1), double(x2), double(y2), double(length), double(flags)},
          bytes);
@@ -457,6 +471,7 @@ void pxGBTt(int x1, int y1, int x2, int y2, const char* text, int length, int fl
 }
 
 void pxQGTX(const char* text, int length, int* x1, int* y1, int* x2, int* y2) {
+  const Screen_Lock lock;
   const Laid_Text t = Lay_Out_Scalable(Text_Bytes(text, length));
   double bx1, by1, bx2, by2;
   Text_Box(t, 0.0, 0.0, std::numbers::pi - State().text_angle, &bx1, &by1, &bx2, &by2);
@@ -466,9 +481,13 @@ void pxQGTX(const char* text, int length, int* x1, int* y1, int* x2, int* y2) {
   if (y2) *y2 = static_cast<int>(std::lround(by2));
 }
 
-const std::vector<Screen_Text>& Screen_Texts() { return State().texts; }
+const std::vector<Screen_Text>& Screen_Texts() {
+  const Screen_Lock lock;
+  return State().texts;
+}
 
 const Screen_Text* Find_Screen_Text(std::string_view cp850) {
+  const Screen_Lock lock;
   const auto& texts = State().texts;
   for (auto it = texts.rbegin(); it != texts.rend(); ++it) {
     if (it->text.find(cp850) != std::string::npos) return &*it;
@@ -477,6 +496,7 @@ const Screen_Text* Find_Screen_Text(std::string_view cp850) {
 }
 
 std::vector<Screen_Text> Find_Screen_Texts(std::string_view cp850) {
+  const Screen_Lock lock;
   std::vector<Screen_Text> out;
   for (const Screen_Text& t : State().texts) {
     if (t.text.find(cp850) != std::string::npos) out.push_back(t);

@@ -135,6 +135,26 @@ double Slide_Tidy(double value) {
 
 }  // namespace
 
+Slider_Geometry Slider_Thumb(const Control& slider, const Control& area) {
+  const bool v = slider.kind == PS_VSLIDER;
+  const int visible = v ? area.y2 - area.y1 : area.x2 - area.x1;
+  const int extent = std::max(visible, v ? area.extent_h : area.extent_w);
+  Slider_Geometry g;
+  g.first = (v ? slider.y1 : slider.x1) + 2;
+  g.length = (v ? slider.y2 - slider.y1 : slider.x2 - slider.x1) - 4;
+  g.thumb = std::max(10, g.length * visible / std::max(1, extent));
+  g.range = std::max(1, extent - visible);
+  g.thumb_first = g.first + (g.length - g.thumb) * (v ? area.scroll_y : area.scroll_x) / g.range;
+  return g;
+}
+
+int Slider_Scroll_At(const Slider_Geometry& g, int at) {
+  const int free = g.length - g.thumb;
+  if (free <= 0) return 0;
+  const double t = std::clamp(static_cast<double>(at - g.first) / free, 0.0, 1.0);
+  return static_cast<int>(std::lround(t * g.range));
+}
+
 int Slide_Thumb_X(const Control& c, double value) {
   const double range = c.max - c.min;
   const double t = range > 0 ? (Slide_Clamp(c, value) - c.min) / range : 0.0;
@@ -345,19 +365,14 @@ void Draw_Control(Control& c) {
       Propsheet_Fill(c.x1, c.y1, c.x2, c.y2, kPropsheetFace);
       Edge(c.x1, c.y1, c.x2, c.y2, false, 1);
       if (!a || !active) break;
-      const bool v = c.kind == PS_VSLIDER;
-      const int visible = v ? a->y2 - a->y1 : a->x2 - a->x1;
-      const int extent = std::max(visible, v ? a->extent_h : a->extent_w);
-      const int track = (v ? c.y2 - c.y1 : c.x2 - c.x1) - 4;
-      const int thumb = std::max(10, track * visible / std::max(1, extent));
-      const int range = std::max(1, extent - visible);
-      const int pos = (track - thumb) * (v ? a->scroll_y : a->scroll_x) / range;
-      if (v) {
-        Propsheet_Fill(c.x1 + 2, c.y1 + 2 + pos, c.x2 - 2, c.y1 + 2 + pos + thumb, kPropsheetFace);
-        Edge(c.x1 + 2, c.y1 + 2 + pos, c.x2 - 2, c.y1 + 2 + pos + thumb, true, 1);
+      const Slider_Geometry g = Slider_Thumb(c, *a);
+      const int from = g.thumb_first, to = g.thumb_first + g.thumb;
+      if (c.kind == PS_VSLIDER) {
+        Propsheet_Fill(c.x1 + 2, from, c.x2 - 2, to, kPropsheetFace);
+        Edge(c.x1 + 2, from, c.x2 - 2, to, true, 1);
       } else {
-        Propsheet_Fill(c.x1 + 2 + pos, c.y1 + 2, c.x1 + 2 + pos + thumb, c.y2 - 2, kPropsheetFace);
-        Edge(c.x1 + 2 + pos, c.y1 + 2, c.x1 + 2 + pos + thumb, c.y2 - 2, true, 1);
+        Propsheet_Fill(from, c.y1 + 2, to, c.y2 - 2, kPropsheetFace);
+        Edge(from, c.y1 + 2, to, c.y2 - 2, true, 1);
       }
       break;
     }

@@ -198,6 +198,44 @@ void Scroll_Area(Control& a, int dx, int dy) {
   pxFlsh();
 }
 
+// A press on an area's slider: beside the thumb a page towards the press;
+// on it a drag, the area scrolling with the thumb as it follows the mouse
+// until the button is released (a key ends it too and stays for the sheet).
+void Slider_Press(Control& c) {
+  const int handle = c.handle;
+  const bool vertical = c.kind == PS_VSLIDER;
+  Control* a = Propsheet_Find(c.area);
+  if (!a) return;
+  const Slider_Geometry g = Slider_Thumb(c, *a);
+  const int at = vertical ? M_YPOS : M_XPOS;
+  if (at < g.thumb_first || at > g.thumb_first + g.thumb) {
+    const int page = (vertical ? a->y2 - a->y1 : a->x2 - a->x1) * (at < g.thumb_first ? -1 : 1);
+    Scroll_Area(*a, vertical ? 0 : page, vertical ? page : 0);
+    return;
+  }
+  const int grab = at - g.thumb_first;
+  int last = at;
+  while (M_LEFT) {
+    Vuk_Event e;
+    Vuk_Next_Event(Vuk_Wait{"slider", 0}, &e);
+    // A resize or close was carried out on the way: the sheet may be gone.
+    Control* now = Propsheet_Find(handle);
+    Control* area = now ? Propsheet_Find(now->area) : nullptr;
+    if (!area) return;
+    if (e.kind == Vuk_Event::KEY) {
+      Vuk_Unget_Event(e);
+      return;
+    }
+    if (e.kind != Vuk_Event::MOUSE) continue;
+    Vuk_Apply_Mouse_Event(e);
+    const int to = vertical ? M_YPOS : M_XPOS;
+    if (to == last) continue;
+    last = to;
+    const int scroll = Slider_Scroll_At(Slider_Thumb(*now, *area), to - grab);
+    Scroll_Area(*area, vertical ? 0 : scroll - area->scroll_x, vertical ? scroll - area->scroll_y : 0);
+  }
+}
+
 // A press on a slide control: beside the thumb one step towards the press;
 // on it a drag, the value following the mouse until the button is released
 // (a key ends it too and stays for the sheet).
@@ -318,18 +356,9 @@ int Press(Control& c) {
       return id > 0 ? id : kGoOn;
     }
     case PS_VSLIDER:
-    case PS_HSLIDER: {
-      Control* a = Propsheet_Find(c.area);
-      if (!a) return kGoOn;
-      if (c.kind == PS_VSLIDER) {
-        const int page = a->y2 - a->y1;
-        Scroll_Area(*a, 0, M_YPOS < (c.y1 + c.y2) / 2 ? -page : page);
-      } else {
-        const int page = a->x2 - a->x1;
-        Scroll_Area(*a, M_XPOS < (c.x1 + c.x2) / 2 ? -page : page, 0);
-      }
+    case PS_HSLIDER:
+      Slider_Press(c);
       return kGoOn;
-    }
     case PS_SLIDE:
       return Slide_Press(c, end);
     case PS_REGISTER:

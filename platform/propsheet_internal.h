@@ -221,6 +221,20 @@ int Slide_Thumb_X(const Control& c, double value);
 double Slide_Value_At(const Control& c, int x);
 double Slide_Stepped(const Control& c, int direction);
 
+// An area's slider: its track (from first, length pixels along the slider),
+// the thumb (from thumb_first, thumb pixels long) and the area's scroll
+// range (the extent beyond the visible part, at least 1). The thumb stands
+// at scroll / range of the track's free part.
+struct Slider_Geometry {
+  int first = 0, length = 0;
+  int thumb_first = 0, thumb = 0;
+  int range = 1;
+};
+Slider_Geometry Slider_Thumb(const Control& slider, const Control& area);
+// The scroll position that puts the thumb's start at pixel at along the
+// slider, kept inside the range.
+int Slider_Scroll_At(const Slider_Geometry& g, int at);
+
 void Draw_Control(Control& c);
 void Draw_Area(Control& c);
 int Column_Width(const Column& column);

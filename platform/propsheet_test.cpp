@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -545,6 +546,47 @@ TEST(ScrollableArea, ScrollsInsideItsExtentAndDrawsThroughItsCallback) {
   EXPECT_EQ(log.sy, 770) << "three steps of 10 up";
   EXPECT_EQ(M_SCROLL, 0) << "the sheet took the wheel";
   EXPECT_EQ(Info(vs).x1, 223) << "the slider stands right of the area";
+}
+
+// A horizontal slider under an area 200 pixels wide over an extent of 1000
+// (range 800): its track runs from x 22 for 196 pixels, the thumb is
+// 196 * 200 / 1000 = 39 pixels long, so 157 pixels are free for it.
+TEST(ScrollableArea, TheSlidersThumbFollowsTheMouseAndAPressBesideItPages) {
+  Define_Prop_Sheet(0, 0, 500, 400, 1, 1, "Bereich", 4, 1);
+  Area_Log log;
+  const int area = Add_Scrollable_Area_to_PS(20, 40, 220, 240, 1000, 200, 1, 1, Log_Draw, &log, 0);
+  const int hs = Add_HSlider_to_Scrollable_Area(area, 5, 5, 1, 0);
+  const int ok = Add_Single_Button_to_PS(450, 360, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);
+  Activate_Prop_Sheet();
+  const int y = (Info(hs).y1 + Info(hs).y2) / 2;
+  auto scroll = [&] {
+    int sx = -1, sy = -1;
+    Inquire_Scrollable_Area_PS(area, &sx, &sy);
+    return sx;
+  };
+  const struct Step {
+    const char* name;
+    std::vector<std::array<int, 2>> mouse;  // x and the left button
+    int scroll;
+  } steps[] = {
+      // The thumb (22..61) taken at 40 and put 157 pixels on: the end.
+      {"dragged to the end", {{40, 1}, {120, 1}, {197, 1}, {197, 0}}, 800},
+      // Taken at 190 (thumb 179..218) and moved 100 back: its start at 79,
+      // 57 of the 157 free pixels, 57 / 157 * 800 = 290.4.
+      {"dragged back", {{190, 1}, {90, 1}, {90, 0}}, 290},
+      // The thumb at 22 + 157 * 290 / 800 = 78: a press left of it pages
+      // one width (200) back, one right of it one forward.
+      {"paged back", {{30, 1}, {30, 0}}, 90},
+      {"paged forward", {{215, 1}, {215, 0}}, 290},
+      {"dragged past the start", {{100, 1}, {0, 1}, {0, 0}}, 0},
+  };
+  for (const Step& st : steps) {
+    for (const auto& m : st.mouse) Vuk_Post_Mouse(m[0], y, m[1], 0);
+    Click_Control(ok);
+    EXPECT_EQ(Edit_Prop_Sheet(), 1) << st.name;
+    EXPECT_EQ(scroll(), st.scroll) << st.name;
+    EXPECT_EQ(log.sx, st.scroll) << st.name << ": drawn at the new position";
+  }
 }
 
 TEST(QuickCheckPropSheet, NamesTheControlUnderTheMouse) {

@@ -5,7 +5,10 @@
 
 void Set_RFont(int font) { pxSFnt(font); }
 
-int pxQFID() { return canvas_internal::State().font; }
+int pxQFID() {
+  const canvas_internal::Screen_Lock lock;
+  return canvas_internal::State().font;
+}
 
 int Vuk_Rfont_Y0() {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;

@@ -978,6 +978,7 @@ std::optional<int> Stbfr15_Situation(Stbfr15_Lauf& l, int sit, int* result) {
                     l.Ri,     l.ac_cm2,  l.rho_max,   l.asw_basic, l.out,      l.ind,          l.point,    kreis,
                     l.pass,   l.in_q,    d.schub_winkel_modus != 0, d.bem_modus == 4,           l.alt,
                     kreis ? l.R : std::min(d.h, d.b), kreis ? 2.0 * l.R : d.h, l.s[1]};
+    k.interaction_linear = (l.ec2 || l.family90) && !(l.m->nad_ec2 && l.m->nad_ec2->variant != 0);
     if (Stbfr15_Schubpass(k, bending_failed)) *result = 1;
   }
   return std::nullopt;

@@ -47,6 +47,13 @@ struct Stuetze {
     row[13] = 4.0f;
   }
 
+  // The circle as a beam (member kind 2) with the shear design on.
+  void Schub() {
+    header.member_kind = 2;
+    row[17] = 1.1f;
+    nw.settings[0] = 1;
+  }
+
   int Run(ResultStateList* list, int pass = 0) {
     stbem_testing::Captured_Stream out, abort;
     Stb_Punkt p{&header, row.data(), static_cast<int>(row.size()), nullptr, out.file(), ""};
@@ -196,10 +203,8 @@ TEST(Din88Schub, StressesRangesAndStirrupsByHand) {
   // A beam (member kind 2) with the circle, shear design on, basic
   // stirrups 5 cm²/m; the shear safety left at 0 stands for 1.75.
   Stuetze c;
-  c.header.member_kind = 2;
-  c.row[17] = 1.1f;
+  c.Schub();
   c.row[180] = 5.0f;
-  c.nw.settings[0] = 1;
   c.nw.factors[1] = 0.0;
   States s({{500, 0, 100, 0, 1, 0}, {0, 0, 100, 0, 80, 0}, {-1500, 0, 50, 20, 10, 0}});
   ASSERT_EQ(c.Run(&s.list), 0) << c.protocol;
@@ -246,9 +251,7 @@ TEST(Din88Schub, StressesRangesAndStirrupsByHand) {
   // The verification's own shear safety 2.0: Q = 100·2/1.75, the stirrups
   // of state 1 grow by 2/1.75.
   Stuetze g;
-  g.header.member_kind = 2;
-  g.row[17] = 1.1f;
-  g.nw.settings[0] = 1;
+  g.Schub();
   g.nw.factors[1] = 2.0;
   States t({{500, 0, 100, 0, 1, 0}});
   ASSERT_EQ(g.Run(&t.list), 0) << g.protocol;
@@ -256,6 +259,20 @@ TEST(Din88Schub, StressesRangesAndStirrupsByHand) {
   EXPECT_TRUE(g.Has("└╬\\s╬r = 2.00\n")) << g.protocol;
 }
 
+
+// Torsion without a shear force: the torsion line and the interaction
+// against 1.3 all the same. D = 60 cm (h ≥ 30 cm): τT = 2T/(πR³) = 2·0.020/
+// (π·0.3³) = 0.472 MN/m², τ0 = 0, so τT/τ02 + τ0/τ03 = 0.472/1.8 = 0.26 for
+// B25 (τ02 = 1.8 MN/m²).
+TEST(Din88Schub, TorsionWithoutShearIsCheckedAgainstItsLimit) {
+  Stuetze c;
+  c.Schub();
+  States s({{0, 0, 0, 20, 80, 0}});
+  ASSERT_EQ(c.Run(&s.list), 0) << c.protocol;
+  EXPECT_FALSE(c.Has("Querkraftbemessung")) << c.protocol;
+  EXPECT_TRUE(c.Has("Torsionsbemessung:  Í╬\\T╬r = 0.472 MN/m╬/2╬r,  ")) << c.protocol;
+  EXPECT_TRUE(c.Has("Bemessung für Querkraft und Torsion:  Í╬\\T╬r/Í╬\\02╬r+Í╬\\0╬r/Í╬\\03╬r = 0.26 ")) << c.protocol;
+}
 
 TEST(Din88Gebrauch, FatigueOfTheBarsByHand) {
   // 10 Ø20 = 31.42 cm² in the column, working loads N = +100 and +700 kN,
@@ -352,9 +369,7 @@ TEST(Din88Schub, LimitsExceededAndNoUtilisation) {
   // Q = 800 kN on the circle: τ0 = Q/(b·z) far above τ03 = 3.0 MN/m² of
   // B25: no stirrups (asw and τ −1), the state fails with the shear pattern.
   Stuetze c;
-  c.header.member_kind = 2;
-  c.row[17] = 1.1f;
-  c.nw.settings[0] = 1;
+  c.Schub();
   States s({{0, 0, 800, 0, 100, 0}});
   EXPECT_EQ(c.Run(&s.list), 1) << c.protocol;
   EXPECT_EQ(s.flags[0].bits & kStbSchubFehler, kStbSchubFehler);

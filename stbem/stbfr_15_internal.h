@@ -60,6 +60,10 @@ struct Stbfr15_Schub {
   bool alt = false;
   double tiefe = 0.0, hoehe = 0.0;
   int limit_bwn = 0;
+  // The shear service adds the torsion and shear ratios themselves (EN 1992
+  // by its recommended rules), not their squares (DIN 1045-1, the German
+  // annex); the interaction line writes its exponent so.
+  bool interaction_linear = false;
 };
 
 // The shear and torsion design of the states of one design situation after

@@ -25,10 +25,12 @@ double& Stbfr15_Schubwert(Calc15_Zeilenergebnis& e, int v) {
 }
 
 // The last line of a state's shear design: stirrups, torsion
-// reinforcement and the ratio; the total with the basic stirrups.
-void Stbfr15_Schub_Summe(const Stbfr15_Schub& k, const double* r, double asw_required, uint32_t flags) {
+// reinforcement and the ratio; the total with the basic stirrups. Not in
+// the control calculation.
+void Stbfr15_Schub_Summe(const Stbfr15_Schub& k, const double* r, double asw_required, uint32_t flags,
+                         bool control) {
   FILE* out = k.out;
-  if (!out || k.member_kind == 3 || k.member_kind == 7 || (flags & 0x23000)) return;
+  if (!out || control || k.member_kind == 3 || k.member_kind == 7 || (flags & 0x23000)) return;
   if (k.unbewehrt) {
     std::fprintf(out, "%s %s  Nachweis erfüllt !\n", k.ind, "ê");
     return;
@@ -157,26 +159,25 @@ bool Stbfr15_Schub_Zustand_Alt(const Stbfr15_Schub& k, ResultState& st, Calc15_Z
     std::fprintf(out, "%sTorsionsbemessung%s:  %s╬\\T╬r = %.3f MN/m╬/2╬r,  a╬\\sbT╬r = %.2f cm╬/2╬r/m,  A╬\\sT╬r = %.2f "
                       "cm╬/2╬r\n",
                  ind, "", "Í", tau_t, asw_t, ast);
-    // Shear and torsion together, against 1.3 (sections below 30 cm by τ02 alone).
-    if (tau0 > 0.001) {
-      const char* cmp = Oli_Compare_Text(static_cast<float>(u), 1.3f);
-      if (k.hoehe < 30.0)
-        std::fprintf(out, "%sBemessung für Querkraft und Torsion:  (%s╬\\T╬r+%s╬\\0╬r)/%s╬\\02╬r = %.2f %s 1.3\n", ind,
-                     "Í", "Í", "Í", u, cmp);
-      else
-        std::fprintf(out,
-                     "%sBemessung für Querkraft und Torsion:  %s╬\\T╬r/%s╬\\02╬r+%s╬\\0╬r/%s╬\\03╬r = %.2f %s 1.3\n",
-                     ind, "Í", "Í", "Í", "Í", u, cmp);
-    }
+    // Shear and torsion together, against 1.3 (sections below 30 cm by τ02
+    // alone); with or without a shear stress.
+    const char* cmp = Oli_Compare_Text(static_cast<float>(u), 1.3f);
+    if (k.hoehe < 30.0)
+      std::fprintf(out, "%sBemessung für Querkraft und Torsion:  (%s╬\\T╬r+%s╬\\0╬r)/%s╬\\02╬r = %.2f %s 1.3\n", ind,
+                   "Í", "Í", "Í", u, cmp);
+    else
+      std::fprintf(out,
+                   "%sBemessung für Querkraft und Torsion:  %s╬\\T╬r/%s╬\\02╬r+%s╬\\0╬r/%s╬\\03╬r = %.2f %s 1.3\n",
+                   ind, "Í", "Í", "Í", "Í", u, cmp);
   }
-  Stbfr15_Schub_Summe(k, r, asw, fl);
+  Stbfr15_Schub_Summe(k, r, asw, fl, false);
   return failed;
 }
 
 // The results of one state: shear, the longitudinal raise for shear,
 // torsion; its lines. Returns whether the state failed.
 bool Stbfr15_Schub_Zustand(const Stbfr15_Schub& k, ResultState& st, Calc15_Zeilenergebnis& e,
-                           const Calc15_Zeile& load, double* widest_asw, double* widest_theta) {
+                           const Calc15_Zeile& load, double* widest_asw, double* widest_theta, bool control) {
   double* r = st.result;
   FILE* out = k.out;
   const char* ind = k.ind;
@@ -300,9 +301,9 @@ bool Stbfr15_Schub_Zustand(const Stbfr15_Schub& k, ResultState& st, Calc15_Zeile
     else
       std::fprintf(out,
                    "%sBemessung für Querkraft und Torsion:  (T╬\\Ed╬r/T╬\\Rdmax╬r)╬/%s╬r+(V╬\\Ed╬r/V╬\\Rdmax╬r)╬/%s╬r = %.2f\n",
-                   ind, "2", "2", r[32]);
+                   ind, k.interaction_linear ? "" : "2", k.interaction_linear ? "" : "2", r[32]);
   }
-  Stbfr15_Schub_Summe(k, r, asw_raw, e.flags);
+  Stbfr15_Schub_Summe(k, r, asw_raw, e.flags, control);
   return failed;
 }
 
@@ -366,7 +367,8 @@ bool Stbfr15_Schubpass(const Stbfr15_Schub& k, bool bending_failed) {
                                          raised[static_cast<size_t>(j)] != 0) ||
                failed;
     else
-      failed = Stbfr15_Schub_Zustand(k, st, d.zeilenergebnisse[j], d.bemessung.zeilen[j], &widest_asw, &widest_theta) ||
+      failed = Stbfr15_Schub_Zustand(k, st, d.zeilenergebnisse[j], d.bemessung.zeilen[j], &widest_asw, &widest_theta,
+                                     false) ||
                failed;
     ++printed;
   }
@@ -392,7 +394,7 @@ bool Stbfr15_Schubpass(const Stbfr15_Schub& k, bool bending_failed) {
       for (int j = 0; j < n; ++j) {
         ResultState& st = k.list->states[index[j]];
         if ((st.flags->bits & 0x3u) == 0x3u) continue;
-        failed = Stbfr15_Schub_Zustand(k, st, d.zeilenergebnisse[j], d.bemessung.zeilen[j], &a, &t) || failed;
+        failed = Stbfr15_Schub_Zustand(k, st, d.zeilenergebnisse[j], d.bemessung.zeilen[j], &a, &t, true) || failed;
       }
     }
   }

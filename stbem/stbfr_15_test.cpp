@@ -1477,11 +1477,41 @@ TEST(Rechteck, ConstructionJointOfABeam) {
   char line[120];
   std::snprintf(line, sizeof line, "a╬\\sqf╬r = %.2f cm╬/2╬r/m,  a╬\\sbQ╬r = %.2f cm╬/2╬r/m", s.At(0, 35), s.At(0, 35));
   EXPECT_NE(beam.protocol.find(line), std::string::npos) << "the free run: the joint's is the state's";
-  EXPECT_NE(beam.protocol.find("Kontrolle: Berechnung mit vorgegebenen Druckstebenwinkel ╩ = 45.0°\n"),
-            std::string::npos);
+  const size_t control = beam.protocol.find("Kontrolle: Berechnung mit vorgegebenen Druckstebenwinkel ╩ = 45.0°\n");
+  ASSERT_NE(control, std::string::npos);
+  // The state's summary stands once, after its free run; the control
+  // calculation writes its lines again without one.
+  EXPECT_LT(beam.protocol.find(" ê  a╬\\sbQ╬r = "), control) << beam.protocol;
+  EXPECT_EQ(beam.protocol.find(" ê  ", control), std::string::npos) << beam.protocol;
+  EXPECT_NE(beam.protocol.find("Querkraftbemessung:  ", control), std::string::npos) << beam.protocol;
   EXPECT_NEAR(s.At(0, 16), 200.0 / (z / 1000.0 * 43.478), 0.01 * s.At(0, 16)) << "the web at cot 1";
   EXPECT_NEAR(s.At(0, 29), 200.0, 1e-9);
   EXPECT_NEAR(s.At(0, 30), 45.0, 1e-9);
+}
+
+// Shear and torsion together: DIN 1045-1 and the German annex to EN
+// 1992-1-1 (NDP 6.3.2(4), solid sections) add the squares of both ratios,
+// EN 1992-1-1 (6.29) by its recommended rules the ratios themselves; the
+// line writes the exponent of the sum it shows.
+TEST(Schubbemessung, TheInteractionOfShearAndTorsionWritesItsExponent) {
+  const std::vector<double> forces = {-500, 0, 200, 20, 150, 0};
+  const std::string line = "Bemessung für Querkraft und Torsion:  (T╬\\Ed╬r/T╬\\Rdmax╬r)╬/";
+  const std::string squared = line + "2╬r+(V╬\\Ed╬r/V╬\\Rdmax╬r)╬/2╬r = ";
+  const std::string plain = line + "╬r+(V╬\\Ed╬r/V╬\\Rdmax╬r)╬/╬r = ";
+  Member beam(2);
+  beam.nw.settings[0] = 1;
+  States din({forces});
+  ASSERT_EQ(beam.Run(&din.list), 0) << beam.protocol;
+  EXPECT_NE(beam.protocol.find(squared), std::string::npos) << "DIN 1045-1\n" << beam.protocol;
+  for (const int variant : {0, 1}) {
+    Pile pile;
+    Set_EC2_Params_Variant(&pile.nad, variant);
+    pile.nw.settings[0] = 1;
+    States ec2({forces});
+    ASSERT_EQ(pile.Run(&ec2.list), 0) << pile.protocol;
+    EXPECT_NE(pile.protocol.find(variant ? squared : plain), std::string::npos)
+        << "EN 1992-1-1, annex variant " << variant << "\n" << pile.protocol;
+  }
 }
 
 // Shear of a plain concrete column (the options' unreinforced design):

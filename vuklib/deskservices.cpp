@@ -3,8 +3,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/propsheet.h"
@@ -22,6 +29,113 @@ struct Progress_Slot {
   double delay = 0.0;
 };
 
+// The wait animation's thread. Only the program's thread starts and stops
+// it; the thread reads what Start wrote before it began (position and
+// picture) and shares nothing else but the run flag, under the mutex. It
+// draws through the screen's block calls alone, each frame one whole call.
+class Animation_Thread {
+ public:
+  ~Animation_Thread() { Stop(true); }
+
+  // Starts the thread for the square at (x, y); false when it could not.
+  bool Start(int x, int y) {
+    Stop(false);
+    x_ = x;
+    y_ = y;
+    picture_.clear();
+    picture_ok_ = Vuk_Read_Picture("Anima2.bmp", &picture_w_, &picture_h_, &picture_);
+    frames_ = 0;
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      run_ = true;
+      put_back_ = true;
+    }
+    try {
+      thread_ = std::thread([this] { Run(); });
+    } catch (const std::system_error&) {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      run_ = false;
+      return false;
+    }
+    return true;
+  }
+
+  // Clears the run flag, wakes the thread and waits for its end; put_back:
+  // the thread puts back the screen under the square first.
+  void Stop(bool put_back) {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      run_ = false;
+      put_back_ = put_back;
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+
+  int Frames() const { return frames_; }
+
+ private:
+  // Keeps the screen under the square, then shows the twelve frames in turn
+  // until the flag is cleared, pausing 100 ms between them by the wall
+  // clock (the program's clock is the program thread's, virtual in tests).
+  void Run() {
+    const int s = kWaitAnimationSize;
+    const std::vector<uint32_t> background = Vuk_Read_Screen_Block(x_, y_, s, s);
+    std::vector<uint32_t> frame;
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (int k = 0; run_; k = (k + 1) % kWaitAnimationFrames) {
+      lock.unlock();
+      Compose(k, background, &frame);
+      Vuk_Put_Screen_Block(x_, y_, s, s, frame);
+      ++frames_;
+      lock.lock();
+      wake_.wait_for(lock, std::chrono::milliseconds(100), [this] { return !run_; });
+    }
+    const bool put_back = put_back_;
+    lock.unlock();
+    if (put_back) Vuk_Put_Screen_Block(x_, y_, s, s, background);
+  }
+
+  // Frame k of the picture over the background: the square from (1 + 85k,
+  // 1), yellow transparent; a grey framed cross when the picture is
+  // missing, as the screen shows one.
+  void Compose(int k, const std::vector<uint32_t>& background, std::vector<uint32_t>* frame) const {
+    const int s = kWaitAnimationSize;
+    *frame = background;
+    for (int r = 0; r < s; ++r)
+      for (int c = 0; c < s; ++c) {
+        uint32_t& p = (*frame)[static_cast<size_t>(r) * s + c];
+        if (!picture_ok_) {
+          if (r == 0 || c == 0 || r == s - 1 || c == s - 1 || r == c || r + c == s - 1) p = 0x808080;
+          continue;
+        }
+        const int px = std::clamp(1 + kWaitAnimationPitch * k + c, 0, picture_w_ - 1);
+        const int py = std::clamp(1 + r, 0, picture_h_ - 1);
+        const uint32_t v = picture_[static_cast<size_t>(py) * picture_w_ + px];
+        if (v != 0xFFFF00) p = v;
+      }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool run_ = false;       // under mutex_
+  bool put_back_ = true;   // under mutex_
+  std::atomic<int> frames_{0};
+  std::thread thread_;
+  // Written by Start before the thread begins.
+  int x_ = 0, y_ = 0;
+  bool picture_ok_ = false;
+  int picture_w_ = 0, picture_h_ = 0;
+  std::vector<uint32_t> picture_;
+};
+
+// Made at first use, after the screen, so that it ends (and its thread with
+// it) before the screen goes at the end of the process.
+Animation_Thread& Wait_Animation_Thread() {
+  static Animation_Thread animation;
+  return animation;
+}
+
 struct Desk_State {
   int running = 0;
   int x = 0, y = 0;
@@ -34,7 +148,11 @@ struct Desk_State {
   void Reset() { *this = Desk_State{}; }
 };
 Desk_State g_desk;
-const int kDeskservicesRegistered = Register_State_Reset([] { g_desk.Reset(); });
+// A test that left the animation running: its thread ends without drawing.
+const int kDeskservicesRegistered = Register_State_Reset([] {
+  Wait_Animation_Thread().Stop(false);
+  g_desk.Reset();
+});
 
 double Clock_Seconds() { return static_cast<double>(VUK_Clock_Ms()) / 1000.0; }
 
@@ -70,12 +188,7 @@ int Start_Wait_Animation(int x, int y) {
   }
   g_desk.x = x;
   g_desk.y = y;
-  const int s = kWaitAnimationSize;
-  Save_Screen_Rectangle(x, y, x + s - 1, y + s - 1);
-  const int mode = pxBuff(-1);
-  pxDrawPartialTransparentDIB("Anima2.bmp", 1, 1, s, s, x, y, x + s - 1, y + s - 1, 0, 0, 255, 255, 0);
-  pxBuff(mode);
-  pxFlsh();
+  if (!Wait_Animation_Thread().Start(x, y)) return 0;
   g_desk.running = 1;
   return 1;
 }
@@ -83,14 +196,19 @@ int Start_Wait_Animation(int x, int y) {
 int Stop_Wait_Animation() {
   if (!g_desk.running) return 0;
   g_desk.running = 0;
-  const int s = kWaitAnimationSize;
-  Restore_Screen_Rectangle(g_desk.x, g_desk.y, g_desk.x + s - 1, g_desk.y + s - 1);
-  pxFlsh();
+  Wait_Animation_Thread().Stop(true);
   VUKSleep(300);
   return 1;
 }
 
 int Wait_Animation_Running() { return g_desk.running; }
+
+int Wait_Animation_Frames() { return Wait_Animation_Thread().Frames(); }
+
+void Wait_Animation_Square(int* x, int* y) {
+  if (x) *x = g_desk.x;
+  if (y) *y = g_desk.y;
+}
 
 // --- Progress bars ----------------------------------------------------------
 

@@ -3,12 +3,15 @@
 // clock of wait windows, and whether the desktop's internal-forces
 // selection tool is installed.
 //
-// The animation is drawn on the main thread: starting it draws the first
-// frame of "Anima2.bmp" (DATA; twelve frames of 84 x 84 pixels at a pitch
-// of 85 from (1, 1), yellow transparent), stopping it puts the screen back,
-// so that nothing draws on the canvas while the program does.
+// The animation runs on a thread of its own while the program's thread is
+// busy: it keeps the screen under its square and shows the twelve frames of
+// "Anima2.bmp" (DATA; 84 x 84 pixels at a pitch of 85 from (1, 1), yellow
+// transparent) in turn, one every 100 ms, until it is stopped; then it puts
+// the screen back and ends. Each frame reaches the screen as one whole
+// under the screen's lock, past the program thread's drawing state.
 //
-//   Start_Wait_Animation, Stop_Wait_Animation, Wait_Animation_Running
+//   Start_Wait_Animation, Stop_Wait_Animation, Wait_Animation_Running,
+//   Wait_Animation_Frames, Wait_Animation_Square
 //   Open_Progress_Bar, Set_Progress_Bar, Set_Progress_Bar_Delay,
 //   Close_Progress_Bar
 //   Set_Deadline, Deadline_Reached (Set_Time_Deadline, Time_Deadline_Passed)
@@ -16,17 +19,25 @@
 //   Selection_Tool_Available
 #pragma once
 
-// Size of the animation's picture in pixels.
+// Size of the animation's frames in pixels, their number and their pitch
+// in the picture.
 inline constexpr int kWaitAnimationSize = 84;
+inline constexpr int kWaitAnimationFrames = 12;
+inline constexpr int kWaitAnimationPitch = 85;
 
-// Shows the wait animation with its top-left corner at (x, y) (either
-// negative: centred, 41 px left of and above the screen centre). Nothing
-// when it runs. 1 when it was started, else 0.
+// Starts the wait animation's thread with the square's top-left corner at
+// (x, y) (either negative: centred, 41 px left of and above the screen
+// centre). Nothing when it runs. 1 when it was started, else 0.
 int Start_Wait_Animation(int x, int y);
-// When it runs: puts back the screen under it and waits 300 ms; 1. Else 0.
+// When it runs: stops the thread, which puts back the screen under the
+// square before it ends, and waits 300 ms; 1. Else 0.
 int Stop_Wait_Animation();
 // 1 while the animation is shown.
 int Wait_Animation_Running();
+// The frames the thread has drawn since the animation was last started.
+int Wait_Animation_Frames();
+// The square's top-left corner on the screen.
+void Wait_Animation_Square(int* x, int* y);
 
 // Number of progress bars that can be open at once.
 inline constexpr int kProgressBarSlots = 6;

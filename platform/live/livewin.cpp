@@ -144,11 +144,14 @@ class Live_Window : public Vuk_Event_Source {
 
   int Shown_Count() const { return shown_; }
 
-  // Shows the screen as it is now.
+  // Shows the screen as it is now: under the screen's lock, so a frame the
+  // wait animation's thread draws is shown whole or not at all.
   void Present() {
     held_ = false;
     shown_at_ = VUK_Clock_Ms();
     ++shown_;
+    const canvas_internal::Screen_Lock lock;
+    shown_flushes_ = Vuk_Flush_Count();
     if (!renderer_) return;
     Sdl_Memory_Scope sdl_memory;
     auto& pixels = canvas_internal::Pixels();
@@ -191,6 +194,7 @@ class Live_Window : public Vuk_Event_Source {
         continue;
       }
       waited += 50;
+      if (Flushed_Elsewhere()) Present();
       if (timed && waited >= kTimedWaitMs) return false;
       if (VUK_Test_Mode() && waited >= kTestPatienceMs) return false;
     }
@@ -202,7 +206,7 @@ class Live_Window : public Vuk_Event_Source {
   // the next wait in its order. At most every kKeyPollMs, since a
   // calculation may poll millions of times.
   void Poll_Keys() override {
-    if (held_ && Present_Due()) Present();
+    if ((held_ || Flushed_Elsewhere()) && Present_Due()) Present();
     const Uint64 now = SDL_GetTicks64();
     if (polled_ && now - last_poll_ < kKeyPollMs) return;
     polled_ = true;
@@ -244,6 +248,11 @@ class Live_Window : public Vuk_Event_Source {
 
  private:
   static Live_Window* This();
+
+  // A flush that did not come through the hook: the wait animation's
+  // thread draws its frames while the program's thread is busy, and only
+  // this thread may show the window.
+  bool Flushed_Elsewhere() const { return Vuk_Flush_Count() != shown_flushes_; }
 
   // The clock is the program's (virtual under tests); one set back counts
   // as due.
@@ -337,6 +346,7 @@ class Live_Window : public Vuk_Event_Source {
   bool held_ = false;       // a flushed screen not shown yet
   int64_t shown_at_ = 0;    // when the screen was last shown (VUK_Clock_Ms)
   uint64_t shown_serial_ = 0;  // the canvas's serial then
+  int shown_flushes_ = 0;      // and its count of flushes
   int shown_ = 0;
 };
 

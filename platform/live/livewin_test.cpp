@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -232,6 +233,24 @@ TEST_F(LiveWindowTest, FlushesShowAtAPersonsRateAndTheHeldScreenLater) {
   Push_Mouse(SDL_MOUSEMOTION, 31, 40);
   EXPECT_EQ(GetVUKMessage(VUK_MSG_MOVE, &msg), VUK_MSG_MOVE);
   EXPECT_EQ(shown(), 5) << "what was drawn without a flush shows at the wait";
+}
+
+// A frame another thread puts on the screen (the wait animation's) does not
+// call the window from that thread: the program's thread shows it at its
+// next key poll, once.
+TEST_F(LiveWindowTest, AFramePutByAnotherThreadShowsAtTheNextKeyPoll) {
+  Work_For(100);
+  EXPECT_EQ(hitkey(), -1);
+  const int start = Live_Window_Shown_Count();
+  std::thread other([] { Vuk_Put_Screen_Block(10, 10, 2, 1, {0x0000FF, 0x0000FF}); });
+  other.join();
+  EXPECT_EQ(Live_Window_Shown_Count(), start) << "not shown from the other thread";
+  Work_For(100);
+  EXPECT_EQ(hitkey(), -1);
+  EXPECT_EQ(Live_Window_Shown_Count(), start + 1);
+  Work_For(100);
+  EXPECT_EQ(hitkey(), -1);
+  EXPECT_EQ(Live_Window_Shown_Count(), start + 1) << "shown once";
 }
 
 }  // namespace

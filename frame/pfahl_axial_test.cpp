@@ -1,0 +1,264 @@
+// Piles loaded along their axis only, calculated whole from the bundled
+// examples: the section keeps the design the engineer asked for (concrete
+// under either code with the minimum of its execution standard, a micropile
+// in tension, a steel tube), and the supports carry what the loads, the
+// pile's weight and its skin friction leave them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "btnfelka2/stbemop.h"
+#include "calcrun/clcrun.h"
+#include "frame/inpdoc.h"
+#include "frame/testing/frame_testing.h"
+#include "pfahl1/pfahl.h"
+#include "pfahl1/pfh_abschnitt.h"
+#include "pfahl1/pfh_ausnutzung.h"
+#include "pfahl1/pfh_lfstr.h"
+#include "platform/testing/test_files.h"
+#include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/actions/tarvctx.h"
+#include "tarvextr/results/resnode.h"
+#include "vank/tsbeiw.h"
+
+namespace pfahl_axial_test {
+
+using frame_testing::Started_Program;
+using testing_files::In_Order;
+using testing_files::Read_All;
+using testing_files::Source_File;
+using testing_files::Write_All;
+
+constexpr double kPi = 3.14159265358979323846;
+
+// A bundled example loaded as its component, with the verification types
+// beside the program and no hint window; false when a step failed.
+bool Load_Example(Started_Program& program, const std::string& name) {
+  if (!Write_All(program.dir.File(name + "-.INP"), Source_File("examples/" + name + "-.INP")) ||
+      !Set_Component_Id((program.dir.path() + "/" + name).c_str()) || Load_Input_Document() != 1)
+    return false;
+  for (int i = 0; i < 21; ++i) Pfh_Hinweis_Flags()[i] = 0;
+  return true;
+}
+
+// The head loads (kN) of the example's two load cases, nothing across.
+void Head_Loads(double n1, double n2) {
+  Einwirkungen* c = Current_Einwirkungen();
+  for (int i = 0; i < Count_Lastfaelle(c); ++i) {
+    PfhLastfall* ext = Get_PfhLastfall(Get_Lastfall_By_Index(c, i));
+    ASSERT_NE(ext, nullptr);
+    for (double& v : ext->force) v = 0.0;
+    for (double& v : ext->moment) v = 0.0;
+    ext->force[2] = i == 0 ? n1 : n2;
+  }
+}
+
+// The example "Pfahl2" made a bored pile of D 0.60 m and 10 m in its sand
+// (q_c = 10 MN/m²), still entered as loaded across its axis, but with axial
+// head loads only: the pre-check takes it along its axis.
+void Bored_Pile(double g, double q) {
+  PfahlDaten& p = *Current_Pfahl();
+  p.shaft_diameter = 0.6;
+  p.foot[2] = 10.0;
+  Head_Loads(g, q);
+}
+
+// Every line of the summary box (message list 3) as the pile's list holds it.
+std::string Summary(const std::string& list) {
+  const size_t at = list.find("Zusammenfassung\n");
+  return at == std::string::npos ? std::string() : list.substr(at, list.find("Literatur", at) - at);
+}
+
+// Each pile is designed as a column along its axis; what the pre-check
+// switches off for it stays off (the buckling check entered for the first
+// pile, entered as loaded along its axis; the bedding pass).
+//  - Bored pile, DIN 1045-1, C20/25, N_Ed = 1.35·5000 + 1.5·1000 = 8250 kN
+//    at the head: A_c = π/4·0.60² = 0.2827 m², f_cd = 0.85·20/1.5 = 11.33
+//    N/mm² carries 3204.4 kN, the steel at f_yd = 500/1.15 = 434.8 N/mm² the
+//    rest: A_s = 5045.6/43.48 = 116.05 cm². DIN EN 1536 asks 0.5 % of A_c =
+//    14.14 cm² (A_c below 0.5 m²; four bars of 12 mm are 4.52 cm²).
+//  - The same pile under EN 1992-1-1 with N_k = 800 kN: N_Ed = 1080 kN at
+//    the head needs no steel (the concrete alone carries three times it),
+//    so the minimum of 14.14 cm² governs, ρ_l = 0.500 %.
+//  - Micropile of D 0.30 m pulled by N_k = 300 kN (permanent): N_Ed = 1.35·300
+//    = 405 kN at the head, the steel at ε_su = 25 ‰ on DIN 1045-1's rising
+//    branch f_tk,cal/γ_s = 525/1.15 = 456.5 N/mm²: A_s = 405/45.65 = 8.87 cm²,
+//    ρ_l = 8.87/706.9 = 1.255 %. A micropile has no minimum of its own.
+//  - The steel example "Stahl1" (tube D 508 x 10 mm, S235, N_k 500 + 100 kN)
+//    without bedding adaptation under EN 1993-1: N_Ed = 1.35·500 + 1.5·100 =
+//    825 kN at the head, N_pl,Rd = π/4·(50.8² − 48.8²)·23.5 = 156.45·23.5 =
+//    3676.6 kN, U = 0.224.
+TEST(PfahlAxial, SectionDesignedAlongItsAxis) {
+  const struct Case {
+    const char* name;
+    const char* example;
+    void (*make)();
+    double as;  // governing A_sl in cm² (-1: a steel pile)
+    double u;   // steel utilisation (-1: a concrete pile)
+    std::vector<std::string> texts;  // in the pile's list, in this order
+  } cases[] = {
+      {"bored pile, DIN 1045-1", "Pfahl2",
+       [] {
+         Bored_Pile(5000.0, 1000.0);
+         Current_Pfahl()->transverse_loading = 0;
+         Current_PfhParam()->buckling_check = 1;
+       },
+       116.05, -1.0,
+       {"Stahlbetonbemessung - Nachweis der Tragfähigkeit\n", "Extremale Ergebnisse Biegebemessung",
+        "╬bê erf A╬\\sl╬r╬b = 116.0", "Mindestlängsbewehrung ",
+        "A╬\\sl,min╬r = 0.5%%╬/.╬rA╬\\c╬r = 14.14 cm╬/2╬r", "ê Die Mindestbewehrung ist nicht maßgebend.",
+        "Äußere Standsicherheit - Nachweis der Tragfähigkeit (ULS)"}},
+      {"bored pile, EN 1992-1-1", "Pfahl2",
+       [] {
+         Bored_Pile(800.0, 0.0);
+         PfhParam& q = *Current_PfhParam();
+         q.concrete_code = 4;
+         Init_Teilsicherheitsbeiwerte(4, &q.rc_factors);
+       },
+       14.14, -1.0,
+       {"Stahlbetonbemessung - Nachweis der Tragfähigkeit\n", "Mindestlängsbewehrung ",
+        "A╬\\sl,min╬r = 0.5%%╬/.╬rA╬\\c╬r = 14.14 cm╬/2╬r", "╬bê Die Mindestbewehrung ist maßgebend.",
+        "Alle Nachweise konnten erfolgreich durchgeführt werden.",
+        "╬berf A╬\\sl╬r╬b = 14.14 cm²  bzw.  erf ╦╬\\l╬r╬b = 0.500 %╬r  (aus Mindestbewehrung)"}},
+      {"micropile in tension", "Pfahl2",
+       [] {
+         PfahlDaten& p = *Current_Pfahl();
+         p.pile_kind = kMikropfahl;
+         p.pile_subtype_option = 1;
+         p.transverse_loading = 0;
+         p.shaft_diameter = 0.3;
+         Head_Loads(-300.0, 0.0);
+         // The example's member also asks for the crack check, whose
+         // reinforcement would govern; this case is about the design.
+         Stbemop* o = Get_Pfahl_Bemop();
+         if (o) o->din_rissnachweis = o->din_spannungsnachweis = 0;
+       },
+       8.87, -1.0,
+       {" Einzelpfahl, Typ: Mikropfahl, Ausgeführt in Stahlbeton\n", " Stahlbetonbemessung nach DIN 1045-1",
+        "Stahlbetonbemessung - Nachweis der Tragfähigkeit\n", "╬bê erf A╬\\sl╬r╬b = 8.87 cm",
+        "Äußere Standsicherheit - Nachweis der Tragfähigkeit (ULS)"}},
+      {"steel tube, EN 1993-1", "Stahl1",
+       [] {
+         PfhParam& q = *Current_PfhParam();
+         q.bedding_adaptation = 0;
+         q.steel_code = 1;
+       },
+       -1.0, 0.224,
+       {"Innere Standsicherheit - Nachweis der Tragfähigkeit", "U╬\\max╬r = 0.22 < 1.0  ╬bê Zulässige Ausnutzung wird eingehalten",
+        "Äußere Standsicherheit - Nachweis der Tragfähigkeit (ULS)",
+        "╬bMaximale Ausnutzung der Stahltragfähigkeit                   22%"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Started_Program program;
+    ASSERT_TRUE(Load_Example(program, c.example));
+    c.make();
+    ASSERT_NE(Run_Calculation(), 0);
+    const std::string list = Read_All(program.dir.File(std::string(c.example) + "_pfh.oli"));
+    In_Order o{list};
+    for (const std::string& text : c.texts) EXPECT_TRUE(o.Next(text)) << text << "\n" << list;
+    for (const char* off : {"Knicksicherheit", "Charakteristischer Erdwiderstand", "Bettungsreaktion"})
+      EXPECT_EQ(list.find(off), std::string::npos) << off;
+    if (c.as >= 0) EXPECT_NEAR(Pfh_Ausnutzung().erf_asl, c.as, 0.05);
+    if (c.u >= 0) EXPECT_NEAR(Pfh_Ausnutzung().stahl, c.u, 0.0005);
+    // The document keeps what was entered; the run worked on copies.
+    EXPECT_EQ(Current_PfhParam()->internal_stability, 1);
+  }
+}
+
+// A pile whose section is not designed names no reinforcement: the bored
+// pile of 800 kN with "Innere Standsicherheit" off passes every check, and
+// its summary says so without a base reinforcement of 0.00 cm².
+TEST(PfahlAxial, NoDesignNoGoverningReinforcement) {
+  Started_Program program;
+  ASSERT_TRUE(Load_Example(program, "Pfahl2"));
+  Bored_Pile(800.0, 0.0);
+  Current_PfhParam()->internal_stability = 0;
+  ASSERT_NE(Run_Calculation(), 0);
+  const std::string summary = Summary(Read_All(program.dir.File("Pfahl2_pfh.oli")));
+  EXPECT_NE(summary.find("Alle Nachweise konnten erfolgreich durchgeführt werden."), std::string::npos) << summary;
+  EXPECT_NE(summary.find("Maximale Ausnutzung der axialen Tragfähigkeit"), std::string::npos) << summary;
+  EXPECT_EQ(summary.find("Maßgebende Bewehrung"), std::string::npos) << summary;
+  EXPECT_EQ(summary.find("erf A"), std::string::npos) << summary;
+  EXPECT_LT(Pfh_Ausnutzung().erf_asl, 0.0);
+}
+
+const ResultNode* Find_Node(int kind, int number) {
+  for (const ResultNode* n = First_Result_Node(); n; n = n->next)
+    if (n->kind == kind && n->number == number) return n;
+  return nullptr;
+}
+
+// The bored pile of D 0.60 m and 10 m under G = 5000 kN (LF 1) and Q =
+// 1000 kN (LF 2): its weight W = 25·π/4·0.60²·10 = 70.69 kN goes with G, and
+// every collective presses it beyond the whole skin friction (the line
+// reaches R_s,k + R_b = 1350.88 + 584.34 kN at 6 cm), so the shaft carries
+// R_s,k = q_s,k·π·D·L = 71.67·π·0.60·10 = 1350.88 kN (EA-Pfähle 2012, q_c =
+// 10 MN/m² between 7.5 and 15 MN/m²: 55 + 50·2.5/7.5 = 71.67 kN/m²). The
+// foot of every collective of every verification takes
+//   N_foot = Σ γ·N_k + γ_G·W − R_s,k,
+// the free head nothing. The design collectives, as the list prints them:
+// G 3719.80, 1.35 G 5494.54, G + 1.5 Q 5219.80, 1.35 G + 1.5 Q 6994.54 kN;
+// the load cases alone: G + W = 5070.69 kN, Q = 1000 kN.
+TEST(PfahlAxial, SupportReactionsCloseTheEquilibrium) {
+  Started_Program program;
+  ASSERT_TRUE(Load_Example(program, "Pfahl2"));
+  Bored_Pile(5000.0, 1000.0);
+  for (int& on : Current_PfhParam()->print_support_reactions) on = 1;
+  // Taken before the run, which adds its generated load cases.
+  std::vector<const Lastfall*> entered;
+  for (int i = 0; i < Count_Lastfaelle(Current_Einwirkungen()); ++i)
+    entered.push_back(Get_Lastfall_By_Index(Current_Einwirkungen(), i));
+  ASSERT_EQ(entered.size(), 2u);
+  ASSERT_NE(Run_Calculation(), 0);
+  const double weight = 25.0 * kPi / 4 * 0.6 * 0.6 * 10.0;
+  const double friction = (55.0 + 50.0 * 2.5 / 7.5) * kPi * 0.6 * 10.0;
+  const ResultNode* supports = Find_Node(2, 3);
+  ASSERT_NE(supports, nullptr);
+  ASSERT_EQ(supports->components, 2) << "the head and the foot";
+  int checked = 0;
+  for (int row = 0; row < supports->rows; ++row) {
+    const auto* lk = static_cast<const Lastkollektiv*>(supports->row_objects[row]);
+    if (!lk) continue;
+    double head = 0.0, weight_factor = 0.0, shaft = 0.0;
+    for (int i = 0; i < Count_Lastkollektiv_Entries(lk); ++i) {
+      const Lastkollektiv_Entry* e = Get_Lastkollektiv_Entry(lk, i);
+      const double f = e->f1 * e->f2;
+      if (e->target == entered[0]) {
+        head += f * 5000.0;
+        weight_factor = f;
+      } else if (e->target == entered[1]) {
+        head += f * 1000.0;
+      } else {
+        shaft += e->f1 * 10.0;  // the skin friction's line load over the pile
+      }
+    }
+    EXPECT_NEAR(shaft, friction, 0.01) << "row " << row;
+    ResultMatrix r{};
+    ASSERT_TRUE(Get_Result_Node_Row(supports, row, &r) && r.data);
+    EXPECT_NEAR(r.data[9], 0.0, 1e-6) << "the free head, row " << row;
+    EXPECT_NEAR(r.data[r.stride + 9], head + weight_factor * weight - friction, 0.01) << "row " << row;
+    ++checked;
+  }
+  EXPECT_GE(checked, 10) << "design, GEO-2 and SLS collectives";
+  const std::string list = Read_All(program.dir.File("Pfahl2_pfh.oli"));
+  // Per load case as entered, numbered as entered: LF 1 brings its 5000 kN
+  // and the weight, LF 2 its 1000 kN (compression negative, as the load
+  // cases' reactions are kept); the skin friction is the collectives'.
+  const size_t at = list.find("Charakteristische Lagerreaktionen der Lastfälle am Pfahlfuß");
+  ASSERT_NE(at, std::string::npos);
+  const std::string table = list.substr(at, list.find("#END_OF_TEXT", list.find("#SHOWTABLE", at)) - at);
+  EXPECT_NE(table.find("\n   1 -5070.69 "), std::string::npos) << table;
+  EXPECT_NE(table.find("\n   2 -1000.00 "), std::string::npos) << table;
+  EXPECT_EQ(table.find("\n   3 "), std::string::npos) << table;
+  In_Order o{list};
+  EXPECT_TRUE(o.Next("Bemessungswerte der Lagerreaktionen (Innere Standsicherheit) am Pfahlfuß"));
+  for (const char* row : {"\n   1  3719.80 ", "\n   2  5494.54 ", "\n   3  5219.80 ", "\n   4  6994.54 "})
+    EXPECT_TRUE(o.Next(row)) << row;
+}
+
+}  // namespace pfahl_axial_test
