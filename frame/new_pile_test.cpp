@@ -229,12 +229,24 @@ TEST(NewPile, DesignedReinforcementAndOneVerdictInEveryPlace) {
   ASSERT_EQ(frame_testing::Run_Program(program, script), 0);
   const std::string pile = testing_files::Read_All(program.File("_pfh.oli"));
   // Bending needs more than the minimum of 25 cm² (A_c = π/4 x 0.88² =
-  // 0.61 m², between 0.5 and 1.0 m²).
-  const size_t governing = pile.find("Die maximal statische erforderliche Bewehrung (aus Biegebemessung ) beträgt:");
+  // 0.61 m², between 0.5 and 1.0 m²); the serviceability checks start from
+  // that design.
+  const size_t start = pile.find("Anfangsbewehrung A╬\\s0l╬r = ");
+  ASSERT_NE(start, std::string::npos);
+  double bending = 0.0;
+  ASSERT_EQ(std::sscanf(pile.c_str() + start, "Anfangsbewehrung A╬\\s0l╬r = %lf", &bending), 1);
+  EXPECT_NE(pile.find("(aus Biegebemessung)", start), std::string::npos);
+  EXPECT_GT(bending, 25.0);
+  // Under the rare combination where the moment is largest (z = 3.45 m, N =
+  // −346.20 kN, M = 849.31 kNm) the design's bars leave the concrete's edge
+  // near −18.5 MN/m² (the section integrated by hand with the check's law,
+  // fcm = 28 MN/m², εc1 = −2.1 ‰, k = 2.16, the bars on a circle of 0.391
+  // m), beyond 0.6·fck = 12: the stress check adds bars and governs.
+  const size_t governing = pile.find("Die maximal statische erforderliche Bewehrung (aus Spannungsnachweis ) beträgt:");
   ASSERT_NE(governing, std::string::npos);
   double asl = 0.0;
   ASSERT_EQ(std::sscanf(pile.c_str() + pile.find("A╬\\sl╬r = ", governing), "A╬\\sl╬r = %lf", &asl), 1);
-  EXPECT_GT(asl, 25.0);
+  EXPECT_GT(asl, bending);
   std::string list;
   for (const auto& e : std::filesystem::directory_iterator(program.dir.path() + "/outbox"))
     if (e.path().filename().string().ends_with("XTMP.OLI")) list = testing_files::Read_All(e.path().string());

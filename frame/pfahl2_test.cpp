@@ -357,16 +357,16 @@ TEST(Pfahl2, OneVerdictInEveryPlace) {
   struct Case {
     const char* name;
     double n1, n2, h2;
-    const char* failed;  // a failure the case must name besides the earth resistance's
+    const char* governs;  // the check whose reinforcement governs
   } cases[] = {
-      {"example", 1000.0, 200.0, 100.0, nullptr},
-      {"H = 400 kN", 1000.0, 200.0, 400.0, nullptr},
-      // Without basic reinforcement the stress check finds no strain plane
-      // where the rare combination cracks the section (here pulling, or N
-      // 400 kN with M up to 533 kNm): a check that fails is a failed pile,
-      // said once everywhere.
-      {"tension pile", -1000.0, -200.0, 100.0, "Der Spannungsnachweis ist nicht in allen Bemessungspunkten möglich."},
-      {"stress check failing", 300.0, 100.0, 400.0, "Der Spannungsnachweis ist nicht in allen Bemessungspunkten möglich."},
+      {"example", 1000.0, 200.0, 100.0, "Rissnachweis"},
+      {"H = 400 kN", 1000.0, 200.0, 400.0, "Spannungsnachweis"},
+      // The serviceability checks start from the bending design, so they
+      // find their strain plane where the rare combination cracks the
+      // section (here pulling, or N 400 kN with M up to 533 kNm) and add
+      // what they need beyond the design.
+      {"tension pile", -1000.0, -200.0, 100.0, "Rissnachweis"},
+      {"stress check adds bars", 300.0, 100.0, 400.0, "Spannungsnachweis"},
   };
   for (const Case& c : cases) {
     const std::string doc = Fresh_Pfahl2_Document(c.n1, c.n2, c.h2);
@@ -376,10 +376,7 @@ TEST(Pfahl2, OneVerdictInEveryPlace) {
     // Two permanent load cases, empirical values for a tension pile: the
     // hints have their own tests.
     Pfh_Hinweis_Flags()[20] = Pfh_Hinweis_Flags()[13] = 0;
-    // A check that failed at a point offers a detail point there: not now.
-    if (c.failed) Start_Script("sheet \"Berechnung\"\nclick #200\nanswer no\n", "Detailpunkt");
     ASSERT_NE(Run_Calculation(), 0) << c.name;
-    if (c.failed) Finish_Script();
     const std::string pile = Read_All(program.dir.File("Pfahl2_pfh.oli"));
     ASSERT_NE(pile.find("Extremale Ergebnisse Biegebemessung"), std::string::npos) << c.name << ": designed";
     Frame().stale &= ~kStale_Results;
@@ -398,10 +395,9 @@ TEST(Pfahl2, OneVerdictInEveryPlace) {
     // In sand the bedding below the head exceeds the characteristic earth
     // resistance in each of them (see the example's README).
     EXPECT_GE(Pfh_Liste_Fehlermeldungen().size(), 1u) << c.name;
-    if (c.failed) {
-      const std::vector<std::string>& failed = Pfh_Liste_Fehlermeldungen();
-      EXPECT_NE(std::find(failed.begin(), failed.end(), c.failed), failed.end()) << c.name;
-    }
+    EXPECT_NE(pile.find(std::string("Die maximal statische erforderliche Bewehrung (aus ") + c.governs + " ) beträgt:"),
+              std::string::npos)
+        << c.name;
     frame_testing::Expect_One_Verdict(c.name, pile, list);
   }
 }

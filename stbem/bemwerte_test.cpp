@@ -86,7 +86,7 @@ TEST(Bemessungswerte, TransferEncodings) {
 // design-method text read them: 40 the bond, 100 the first cracking's
 // restraint (1 central, 2 bending, 3 none; 10 more when induced outside
 // the member), 117 the limitation of the crack width from load, 138 the
-// slowly hardening concrete, 150 the short-term load. Each row sets one
+// short-term load, 150 the slowly hardening concrete. Each row sets one
 // option apart from a record with all of them at their other value, under
 // DIN 1045-1 (norm 1) and EC 2 (norm 4).
 TEST(Bemessungswerte, CrackOptionsUnderTheirCodes) {
@@ -102,8 +102,8 @@ TEST(Bemessungswerte, CrackOptionsUnderTheirCodes) {
       {"bending restraint induced outside", 0, 2, 1, 0, 0, 0, 0, 12, 0, 0, 0},
       {"no restraint", 0, 3, 0, 0, 0, 0, 0, 3, 0, 0, 0},
       {"crack width from load limited", 0, 1, 0, 1, 0, 0, 0, 1, 1, 0, 0},
-      {"slowly hardening", 0, 1, 0, 0, 1, 0, 0, 1, 0, 1, 0},
-      {"short-term load", 0, 1, 0, 0, 0, 1, 0, 1, 0, 0, 1},
+      {"slowly hardening", 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1},
+      {"short-term load", 0, 1, 0, 0, 0, 1, 0, 1, 0, 1, 0},
   };
   for (const Case& c : cases) {
     for (const int norm : {1, 4}) {

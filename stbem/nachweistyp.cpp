@@ -129,3 +129,8 @@ int Standardoptionen(int code, int* words, bool second) {
 int Set_Nachweis_Standardoptionen(int code, int* words) { return Standardoptionen(code, words, false); }
 int Init_Nachweistyp_Optionen(int code, int* words) { return Set_Nachweis_Standardoptionen(code, words); }
 int Set_Nachweis_Standardoptionen_2(int code, int* words) { return Standardoptionen(code, words, true); }
+
+int Get_Ausgabe_Schalter(int option, int family60) {
+  if (family60) return 0;
+  return option == 2 ? 0 : option > 2 ? option : 1;
+}

@@ -11,6 +11,7 @@
 //                                          the types the set-up wizard offers
 //   Set_Nachweis_Standardoptionen (also Init_Nachweistyp_Optionen),
 //   Set_Nachweis_Standardoptionen_2        default option words of a type
+//   Get_Ausgabe_Schalter                   the edition switch an option asks for
 #pragma once
 
 #include <cstdint>
@@ -47,3 +48,9 @@ int Set_Nachweis_Standardoptionen(int code, int* words);
 int Init_Nachweistyp_Optionen(int code, int* words);
 // The second set of defaults (no caller).
 int Set_Nachweis_Standardoptionen_2(int code, int* words);
+
+// The edition switch of the standards (0 the current editions) that an
+// edition option of the option words asks for: 0 and 1 the earlier
+// editions (1), 2 the current ones (0), a larger value itself; DIN-Fb 102
+// (family60 set) always 0.
+int Get_Ausgabe_Schalter(int option, int family60);

@@ -1142,8 +1142,8 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
     // DIN 1045 (7.88) has no partial factors (γ 1.0).
     m.situation = alt ? 0 : 2;
   };
-  // The edition of the standard the verification asks for (DIN-Fb 102:
-  // always the current one).
+  // The edition of the standard the verification asks for, as its option
+  // (the fire design 0, the stress check and state II 2).
   int edition = 2;
   if (fire)
     edition = 0;
@@ -1154,7 +1154,7 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   else if (kind == 3)
     edition = mk <= 2 || mk == 6 ? s[5] : s[4];
   // DIN 1045 (7.88) keeps the edition the run has.
-  if (!alt) Set_Norm_Edition_Flag(family60 ? 0 : edition);
+  if (!alt) Set_Norm_Edition_Flag(Get_Ausgabe_Schalter(edition, family60));
   l.materials();
   l.R = kreis ? row[0] : 0.0, l.Ri = kreis ? row[1] : 0.0;
   l.a_outer = kreis ? row[7] : 0.0, l.a_inner = kreis ? row[9] : 0.0;

@@ -36,9 +36,7 @@ void Stbfr15_Pruefungen(const Stbfr15_Gebrauch& g) {
     int method = g.alt ? c - 1 : s[2] ? (c < 4 ? c - 1 : c - 11) : 2;
     if (method == 0 || method == 1) method = 1 - method;
     d.riss_mindestbew = method;
-    // The load duration and the slowly hardening concrete under the codes
-    // the biaxial driver and the design-method text read them.
-    d.riss_lastdauer = Stbfr15_Code_Int(g, 150);
+    d.riss_lastdauer = Stbfr15_Code_Int(g, 138);
     d.riss_klasse = Stbfr15_Code_Int(g, 39);
     d.riss_verbund = Stbfr15_Code_Int(g, 40);
     // The steel-stress limit of the crack check; DIN 1045 (7.88) by its
@@ -50,7 +48,7 @@ void Stbfr15_Pruefungen(const Stbfr15_Gebrauch& g) {
     d.riss_erhoehung = 1;
     // The pile's switch of the minimum tensile strength (fct,eff ≥ 3 MN/m²).
     d.riss_min_fct = g.member_kind == 6 && g.point && g.point->pile ? g.point->pile->min_tensile : 0;
-    d.riss_option = Stbfr15_Code_Int(g, 138);
+    d.riss_option = Stbfr15_Code_Int(g, 150);  // the slowly hardening concrete
     d.ds1 = Stbfr15_Code(g, g.kreis ? 60 : 62);  // circles: one limit diameter
     d.ds2 = Stbfr15_Code(g, 60);
     d.ds3 = d.ds4 = 0.0;

@@ -646,6 +646,32 @@ TEST(Gebrauchsnachweis, CrackMinimumOfThePileByTheRestraintOfItsOptions) {
   }
 }
 
+// The check reads the load duration under code 138 and the slowly
+// hardening concrete under code 150 of the point's values (EC 2 slots 139
+// and 151), whatever option wrote them: the central restraint of the test
+// above, 20.90 cm², × 0.85 = 17.76 cm² for the slowly hardening concrete,
+// unchanged by a short-term load.
+TEST(Gebrauchsnachweis, CrackCheckReadsLoadDurationAndSlowHardeningByTheirCodes) {
+  struct Case {
+    const char* name;
+    int slot;
+    double minimum;  // cm²
+  };
+  const Case cases[] = {{"code 138: short-term load", 139, 20.90}, {"code 150: slowly hardening", 151, 17.76}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Check c(42, {1, 0, 1, 0}, 0.0);
+    c.nad.variant = 1;
+    c.options->ec2_mindestbewehrung_zwang = 1;
+    c.options->ec2_k_zt = 1.0;
+    c.Options();
+    c.row[static_cast<size_t>(k.slot)] = 1.1f;
+    States s({{0, 0, 0, 0, 0, 0}});
+    ASSERT_EQ(c.Run(&s.list), 0) << c.protocol;
+    EXPECT_NEAR(s.At(0, 14), k.minimum, 0.005);
+  }
+}
+
 // Fatigue of the pile's bars in pure tension: the whole section cracks, so
 // σs = N/As. On 31.42 cm² N = 100 and 700 kN give 31.83 and 222.79 MN/m²,
 // a range of 190.96 above ΔσRsk/γs,fat = 175/1.15 = 152.17: the bars must
@@ -795,13 +821,16 @@ TEST(Biegebemessung, ColumnWithACircleAndTheAnnexFile) {
   EXPECT_EQ(v.flags[0].bits, 0u);
 }
 
-// The edition of the standard the engine applies is the verification's:
-// for the pile's bending design s5, for a column's s5, for kinds 1/3/7 s4,
-// for a stress check the older one (2).
+// The edition of the standard the engine applies is the one the
+// verification's option asks for, as its title names it: for the pile's
+// bending design s5, for kinds 1/3/7 s4; options 0 and 1 the earlier
+// edition (switch 1), 2 the current one (0); DIN-Fb 102 and the stress
+// check always the current one.
 TEST(Biegebemessung, EditionOfTheStandardByTheSettings) {
   struct Case {
     int code, member_kind, s4, s5, edition;
-  } cases[] = {{41, 6, 0, 1, 1}, {41, 6, 1, 0, 0}, {41, 1, 1, 0, 1}, {44, 6, 1, 1, 2}};
+  } cases[] = {{41, 6, 2, 0, 1}, {41, 6, 2, 1, 1}, {41, 6, 0, 2, 0}, {31, 6, 0, 2, 0}, {41, 1, 2, 0, 0},
+               {41, 1, 1, 2, 1}, {61, 6, 0, 1, 0}, {44, 6, 1, 1, 0}};
   for (const Case& c : cases) {
     Pile pile(31.42);
     pile.header.member_kind = c.member_kind;
@@ -1426,6 +1455,7 @@ TEST(Rechteck, ShearSettingsOfTheOptions) {
 TEST(Rechteck, ConstructionJointOfABeam) {
   Member beam(2);
   beam.nw.settings[0] = 1;
+  beam.nw.settings[6] = 2;  // the current edition
   beam.options->din_verbundfuge = 1;
   beam.options->din_fuge_oberflaeche = 1;
   ASSERT_EQ(Set_Bemessungswerte(beam.row.data(), beam.options, 1), 0);

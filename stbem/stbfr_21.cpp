@@ -632,14 +632,7 @@ int Calc_Bemessung_Zweiachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSt
         break;
       default: t.sls_option = s[3]; break;
     }
-    if (choice < 0)
-      edition = 0;  // the stress check
-    else if (choice <= 1)
-      edition = f60 ? 0 : 1;
-    else if (choice == 2)
-      edition = 0;
-    else
-      edition = f60 ? 0 : choice;
+    edition = choice < 0 ? 0 : Get_Ausgabe_Schalter(choice, f60);  // the stress check: the current one
   }
 
   // 10.–12. The record.

@@ -39,7 +39,7 @@ void Stbfr21_Pruefungen(const Stbfr21_Lauf& k) {
     }
     if (mode == 0 || mode == 1) mode = 1 - mode;
     d.riss_mindest = mode;
-    d.riss_langsam = Stbfr21_Code_Int(k, 138);
+    d.riss_langsam = Stbfr21_Code_Int(k, 150);
     d.riss_klasse = Stbfr21_Code_Int(k, 39);
     d.riss_verbund = Stbfr21_Code_Int(k, 40);
     const int ds[4] = {62, 63, 61, 60};
@@ -49,7 +49,7 @@ void Stbfr21_Pruefungen(const Stbfr21_Lauf& k) {
     d.riss_ktf = ktf < 0.001 ? 1.0 : ktf;
     d.riss_kf = std::max(Stbfr21_Code(k, 178), d.riss_ktf);
     d.riss_fct_min = k.member == 6 && k.point->pile ? k.point->pile->min_tensile : 0;
-    d.riss_lastdauer = Stbfr21_Code_Int(k, 150);
+    d.riss_lastdauer = Stbfr21_Code_Int(k, 138);
     d.riss_iteration = 1;
   } else if (k.kind == 4) {
     d.spannung = 1;

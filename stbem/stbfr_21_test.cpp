@@ -838,6 +838,35 @@ TEST(Zweiachsig, StressCheckPerOrigin) {
   EXPECT_TRUE(col.Has("  ╬bZweiachsiger Gebrauchsfähigkeitsnachweis:╬r\n")) << col.protocol;
 }
 
+// The crack check of the column (DIN 1045-1, current edition) reads the
+// load duration under code 138 and the slowly hardening concrete under code
+// 150: the minimum reinforcement for central restraint from within the
+// member shrinks by 0.85 for the slowly hardening concrete and stays for a
+// short-term load (its factor kt enters an effective area that does not
+// govern).
+TEST(Zweiachsig, CrackCheckReadsLoadDurationAndSlowHardeningByTheirCodes) {
+  const auto minimum = [](int code) {
+    Column col;
+    col.nw.code = 32;
+    col.nw.settings[0] = 1, col.nw.settings[2] = 1, col.nw.settings[5] = 2;
+    col.row[21] = 1.1f;   // crack check asked
+    col.row[100] = 1.1f;  // central restraint from within
+    col.row[103] = 1.0f;  // k_zt
+    col.row[59] = 0.3f;   // wk
+    for (int i = 60; i <= 63; ++i) col.row[i] = 16.0f;
+    if (code) col.row[code] = 1.1f;
+    const int A = 0;
+    States s({{0, 0, 0, 0, 0, 0}}, {&A});
+    EXPECT_EQ(col.Run(&s.list), 0) << col.protocol << col.aborts;
+    EXPECT_EQ(s.flags[0].bits & 0x204u, 0x204u) << "with the minimum reinforcement";
+    return s.At(0, 14);
+  };
+  const double plain = minimum(0);
+  ASSERT_GT(plain, 0.1);
+  EXPECT_NEAR(minimum(138), plain, 1e-9) << "short-term load";
+  EXPECT_NEAR(minimum(150), 0.85 * plain, 1e-9) << "slowly hardening";
+}
+
 TEST(Zweiachsig, CheckWithoutOriginRunsNothing) {
   Column col;
   col.nw.code = 32;

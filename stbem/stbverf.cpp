@@ -250,8 +250,8 @@ void Stbverf_Riss(FILE* file, const char* ind, const int* s, bool neu, bool f60,
                  c <= 3 && (art == 1 || art == 2) ? " (selbst induz.)" : "");
   if (static_cast<int>(code(117)) != 0)
     std::fprintf(file, " %sFür die Begrenzung der Rissbreite gilt k╬\\zt0╬r = %.2f\n", ind, code(178));
-  if (static_cast<int>(code(138)) != 0) std::fprintf(file, " %sLangsam erhärtender Beton (Reduktion der Mindestbewehrung)\n", ind);
-  std::fprintf(file, " %s%sfristige Lasteinwirkung\n", ind, static_cast<int>(code(150)) != 0 ? "Kurz" : "Lang");
+  if (static_cast<int>(code(150)) != 0) std::fprintf(file, " %sLangsam erhärtender Beton (Reduktion der Mindestbewehrung)\n", ind);
+  std::fprintf(file, " %s%sfristige Lasteinwirkung\n", ind, static_cast<int>(code(138)) != 0 ? "Kurz" : "Lang");
 }
 
 // The stirrups' steel as the material line names it.
@@ -289,7 +289,7 @@ int Write_Bemessungsverfahren(FILE* file, const char* indent, const Stb_Nachweis
     int e = 4, vmin = 3;
     Stbverf_Optionen(member, &e, &vmin);
     const int option = s[e];
-    Set_Norm_Edition_Flag(f60 ? 0 : option == 2 ? 0 : 1);
+    Set_Norm_Edition_Flag(Get_Ausgabe_Schalter(option, f60));
     std::fprintf(file, " %s%s\n", ind, Get_Norm_Title(norm, 1, 0));
   }
   // 4. Materials.

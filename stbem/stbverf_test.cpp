@@ -401,6 +401,32 @@ TEST(Bemessungsverfahren, ServiceabilitySettings) {
        " Langfristige Lasteinwirkung\n"
        " Grundbewehrung: A╬\\s01╬r = 5.00 cm╬/2╬r\n"
        " Der Nachweis wird extremierungsweise geführt; die Teilergebnisse werden anschließend extremiert.\n"},
+      {"DIN 1045-1 tables, slowly hardening (code 150), bending restraint induced outside", 32, 1, 0, 0, 0,
+       {{39, 0.1f}, {59, 0.3f}, {100, 12.1f}, {103, 0.5f}, {150, 1.1f}, {60, 16.0f}, {61, 16.0f}, {62, 16.0f},
+        {63, 16.0f}},
+       "Bewehrungstyp C (Bewehrung symmetrisch)\n"
+       "Verfahren nach DIN 1045-1, 11.2 (ohne direkte Berechnung), Expos.-Kl. nach Tab.19, Zeile 1 (Stb), "
+       "w╬\\k╬r = 0.40 mm\n"
+       " Faktoren zur Berücksichtigung des Betonalters k╬\\zt╬r = 0.50,  k╬\\zt0╬r = 1.00\n"
+       " Grenzdurchmesser d╬\\s1╬r = 16 mm, d╬\\s2╬r = 16 mm, d╬\\s3╬r = 16 mm, d╬\\s4╬r = 16 mm\n"
+       " Erstrissbildung aus Biegezwang\n"
+       " Für die Begrenzung der Rissbreite gilt k╬\\zt0╬r = 1.00\n"
+       " Langsam erhärtender Beton (Reduktion der Mindestbewehrung)\n"
+       " Langfristige Lasteinwirkung\n"
+       " Grundbewehrung: A╬\\s01╬r = 5.00 cm╬/2╬r\n"
+       " Der Nachweis wird extremierungsweise geführt; die Teilergebnisse werden anschließend extremiert.\n"},
+      {"DIN 1045-1 tables, short-term load (code 138), no restraint", 32, 1, 0, 0, 0,
+       {{39, 0.1f}, {100, 3.1f}, {138, 1.0f}, {60, 16.0f}, {61, 16.0f}, {62, 16.0f}, {63, 16.0f}},
+       "Bewehrungstyp C (Bewehrung symmetrisch)\n"
+       "Verfahren nach DIN 1045-1, 11.2 (ohne direkte Berechnung), Expos.-Kl. nach Tab.19, Zeile 1 (Stb), "
+       "w╬\\k╬r = 0.40 mm\n"
+       " Faktoren zur Berücksichtigung des Betonalters k╬\\zt╬r = 0.65,  k╬\\zt0╬r = 1.00\n"
+       " Grenzdurchmesser d╬\\s1╬r = 16 mm, d╬\\s2╬r = 16 mm, d╬\\s3╬r = 16 mm, d╬\\s4╬r = 16 mm\n"
+       " Erstrissbildung ohne Zwang\n"
+       " Für die Begrenzung der Rissbreite gilt k╬\\zt0╬r = 1.00\n"
+       " Kurzfristige Lasteinwirkung\n"
+       " Grundbewehrung: A╬\\s01╬r = 5.00 cm╬/2╬r\n"
+       " Der Nachweis wird extremierungsweise geführt; die Teilergebnisse werden anschließend extremiert.\n"},
       {"fatigue of bars and stirrups, first loading unset", 33, 0, 1, 1, 1,
        {{56, 175.0f}, {210, 85.0f}, {180, 2.0f}},
        "Bewehrungstyp C (Bewehrung symmetrisch)\n"

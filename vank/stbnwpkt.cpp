@@ -109,6 +109,28 @@ void Stbnwpkt_Setzen(double* target, int n, int at, double value) {
   if (at < n) target[at] = value;
 }
 
+// f (m²) in equal parts on the variable groups of r.
+void Stbnwpkt_Verteilen(double f, VerificationReinforcement& r) {
+  const int bars = std::clamp(r.bar_count, 0, kNwMostBarGroups);
+  const int lines = std::clamp(r.line_count, 0, kNwMostLineGroups);
+  int n = 0;
+  for (int i = 0; i < bars; ++i) n += r.bars[i].variable ? 1 : 0;
+  for (int i = 0; i < lines; ++i) n += r.lines[i].variable ? 1 : 0;
+  if (n == 0) return;
+  for (int i = 0; i < bars; ++i) {
+    NwStabGruppe& b = r.bars[i];
+    if (!b.variable) continue;
+    b.area = f / n;
+    b.area_per = b.count > 0 ? b.area / b.count : 0.0;
+  }
+  for (int i = 0; i < lines; ++i) {
+    NwLinienGruppe& l = r.lines[i];
+    if (!l.variable) continue;
+    l.area = f / n;
+    l.area_per = l.count > 0 ? l.area / l.count : 0.0;
+  }
+}
+
 // The verification reinforcement's variable groups raised to the member's
 // (second areas of its groups, or what the section needed so far).
 void Stbnwpkt_Anpassen(const AbschnittData& data, int code, VerificationReinforcement& r) {
@@ -125,7 +147,15 @@ void Stbnwpkt_Anpassen(const AbschnittData& data, int code, VerificationReinforc
   } else {
     f = std::max(f, R - g);
   }
-  if (!(f > 0.0) || !(r.total_variable > 0.0)) return;
+  if (!(f > 0.0)) return;
+  if (!(Round_Value(r.total_variable, 7) > 0.0)) {
+    // Nothing provided, all designed: the checks of a given reinforcement
+    // test the section with its design, in equal parts on the variable
+    // groups, as they would with any provided reinforcement.
+    const int kind = Nachweistyp_Art(code);
+    if (kind >= 2 && kind <= 4) Stbnwpkt_Verteilen(f, r);
+    return;
+  }
   const double total = r.total_variable;
   for (int i = 0; i < std::clamp(r.bar_count, 0, kNwMostBarGroups); ++i) {
     NwStabGruppe& b = r.bars[i];
