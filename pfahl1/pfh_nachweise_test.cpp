@@ -495,11 +495,15 @@ TEST_F(PfhHeadLoads, ColumnsByCalculationModeAndLongTables) {
   struct Case {
     const char* name;
     int transverse, spatial, torsion;
+    const char* suffix;
     std::vector<const char*> present, absent;
   } cases[] = {
-      {"plane", 1, 0, 0, {"N╬\\d", "H╬\\d", "M╬\\d"}, {"Q╬\\x"}},
-      {"spatial", 1, 1, 1, {"Q╬\\x,d", "Q╬\\y,d", "M╬\\x,d", "M╬\\y,d", "T╬\\d"}, {"H╬\\d"}},
-      {"axial", 0, 1, 1, {"N╬\\d"}, {"Q╬\\x", "H╬\\d", "T╬\\d"}},
+      {"plane", 1, 0, 0, "d", {"N╬\\d", "H╬\\d", "M╬\\d"}, {"Q╬\\x"}},
+      {"spatial", 1, 1, 1, "d", {"Q╬\\x,d", "Q╬\\y,d", "M╬\\x,d", "M╬\\y,d", "T╬\\d"}, {"H╬\\d"}},
+      {"axial", 0, 1, 1, "d", {"N╬\\d"}, {"Q╬\\x", "H╬\\d", "T╬\\d"}},
+      // The oldest code's loads carry no subscript: no empty index and no
+      // comma left hanging after the axis.
+      {"spatial, no subscript", 1, 1, 1, "", {"Q╬\\x", "Q╬\\y", "M╬\\x", "M╬\\y"}, {"x,", "y,", "N╬\\", "T╬\\"}},
   };
   std::vector<Kopflast_Zeile> rows(12);
   for (Kopflast_Zeile& r : rows) r.loads[2] = 5.0;
@@ -508,7 +512,7 @@ TEST_F(PfhHeadLoads, ColumnsByCalculationModeAndLongTables) {
     Current_Pfahl()->transverse_loading = k.transverse;
     Current_Pfahl()->torsion = k.torsion;
     Current_PfhParam()->spatial = k.spatial;
-    const std::string text = testing_files::Written([&](FILE* f) { Write_Kopflast_Tabelle(f, 12, rows.data(), "d"); });
+    const std::string text = testing_files::Written([&](FILE* f) { Write_Kopflast_Tabelle(f, 12, rows.data(), k.suffix); });
     for (const char* h : k.present) EXPECT_NE(text.find(h), std::string::npos) << h;
     for (const char* h : k.absent) EXPECT_EQ(text.find(h), std::string::npos) << h;
   }
