@@ -26,6 +26,7 @@
 #include "material/stbnamen.h"
 #include "nad/nadactive.h"
 #include "nad/nadoli.h"
+#include "platform/canvas.h"
 #include "platform/olilayout.h"
 #include "platform/vukstate.h"
 #include "pfahl1/pfahl.h"
@@ -48,6 +49,7 @@
 #include "vank/bewiter.h"
 #include "vank/itereinst.h"
 #include "vank/vankbeam.h"
+#include "vuklib/msgwindow.h"
 
 namespace {
 
@@ -572,7 +574,12 @@ int Abbruch(FILE* file, int status) {
     if (list >= 0) {
       Set_Message_List_Title(list, "Fehler im Bemessungsprozeß");
       for (int i = 0; i < Oli_Message_Count(kProzess); ++i) Collect_Message("%s!", Oli_Get_Message(kProzess, i));
-      Show_Message_List_At(list, 0);
+      // The message window in red for this showing; other windows keep
+      // their colour.
+      const int colour = Get_Message_Colour();
+      Set_Message_Colour(Nearest_RGB_Color(255, 150, 150));
+      Show_Message_List_At(list, 4);
+      Set_Message_Colour(colour);
       Close_Message_List(list);
     }
   }
