@@ -989,7 +989,7 @@ TEST(EndTest, ATypedLayerColourComesBackInTheNextRun) {
 // (28627686 = 1 << 24 | 230 | 210 << 8 | 180 << 16, and so on), not the
 // colours this run's screen keeps at those indices (a dark red first).
 TEST(EndTest, AnOlderDocumentsLayerColoursComeBackAsItShowedThem) {
-  const std::string at_end = Input_Bar(625) + "sheet \"BEARBEITUNG BEENDEN\"\nclick OK\n";
+  const std::string at_end = Bar_Button(625) + "sheet \"BEARBEITUNG BEENDEN\"\nclick OK\n";
   const std::string now = " 1  5  28627686  1  28561616  2  29478115  3  27314431  4  27248364  5 \n";
   const std::string before = " 1  5  16  1  17  2  18  3  19  4  20  5 \n";
   for (const char* example : {"examples/Pfahl2-.INP", "examples/Stahl1-.INP"}) {
