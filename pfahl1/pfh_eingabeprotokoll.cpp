@@ -138,8 +138,8 @@ void Pfahldaten_Tabelle(FILE* file, const PfahlDaten* p, const PfhParam* q) {
     // Distance and length along the axis, from the sleeve's levels.
     const double dz = p->foot[2] - p->head[2];
     const double along = Round_Value(dz, 2) > 0.0 ? Pfahl_Laenge(p) / dz : 1.0;
-    col(h, "a╬\\Hülse╬r", "m", 7, p->casing_top_z - p->head[2]);
-    col(h, "l╬\\Hülse╬r", "m", 7, p->casing_bottom_z - p->casing_top_z);
+    col(h, "a╬\\Hülse╬r", "m", 7, (p->casing_top_z - p->head[2]) * along);
+    col(h, "l╬\\Hülse╬r", "m", 7, (p->casing_bottom_z - p->casing_top_z) * along);
     col(h, "z╬\\o,Hülse╬r", "m", 7, p->casing_top_z);
     col(h, "z╬\\u,Hülse╬r", "m", 7, p->casing_bottom_z);
     Oli_Add_Notation("a╬\\Hülse╬r", "Abstand Hülse/Pfahlkopf");

@@ -313,6 +313,26 @@ TEST(PileCheck, BeddingDiagramShowsTheSectionsSprings) {
   EXPECT_EQ(approach.find("«10.0»"), std::string::npos) << "the lowered springs";
 }
 
+// An inclined bored pile with a sleeve: head at 0, foot 6 m aside at z = 8
+// (10 m along the axis), sleeve from z = 1 to 3. Its distance from the head
+// and its length are along the axis, 1 x 10/8 = 1.25 and 2 x 10/8 = 2.50 m;
+// its levels 1.00 and 3.00.
+TEST(PileCheck, InclinedPileGivesItsSleeveAlongTheAxis) {
+  Program program;
+  PfahlDaten& p = *Current_Pfahl();
+  p.pile_kind = kBohrpfahl;
+  p.inclined = 1;
+  p.foot[0] = 6.0;
+  p.foot[2] = 8.0;
+  p.casing = 1;
+  p.casing_top_z = 1.0;
+  p.casing_bottom_z = 3.0;
+  const std::string list = testing_files::Written([](FILE* f) { Pfh_Write_Eingabeprotokoll(f); });
+  testing_files::In_Order o{list};
+  EXPECT_TRUE(o.Next("a╬\\Hülse╬r"));
+  EXPECT_TRUE(o.Next("    1.25    2.50     1.00     3.00\n")) << list;
+}
+
 // The bedding approach needs springs across the pile in both directions on
 // the section: none, or only those in x, give no chapter. With both, a given
 // graphics height of 12 cm reserves 13 cm before the heading.
