@@ -483,9 +483,11 @@ void Pfh_Write_Eingabeprotokoll(FILE* file) {
   }
   Pfahldaten_Tabelle(file, p, q);
   Oli_Set_Left_Margin(file, margin);
+  OLI_setYPositionCM(file, 4, 0.5f);  // below the graphic and the table
   Oli_New_Page(file);
   // 8., 9. Supports and soil.
   Pfh_Eingabeprotokoll_Lager_Tabelle(file, p, q);
+  Oli_New_Page(file);
   const Boden_Protokoll_Daten daten = Boden_Daten(p, q);
   // The layers as entered: a run's copy has its last layer made 1000 m
   // thick, or one appended, for the settlement below the foot.

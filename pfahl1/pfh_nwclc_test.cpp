@@ -313,6 +313,22 @@ TEST(PileCheck, BeddingDiagramShowsTheSectionsSprings) {
   EXPECT_EQ(approach.find("«10.0»"), std::string::npos) << "the lowered springs";
 }
 
+// The protocol's page moves: below the system graphic and the pile data
+// (0.5 cm below the lower of the two), then a new page; after the support
+// table a new page for the soil.
+TEST(PileCheck, ProtocolPagesAfterThePileDataAndTheSupports) {
+  Program program;
+  Current_Pfahl()->head_support[0] = -1;
+  const std::string list = testing_files::Written([](FILE* f) { Pfh_Write_Eingabeprotokoll(f); });
+  testing_files::In_Order o{list};
+  EXPECT_TRUE(o.Next("z╬\\Fuß╬r"));
+  EXPECT_TRUE(o.Next("#SETYPOS\n4 0.5\n#SETYPOS\n4 0\n")) << list;
+  EXPECT_TRUE(o.Next("╬bLagersituation an Kopf- und Fußende des Pfahls"));
+  EXPECT_TRUE(o.Next("#END_OF_TEXT\n"));
+  EXPECT_TRUE(o.Next("#SETYPOS\n4 0\n"));
+  EXPECT_TRUE(o.Next("Bezeichnung und Kennwerte der Bodenschichten"));
+}
+
 // An inclined bored pile with a sleeve: head at 0, foot 6 m aside at z = 8
 // (10 m along the axis), sleeve from z = 1 to 3. Its distance from the head
 // and its length are along the axis, 1 x 10/8 = 1.25 and 2 x 10/8 = 2.50 m;
