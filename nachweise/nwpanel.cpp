@@ -11,6 +11,7 @@
 #include "nachweise/nwobjekt.h"
 #include "nachweise/nwtree.h"
 #include "nachweise/xnchw.h"
+#include "itools/screen.h"
 #include "platform/canvas.h"
 #include "platform/propsheet.h"
 #include "platform/treeview.h"
@@ -42,6 +43,54 @@ void Nwpanel_Activity(int control, int activity) {
 void Nwpanel_Clear() { Clear_Area_of_PS(Nwpanel_Px(263), Nwpanel_Py(73), Nwpanel_Px(599), Nwpanel_Py(424)); }
 
 void Nwpanel_Frame() { Draw_Funny_Area_to_PS(4, Nwpanel_Px(261), Nwpanel_Py(71), Nwpanel_Px(601), Nwpanel_Py(426), 0); }
+
+// The picture buttons of the collective and the generation-rule panels:
+// blank faces (a button is 11 wider and 9 higher than its face), snapped,
+// so that the picture drawn under them is their look; the texts are hints.
+constexpr unsigned char kNwpanelBlank[8 * 31] = {};
+constexpr PS_Raster Nwpanel_Face(int w, int h) { return {w, h, 8, kNwpanelBlank, nullptr}; }
+
+struct Nwpanel_Knopf {
+  int id, x, y;
+  PS_Raster face;
+  const char* text;
+};
+
+// Buttons 33 to 41 in the order of l_knopf, over "nchwlkom.bmp".
+constexpr Nwpanel_Knopf kNwpanelLkomKnoepfe[9] = {
+    {33, 556, 181, Nwpanel_Face(6, 12), "nächstes\nLastkollektiv\nbearbeiten"},
+    {34, 574, 181, Nwpanel_Face(6, 12), "vorangegangenes\nLastkollektiv\nbearbeiten"},
+    {35, 556, 204, Nwpanel_Face(32, 18), "Lastkollektiv duplizieren"},
+    {36, 556, 233, Nwpanel_Face(32, 29), "Übersicht über alle\nLastkollektive zum\naktuellen Nachweis"},
+    {37, 556, 318, Nwpanel_Face(32, 14), "Tabelle nicht bearbeiten"},
+    {38, 556, 275, Nwpanel_Face(24, 19), "Tabelleninhalt (neu) erzeugen"},
+    {39, 556, 343, Nwpanel_Face(32, 14), "©└-Spalten bearbeiten"},
+    {40, 556, 368, Nwpanel_Face(32, 14), "Faktor-Spalte bearbeiten\n(mit Auswirkung auf ©)"},
+    {41, 556, 393, Nwpanel_Face(32, 14), "Faktor-Spalte bearbeiten\n(mit Auswirkung auf └)"},
+};
+
+// Buttons 45 and 46 over "nchwrule.bmp", at sheet positions (the panel's
+// origin lies 80 to the right of the sheet's).
+constexpr Nwpanel_Knopf kNwpanelRegelKnoepfe[2] = {
+    {45, 455, 311, Nwpanel_Face(59, 31), "Lastkollektive\nauflisten"},
+    {46, 526, 311, Nwpanel_Face(43, 31), "Generierungsvorschrift\nbearbeiten"},
+};
+
+int Nwpanel_Picture_Button(int x, int y, const Nwpanel_Knopf& k) {
+  const int button = Add_Single_Button_to_PS(x, y, k.id, 0, 0, &k.face, 0);
+  Reset_Button_PS(button, 1, k.text);
+  return button;
+}
+
+void Nwpanel_Lkom_Picture() {
+  pxDrawTransparentDIB("nchwlkom.bmp", Nwpanel_Px(557), Nwpanel_Py(182), Nwpanel_Px(600), Nwpanel_Py(430), 0, -1, 192,
+                       192, 192);
+}
+
+void Nwpanel_Regel_Picture() {
+  pxDrawTransparentDIB("nchwrule.bmp", Nwpanel_Px(455 - 80), Nwpanel_Py(311), Nwpanel_Px(580 - 80), Nwpanel_Py(351), 0,
+                       -1, 192, 192, 192);
+}
 
 void Nwpanel_Buffers(int nummer, const char* name) {
   g_nwpanel.nummer = nummer;
@@ -144,8 +193,9 @@ void Xnchw_Panels_Define(int x, int y) {
   Xnchw_Lkom_Panel_Define(x + 80, y);
   p.g_nummer = Add_Float_to_PS(x + 353, y + 101, 43, 0, &p.nummer, "%3.0f", 3);
   p.g_name = Add_Text_to_PS(x + 411, y + 101, 44, 0, p.name, 30, 30);
-  p.g_auflisten = Add_Single_Button_to_PS(x + 455, y + 311, 45, 0, 0, "Lastkollektive\nauflisten", 0);
-  p.g_bearbeiten = Add_Single_Button_to_PS(x + 526, y + 311, 46, 0, 0, "Generierungsvorschrift\nbearbeiten", 0);
+  const Nwpanel_Knopf* regel = kNwpanelRegelKnoepfe;
+  p.g_auflisten = Nwpanel_Picture_Button(x + regel[0].x, y + regel[0].y, regel[0]);
+  p.g_bearbeiten = Nwpanel_Picture_Button(x + regel[1].x, y + regel[1].y, regel[1]);
 }
 
 void Xnchw_Lkom_Panel_Define(int ox, int oy) {
@@ -164,23 +214,11 @@ void Xnchw_Lkom_Panel_Define(int ox, int oy) {
     Set_Column_Deactiv_Color(p.l_tabelle, k, BLACK_CI);
   }
   Set_Activity_of_Tabel(p.l_tabelle, 0);
-  struct Knopf {
-    int id, x, y;
-    const char* text;
-  };
-  const Knopf knoepfe[9] = {
-      {33, 556, 181, "nächstes\nLastkollektiv\nbearbeiten"},
-      {34, 574, 181, "vorangegangenes\nLastkollektiv\nbearbeiten"},
-      {35, 556, 204, "Lastkollektiv duplizieren"},
-      {36, 556, 233, "Übersicht über alle\nLastkollektive zum\naktuellen Nachweis"},
-      {37, 556, 318, "Tabelle nicht bearbeiten"},
-      {38, 556, 275, "Tabelleninhalt (neu) erzeugen"},
-      {39, 556, 343, "©└-Spalten bearbeiten"},
-      {40, 556, 368, "Faktor-Spalte bearbeiten\n(mit Auswirkung auf ©)"},
-      {41, 556, 393, "Faktor-Spalte bearbeiten\n(mit Auswirkung auf └)"},
-  };
-  for (int k = 0; k < 9; ++k)
-    p.l_knopf[k] = Add_Single_Button_to_PS(Nwpanel_Px(knoepfe[k].x), Nwpanel_Py(knoepfe[k].y), knoepfe[k].id, 0, 0, knoepfe[k].text, 0);
+  for (int k = 0; k < 9; ++k) {
+    const Nwpanel_Knopf& b = kNwpanelLkomKnoepfe[k];
+    p.l_knopf[k] = Nwpanel_Picture_Button(Nwpanel_Px(b.x), Nwpanel_Py(b.y), b);
+  }
+  Nwpanel_Lkom_Picture();
   Xnchw_Hide_Lastkollektiv();
   Nwpanel_Clear();
 }
@@ -395,11 +433,20 @@ void Xnchw_Show_Lastkollektiv(Xnchw_Lastkollektiv* lk) {
   Nwpanel_Text(422, 171, "└");
   Nwpanel_Text(430, 176, "F");
   Draw_Funny_Area_to_PS(2, Nwpanel_Px(554), Nwpanel_Py(273), Nwpanel_Px(593), Nwpanel_Py(305), 0);
-  for (int k = 0; k < kXnchwLkomZeilen; ++k) Nwpanel_Text(465, 196 + 14 * k, "=");
+  Nwpanel_Lkom_Picture();
   Nwpanel_Fill_Lkom_Table(lk);
   Nwpanel_Activity(p.l_nummer, 1);
   Nwpanel_Activity(p.l_name, 1);
   Nwpanel_Lkom_Columns();
+  // Each row reads ψ · γF = Faktor: the signs stand between the columns,
+  // drawn once the table shows (a hidden table's refill blanks its whole
+  // rectangle).
+  pxFgc(BLACK_CI);
+  for (int k = 0; k < kXnchwLkomZeilen; ++k) {
+    const int y = 196 + 14 * k;
+    Nwpanel_Text(465, y, "=");
+    pxRect(Nwpanel_Px(396), Nwpanel_Py(y - 4), Nwpanel_Px(397), Nwpanel_Py(y - 3));
+  }
   const int mode = p.tabellenmodus;
   const int act[9] = {lk->next ? 1 : -1, lk->prev ? 1 : -1, 1, 1, mode != 0 ? 1 : -1, 1,
                       mode != 1 ? 1 : -1, mode != 2 ? 1 : -1, mode != 3 ? 1 : -1};
@@ -430,14 +477,17 @@ void Xnchw_Show_Generierung(Xnchw_Generierungsvorschrift* g) {
   const int found = g->n_gefunden < 0 ? -g->n_gefunden : g->n_gefunden;
   char text[64];
   if (found > limit) {
-    Draw_Funny_Area_to_PS(2, Nwpanel_Px(415), Nwpanel_Py(259), Nwpanel_Px(550), Nwpanel_Py(275), 0);
-    std::snprintf(text, sizeof text, "zu viele Lastkollektive");
-  } else if (g->n_gefunden > 0) {
-    std::snprintf(text, sizeof text, "%d Lastkollektive", g->n_gefunden);
+    // Beyond the generation's limit: white on a red box.
+    pxFgc(RED_CI);
+    pxRect(Nwpanel_Px(415), Nwpanel_Py(259), Nwpanel_Px(550), Nwpanel_Py(275));
+    for (int dx : {0, 1})
+      Draw_Funny_Colored_Text_to_PS(Nwpanel_Px(417 + dx), Nwpanel_Py(271), "zu viele Lastkollektive", 0, 0, WHITE_CI);
   } else {
-    std::snprintf(text, sizeof text, "über %d Lastkollektive", found);
+    if (g->n_gefunden > 0) std::snprintf(text, sizeof text, "%d Lastkollektive", g->n_gefunden);
+    else std::snprintf(text, sizeof text, "über %d Lastkollektive", found);
+    Nwpanel_Bold(417, 271, text);
   }
-  Nwpanel_Bold(417, 271, text);
+  Nwpanel_Regel_Picture();
   for (int c : {p.g_nummer, p.g_name, p.g_auflisten, p.g_bearbeiten}) Nwpanel_Activity(c, 1);
   p.kein_loeschen = (p.request_flags & 0x800) ? 1 : 0;
   Xnchw().akt_generierung = g;

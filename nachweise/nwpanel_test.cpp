@@ -170,6 +170,87 @@ TEST_F(NwPanelTest, TheProductColumnDecidesInModeTwo) {
   EXPECT_DOUBLE_EQ(lk->eintraege[1].faktor, 8.0);
 }
 
+// The picture call of `name` among the recorded calls; null when none.
+const Px_Call* Picture_Call(const char* name) {
+  const Px_Call* found = nullptr;
+  for (const Px_Call& c : Px_Calls())
+    if (c.op == "pxDrawTransparentDIB" && c.text == name) found = &c;
+  return found;
+}
+
+// The buttons with these ids, each with its hint among its names, lie side
+// by side without overlapping, inside the rectangle.
+void Expect_Buttons_In(const std::map<int, std::string>& hints, int x1, int y1, int x2, int y2) {
+  std::vector<PS_Control_Info> buttons;
+  for (const PS_Control_Info& c : PS_Sheet_Controls(PS_Top_Sheet()))
+    if (hints.count(c.id) && c.kind == PS_BUTTON) buttons.push_back(c);
+  ASSERT_EQ(buttons.size(), hints.size());
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    const PS_Control_Info& b = buttons[i];
+    const std::string& hint = hints.at(b.id);
+    EXPECT_NE(std::find(b.names.begin(), b.names.end(), hint), b.names.end()) << b.id;
+    EXPECT_TRUE(b.x1 >= x1 && b.x2 <= x2 && b.y1 >= y1 && b.y2 <= y2)
+        << b.id << " at " << b.x1 << ", " << b.y1 << " - " << b.x2 << ", " << b.y2;
+    for (size_t k = 0; k < i; ++k) {
+      const PS_Control_Info& o = buttons[k];
+      EXPECT_TRUE(b.x2 < o.x1 || o.x2 < b.x1 || b.y2 < o.y1 || o.y2 < b.y1) << b.id << " covers " << o.id;
+    }
+  }
+}
+
+// The collective's buttons are small picture buttons over "nchwlkom.bmp"
+// (keyed on grey 192), in the column right of the table, their texts are
+// hints; every row of the table reads ψ · γF = Faktor.
+TEST_F(NwPanelTest, TheCollectiveButtonsLieOnTheirPicture) {
+  Xnchw_Nachweis* v = Nachweis(1, "Stütze");
+  Xnchw_Lastkollektiv* lk = Kollektiv(v, 1);
+  Clear_Px_Calls();
+  Xnchw_Show_Lastkollektiv(lk);
+  const int ox = kX + 80, oy = kY;  // the panel's origin
+  const Px_Call* picture = Picture_Call("nchwlkom.bmp");
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->args,
+            (std::vector<double>{ox + 557.0, oy + 182.0, ox + 600.0, oy + 430.0, 0, -1, 192, 192, 192}));
+  Expect_Buttons_In({{33, "nächstes\nLastkollektiv\nbearbeiten"},
+                     {34, "vorangegangenes\nLastkollektiv\nbearbeiten"},
+                     {35, "Lastkollektiv duplizieren"},
+                     {36, "Übersicht über alle\nLastkollektive zum\naktuellen Nachweis"},
+                     {37, "Tabelle nicht bearbeiten"},
+                     {38, "Tabelleninhalt (neu) erzeugen"},
+                     {39, "©└-Spalten bearbeiten"},
+                     {40, "Faktor-Spalte bearbeiten\n(mit Auswirkung auf ©)"},
+                     {41, "Faktor-Spalte bearbeiten\n(mit Auswirkung auf └)"}},
+                    ox + 556, oy + 181, ox + 600, oy + 430);
+  // The dot at (396, y - 4) and the "=" at (465, y) stay on the screen.
+  for (int k : {0, 15}) {
+    const int y = oy + 196 + 14 * k;
+    EXPECT_EQ(Vuk_Screen_Pixel(ox + 396, y - 4), 0) << "row " << k;
+    int dark = 0;
+    for (int px = ox + 465; px < ox + 475; ++px)
+      for (int py = y - 10; py <= y; ++py) {
+        const int rgb = Vuk_Screen_Pixel(px, py);
+        dark += (rgb >> 16 & 0xFF) < 0x60 && (rgb >> 8 & 0xFF) < 0x60 && (rgb & 0xFF) < 0x60;
+      }
+    EXPECT_GT(dark, 0) << "row " << k;
+  }
+}
+
+// The generation rule's two buttons lie over "nchwrule.bmp" (sheet
+// positions), their texts are hints.
+TEST_F(NwPanelTest, TheGenerationRuleButtonsLieOnTheirPicture) {
+  Xnchw_Nachweis* v = Nachweis(1, "Stütze");
+  Xnchw_Generierungsvorschrift* g = Xnchw_New_Generierungsvorschrift(v);
+  ++v->n_generierungen;
+  Clear_Px_Calls();
+  Xnchw_Show_Generierung(g);
+  const Px_Call* picture = Picture_Call("nchwrule.bmp");
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->args,
+            (std::vector<double>{kX + 455.0, kY + 311.0, kX + 580.0, kY + 351.0, 0, -1, 192, 192, 192}));
+  Expect_Buttons_In({{45, "Lastkollektive\nauflisten"}, {46, "Generierungsvorschrift\nbearbeiten"}}, kX + 455,
+                    kY + 311, kX + 580, kY + 351);
+}
+
 TEST_F(NwPanelTest, TheGenerationRuleTellsHowManyItFound) {
   Xnchw_Nachweis* v = Nachweis(1, "Stütze");
   Xnchw_Generierungsvorschrift* g = Xnchw_New_Generierungsvorschrift(v);
@@ -186,6 +267,17 @@ TEST_F(NwPanelTest, TheGenerationRuleTellsHowManyItFound) {
     Start_Script((std::string("expect text \"") + f.text + "\"\n").c_str(), f.text);
     EXPECT_NO_THROW(Finish_Script()) << f.text;
   }
+  // Beyond the limit the text stands white in a red box (415, 259)-(550, 275).
+  Set_Lkom_Limits(10, 10, 10, 100);
+  g->n_gefunden = -11;
+  Xnchw_Show_Generierung(g);
+  const int ox = kX + 80, oy = kY;
+  EXPECT_EQ(Vuk_Screen_Pixel(ox + 415, oy + 259), Vuk_Colour_Rgb(RED_CI));
+  EXPECT_EQ(Vuk_Screen_Pixel(ox + 550, oy + 275), Vuk_Colour_Rgb(RED_CI));
+  int light = 0;  // the letters: green and blue well above the box's 0
+  for (int x = ox + 417; x < ox + 540; ++x)
+    for (int y = oy + 260; y < oy + 275; ++y) light += (Vuk_Screen_Pixel(x, y) & 0xFFFF) >= 0xC0C0;
+  EXPECT_GT(light, 100);
 }
 
 TEST_F(NwPanelTest, DeletingShowsTheNeighbourTheOwnerOrTheHint) {

@@ -201,9 +201,8 @@ TEST_F(NwSheetTest, DuplicatingACollectiveTakesTheNextNumber) {
   Nw_Editor_Request request = Default_Nw_Request();
   request.ids[0] = 3;
   request.ids[2] = 3;
-  // The text buttons of the collective panel reach past the sheet headless:
-  // a click on the left end of "Lastkollektiv duplizieren".
-  Start_Script("mouse sheet 645 212 click\nclick #11\n", "duplicate");
+  // "Lastkollektiv duplizieren", the hint of the picture button.
+  Start_Script("click \"Lastkollektiv duplizieren\"\nclick #11\n", "duplicate");
   EXPECT_EQ(Edit_Nachweise_Verwaltung(&request), 1);
   Finish_Script();
   ASSERT_EQ(v->n_lastkollektive, 4);
@@ -218,8 +217,7 @@ TEST_F(NwSheetTest, DuplicatingACollectiveTakesTheNextNumber) {
 }
 
 // The top buttons "Lastkollektive generieren" and "aktuellen Zustand
-// überprüfen" and the collective panel's overview (clicked at its left end,
-// as the duplicate button above) open their sheets.
+// überprüfen" and the collective panel's overview open their sheets.
 TEST_F(NwSheetTest, TheGenerationStateCheckAndOverviewSheetsOpenFromTheSheet) {
   Tabellen(1, 1);
   Xnchw_Nachweis* v = Nachweis(3);

@@ -40,10 +40,11 @@ int Pile_Screen_Y(const Pile_Plane& p, int base, double metres) {
   return base + p.sign * Model_Signed_Length_To_Pixels(metres);
 }
 
-// Height on screen of a spring's point of the member at relative position t.
+// Height on screen of a spring's point of the member at relative position t:
+// the point in the member's frame, with its eccentricity at t and its turn.
 int Spring_Y(const Pile_Plane& p, int base, const BeamMember* m, double t, const Bond_Point_Group& g) {
   double y = 0.0, z = 0.0;
-  BeamMember_Section_Point(m, t, g.kind_y, g.y, g.kind_z, g.z, &y, &z);
+  BeamMember_Point_To_System(m, t, g.kind_y, g.y, g.kind_z, g.z, 0.0, &y, &z, nullptr);
   return Pile_Screen_Y(p, base, (p.use_z ? z : y) * 0.01);
 }
 

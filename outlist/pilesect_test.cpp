@@ -104,6 +104,32 @@ TEST_F(PileSection, SpringsAtTheirSectionPoints) {
   EXPECT_TRUE(yellow);
 }
 
+// A spring's point lies in the member's frame: the eccentricity at its place
+// is added and the section's turn applied before it is drawn.
+TEST_F(PileSection, SpringsFollowTheMembersEccentricityAndTurn) {
+  BeamMember* m = Get_Abschnitt_By_Index(0)->member;
+  m->eff_start_ecc[1] = 10.0;  // cm
+  m->eff_end_ecc[1] = 30.0;
+  Bond_Point_Group point{};
+  point.position = 0.5;
+  point.y = 12.0;
+  point.z = -20.0;
+  ASSERT_EQ(Add_BeamBond_Punktfeder(m, 1, &point, nullptr), 1);
+  auto red_square = [] {
+    Clear_Px_Calls();
+    Draw_Pile_Section_YZ(10, 20, 600, 400);
+    for (const Px_Call& c : Px_Calls_Named("pxRotRect"))
+      if (c.colour == RED_CI) return c.args;
+    return std::vector<double>{};
+  };
+  // Half way the eccentricity is 20 cm: y = 12 + 20 = 32 cm, 16 pixels above
+  // the base 357.
+  EXPECT_EQ(red_square(), (std::vector<double>{199, 340, 201, 342}));
+  // Turned by a quarter: y' = cos·32 - sin·(-20) = 20 cm, 10 pixels above.
+  m->angle = 1.5707963267948966;
+  EXPECT_EQ(red_square(), (std::vector<double>{199, 346, 201, 348}));
+}
+
 TEST_F(PileSection, HeightsCoverBothSidesOfTheAxis) {
   EXPECT_EQ(Pile_Section_View_Height(), 30 + 38);    // 0.6 m
   EXPECT_EQ(Pile_Section_View_Height_X(), 45 + 38);  // 0.9 m

@@ -91,6 +91,81 @@ void Buttons_Bigdigit(Picture& p) {
   }
 }
 
+// The Greek letters of the factor columns, drawn (code page 850 has no
+// Greek): psi as a stem in a cup, gamma as a V with a looped tail; h is the
+// letter's height around its centre.
+void Buttons_Psi(Picture& p, double cx, double cy, double h, uint32_t colour) {
+  p.Line(cx, cy - h / 2, cx, cy + h / 2, colour, 1.5);
+  const double w = 0.35 * h;
+  p.Line(cx - w, cy - 0.4 * h, cx - 0.8 * w, cy - 0.05 * h, colour, 1.5);
+  p.Line(cx - 0.8 * w, cy - 0.05 * h, cx, cy + 0.15 * h, colour, 1.5);
+  p.Line(cx, cy + 0.15 * h, cx + 0.8 * w, cy - 0.05 * h, colour, 1.5);
+  p.Line(cx + 0.8 * w, cy - 0.05 * h, cx + w, cy - 0.4 * h, colour, 1.5);
+}
+
+void Buttons_Gamma(Picture& p, double cx, double cy, double h, uint32_t colour) {
+  const double w = 0.35 * h;
+  p.Line(cx - w, cy - 0.45 * h, cx, cy + 0.15 * h, colour, 1.5);
+  p.Line(cx + w, cy - 0.45 * h, cx, cy + 0.15 * h, colour, 1.5);
+  p.Line(cx, cy + 0.15 * h, cx, cy + 0.35 * h, colour, 1.5);
+  p.Circle(cx, cy + 0.42 * h, 0.08 * h, colour, 1.5);
+}
+
+// The factor column a mode edits: "F" (the product) and what follows it.
+void Buttons_Factor_Mode(Picture& p, double cy, bool psi) {
+  p.Text(8, cy + 5, "F", 13, kBlack, Anchor::kCentre, true);
+  p.Arrow(14, cy, 25, cy, kBlack, 1.2);
+  if (psi) Buttons_Psi(p, 33, cy, 13, kBlue);
+  else Buttons_Gamma(p, 33, cy, 13, kBlue);
+}
+
+// The column of the collective panel's buttons (the panel's x 557 to 600,
+// y 182 to 430): each cell is the face of the snapped button over it, a
+// pixel inside the button's frame.
+void Buttons_Lkom_Column(Picture& p) {
+  // Next and previous collective.
+  Button_Cell(p, 0, 0, 17, 21, K::kBlank, Cell_Look::kNormal);
+  p.Arrow(8.5, 4, 8.5, 17, kBlue, 2);
+  Button_Cell(p, 17, 0, 18, 21, K::kBlank, Cell_Look::kNormal);
+  p.Arrow(26, 17, 26, 4, kBlue, 2);
+  // Duplicate: a second sheet behind the first.
+  Button_Cell(p, 0, 22, 43, 28, K::kBlank, Cell_Look::kNormal);
+  p.Fill(17, 27, 31, 41, kWhite);
+  p.Frame(17, 27, 31, 41, kBlack);
+  p.Fill(11, 31, 25, 45, kWhite);
+  p.Frame(11, 31, 25, 45, kBlack);
+  for (int y : {35, 38, 41}) p.Line(14, y, 22, y, kBlue);
+  // Overview of all collectives; new table contents.
+  Button_Cell(p, 0, 51, 43, 39, K::kOverview, Cell_Look::kNormal);
+  Button_Cell(p, 0, 93, 35, 29, K::kGenerate, Cell_Look::kNormal);
+  // The table not edited: a table crossed out.
+  Button_Cell(p, 0, 136, 43, 24, K::kBlank, Cell_Look::kNormal);
+  p.Fill(12, 140, 30, 155, kWhite);
+  p.Frame(12, 140, 30, 155, kBlack);
+  for (int y : {145, 150}) p.Line(12, y, 30, y, kShadow);
+  p.Line(21, 140, 21, 155, kShadow);
+  p.Line(10, 157, 32, 138, kRed, 2);
+  // The three editing modes: psi and gamma, the product to psi, to gamma.
+  Button_Cell(p, 0, 161, 43, 24, K::kBlank, Cell_Look::kNormal);
+  Buttons_Psi(p, 14, 173, 14, kBlue);
+  Buttons_Gamma(p, 29, 173, 14, kBlue);
+  Button_Cell(p, 0, 186, 43, 24, K::kBlank, Cell_Look::kNormal);
+  Buttons_Factor_Mode(p, 198, true);
+  Button_Cell(p, 0, 211, 43, 24, K::kBlank, Cell_Look::kNormal);
+  Buttons_Factor_Mode(p, 223, false);
+}
+
+// The two buttons of the generation-rule panel: list the collectives the
+// rule gives (71 wide) and edit the rule (55 wide).
+void Buttons_Rule_Pair(Picture& p) {
+  Button_Cell(p, 0, 0, 71, 41, K::kBlank, Cell_Look::kNormal);
+  Icon(p, K::kCollectives, 35, 14, 0.9);
+  p.Text_Box(3, 27, 67, 38, "auflisten", 10, kBlack);
+  Button_Cell(p, 71, 0, 55, 41, K::kBlank, Cell_Look::kNormal);
+  Icon(p, K::kRule, 98, 12, 1.0);
+  p.Text_Box(73, 27, 123, 38, "bearbeiten", 10, kBlack);
+}
+
 // Entries and profile shapes of the pile section page's picture list:
 // entries of 40 x 40 stacked, active in the left column, inactive right.
 void Buttons_Profile_Types(Picture& p) {
@@ -225,10 +300,8 @@ void internal::Add_Button_Pictures(std::vector<Picture_Entry>* out) {
   // Verifications.
   add("bigdigit.bmp", 432, 48, kWhite, Buttons_Bigdigit);
   add("nchwgene.bmp", 51, 51, kKey, [](Picture& p) { Icon(p, K::kGenerate, 25, 25, 2.0); });
-  add("nchwrule.bmp", 126, 41, kKey, [](Picture& p) {
-    Icon(p, K::kRule, 20, 20, 1.3);
-    p.Text(40, 25, "Vorschrift", 12, kBlack, Anchor::kLeft, true);
-  });
+  add("nchwlkom.bmp", 44, 249, kKey, Buttons_Lkom_Column);
+  add("nchwrule.bmp", 126, 41, kKey, Buttons_Rule_Pair);
   add("dtlnchwb.bmp", 32, 26, kKey, [](Picture& p) { Icon(p, K::kDetail, 16, 13, 1.0); });
   add("NAD\\Nad-EC2-Button.bmp", 32, 26, kKey, [](Picture& p) {
     Icon(p, K::kNad, 16, 10, 0.8);
