@@ -226,7 +226,6 @@ void Knick_Versagen(FILE* file, int kind, const PfhParam* q) {
         double* extra = nullptr;
         int extra_count = 0;
         if (a.matrix && a.matrix(kind, 1, &env, &extra, &extra_count) && extra && extra_count > 0) x = extra[points[0]];
-        Oli_Advance_Lines(file, 0.3);
         Oli_Print_Text(file,
                        "Maximaler Wert der Querschnittsaussnutzung mit ╬bA╬\\sl╬r╬b = %.2f cm²╬r im letzten Rechenschritt:",
                        row.data[84]);

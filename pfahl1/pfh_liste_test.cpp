@@ -728,6 +728,14 @@ TEST_F(PfhListe, BucklingFailureReport) {
     const bool fails = c.unstable || !c.checked;
     EXPECT_EQ(Has(list, failed), fails) << c.name;
     EXPECT_EQ(Has(list, "Extremale Ergebnisse Knicknachweis"), !fails) << c.name;
+    // The smallest stiffness comes 0.3 lines (0.114 cm) below the failure,
+    // the largest utilisation of a negative one right under it.
+    if (c.unstable || c.stiffness_at_head < 0) {
+      const size_t from = list.find("System nicht stabil");
+      const size_t to = list.find(c.stiffness_at_head < 0 ? "Maximaler Wert" : "Minimaler Wert");
+      ASSERT_LT(from, to) << c.name;
+      EXPECT_EQ(Has(list.substr(from, to - from), "#SETYPOS\n1 0.114\n"), c.stiffness_at_head >= 0) << c.name;
+    }
     EXPECT_EQ(Has(list, "Nachweis der Knicksichereit nicht erbracht"), fails) << c.name << ": named in the summary";
     const std::vector<std::string>& named = Pfh_Liste_Fehlermeldungen();
     EXPECT_EQ(std::count(named.begin(), named.end(), "Nachweis der Knicksichereit nicht erbracht"), fails ? 1 : 0)
