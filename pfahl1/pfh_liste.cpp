@@ -574,11 +574,13 @@ int Abbruch(FILE* file, int status) {
       Set_Message_List_Title(list, "Fehler im Bemessungsprozeß");
       for (int i = 0; i < Oli_Message_Count(kProzess); ++i) Collect_Message("%s!", Oli_Get_Message(kProzess, i));
       // The message window in red for this showing; other windows keep
-      // their colour.
+      // their colour, later messages their channel.
       const int colour = Get_Message_Colour();
+      const int channel = Get_Message_Channel();
       Set_Message_Colour(Nearest_RGB_Color(255, 150, 150));
       Show_Message_List_At(list, 4);
       Set_Message_Colour(colour);
+      Set_Message_Channel(channel);
       Close_Message_List(list);
     }
   }

@@ -11,6 +11,7 @@
 
 #include "itools/compfile.h"
 #include "itools/ioliwrt.h"
+#include "itools/message.h"
 #include "itools/olimsg.h"
 #include "itools/olinotat.h"
 #include "itools/ombu.h"
@@ -200,6 +201,7 @@ TEST_F(PfhListe, AbortShowsTheProcessErrorsInARedWindow) {
   Current_Pfahl()->resistance_mode = 1;
   One_Collective({0, 5, 6, 7});
   Pfh_Liste_Neuer_Lauf();
+  const int channel = Get_Message_Channel();
   Start_Script(
       "sheet \"Fehler im Bemessungsprozeß\"\n"
       "expect text \"Keine sinnvolle Widerstands-Setzungs-Linie ermittelbar!\"\n"
@@ -210,6 +212,7 @@ TEST_F(PfhListe, AbortShowsTheProcessErrorsInARedWindow) {
   Finish_Script();
   EXPECT_EQ(Message_Window_Colour(), Nearest_RGB_Color(255, 150, 150));
   EXPECT_LT(Get_Message_Colour(), 0) << "other windows keep their colour";
+  EXPECT_EQ(Get_Message_Channel(), channel) << "later messages keep their channel";
   const std::string list = Read_All(dir.File("Pfahl2_pfh.oli"));
   In_Order o{list};
   EXPECT_TRUE(o.Next("╬bAbbruch der Berechnung nach folgendem Fehler im Bemessungsprozeß:")) << list;
