@@ -30,7 +30,9 @@
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_abschnitt.h"
 #include "pfahl1/pfh_liste.h"
+#include "platform/events.h"
 #include "platform/infotext.h"
+#include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
 #include "tarvextr/superpos/nwcalc.h"
 #include "tarvextr/results/resnode.h"
@@ -473,7 +475,17 @@ TEST(Pfahl2Liste, AStoppedRunCountsItsAxialChecksNotPerformed) {
   Started_Program program;
   ASSERT_TRUE(Load_Example(program));
   Current_Pfahl()->resistance_mode = 2;
+  // The list ends with the abort and shows its design-process error in the
+  // message window, which the user confirms, then the calculation window.
+  Start_Script(
+      "sheet \"Fehler im Bemessungsprozeß\"\n"
+      "expect text \"Keine sinnvolle Widerstands-Setzungs-Linie ermittelbar!\"\n"
+      "click \"bestätigen\"\n"
+      "sheet \"Berechnung\"\nclick #200\n",
+      "abort");
   Run_Calculation();
+  while (Vuk_Queued_Events() > 0) Get_Mouse_Event();  // the click's release
+  Finish_Script();
   const std::string list = Read_All(program.dir.File("Pfahl2_pfh.oli"));
   ASSERT_NE(list.find("Keine sinnvolle Widerstands-Setzungs-Linie ermittelbar"), std::string::npos) << list;
   const std::string summary = testing_files::Written([](FILE* f) { Write_Abschnitt_Zusammenstellung(f); });

@@ -270,28 +270,31 @@ bool Same_Spring(const Bettung_Item& a, const Bettung_Item& b) {
          same(a.end.position, b.end.position) && same(a.end.value, b.end.value);
 }
 
+// Adds the modulus of one item at t (nothing when t is outside it).
+void Add_Modulus(const Bettung_Item& item, double t, int below, double b_x, double b_y, double L, Moduli* sum) {
+  const double a = L * item.start.position;
+  const double e = L * (1.0 - item.end.position);
+  // Every case below wants t within half a millimetre of [a, e]; the
+  // rounded comparisons cost more than this test over hundreds of items.
+  if (t < std::min(a, e) - 0.01 || t > std::max(a, e) + 0.01) return;
+  double k;
+  if ((Round_Value(t - a, 3) == 0.0 && below) || (t == 0.0 && a == 0.0))
+    k = item.start.value;
+  else if (Round_Value(t - a, 3) > 0.0 && Round_Value(e - t, 3) > 0.0)
+    k = e == a ? (item.start.value == item.end.value ? item.start.value : (t < 0.0 ? -1e100 : 1e100))
+               : item.start.value + (item.end.value - item.start.value) * (t - a) / (e - a);
+  else if (Round_Value(t - e, 3) == 0.0 && !below)
+    k = item.end.value;
+  else
+    return;
+  if (item.type == 2 && b_y > 0.0) sum->x += k / b_y;
+  if (item.type == 3 && b_x > 0.0) sum->y += k / b_x;
+}
+
 Moduli Sum_Moduli(double t, int below, double b_x, double b_y, double L) {
-  double sum_x = 0.0, sum_y = 0.0;
-  for (const Bettung_Item& item : g_bedding.copy) {
-    const double a = L * item.start.position;
-    const double e = L * (1.0 - item.end.position);
-    // Every case below wants t within half a millimetre of [a, e]; the
-    // rounded comparisons cost more than this test over hundreds of items.
-    if (t < std::min(a, e) - 0.01 || t > std::max(a, e) + 0.01) continue;
-    double k;
-    if ((Round_Value(t - a, 3) == 0.0 && below) || (t == 0.0 && a == 0.0))
-      k = item.start.value;
-    else if (Round_Value(t - a, 3) > 0.0 && Round_Value(e - t, 3) > 0.0)
-      k = e == a ? (item.start.value == item.end.value ? item.start.value : (t < 0.0 ? -1e100 : 1e100))
-                 : item.start.value + (item.end.value - item.start.value) * (t - a) / (e - a);
-    else if (Round_Value(t - e, 3) == 0.0 && !below)
-      k = item.end.value;
-    else
-      continue;
-    if (item.type == 2 && b_y > 0.0) sum_x += k / b_y;
-    if (item.type == 3 && b_x > 0.0) sum_y += k / b_x;
-  }
-  return {sum_x, sum_y};
+  Moduli sum{0.0, 0.0};
+  for (const Bettung_Item& item : g_bedding.copy) Add_Modulus(item, t, below, b_x, b_y, L, &sum);
+  return sum;
 }
 
 void Replace_Condition(BondCond* target, const BondCond* source) {
@@ -492,6 +495,23 @@ void Get_Bettungsmodul_At(double t, int below, double* ks_x, double* ks_y) {
   }
   if (ks_x) *ks_x = found->second.x;
   if (ks_y) *ks_y = found->second.y;
+}
+
+int Get_Bettungsansatz_Count() { return Get_BeamBond_Bettung_Count(Pile_Member()); }
+
+const Bettung_Item* Get_Bettungsansatz(int i) {
+  const BeamMember* member = Pile_Member();
+  return i >= 0 && i < Get_BeamBond_Bettung_Count(member) ? Get_BeamBond_Bettung(member, i) : nullptr;
+}
+
+void Get_Bettungsansatz_At(double t, int below, double* ks_x, double* ks_y) {
+  const PfahlDaten* pile = Current_Pfahl();
+  const double b_x = Get_Pfahl_Breite(pile, 'x'), b_y = Get_Pfahl_Breite(pile, 'y');
+  const double L = Section_Length();
+  Moduli sum{0.0, 0.0};
+  for (int i = 0; i < Get_Bettungsansatz_Count(); ++i) Add_Modulus(*Get_Bettungsansatz(i), t, below, b_x, b_y, L, &sum);
+  if (ks_x) *ks_x = sum.x;
+  if (ks_y) *ks_y = sum.y;
 }
 
 void Set_Pfh_Detailpunkt_Hooks(const Pfh_Detailpunkt_Hooks* hooks) {

@@ -12,6 +12,7 @@
 //   Update_Pfahl_System
 //   Save_Bettung, Restore_Bettung, Get_Bettung_Kopie_Count, Get_Bettung_Kopie
 //   Get_Bettungsmodul_At
+//   Get_Bettungsansatz_Count, Get_Bettungsansatz, Get_Bettungsansatz_At
 //   Pfh_Detailpunkt_Hooks, Set_Pfh_Detailpunkt_Hooks, Set_Detailpunkt
 #pragma once
 
@@ -67,6 +68,12 @@ Bettung_Item* Get_Bettung_Kopie(int i);
 // Bedding moduli (kN/m³) at position t summed over the working copy; at a
 // boundary `below` takes the item that begins there, else the one that ends.
 void Get_Bettungsmodul_At(double t, int below, double* ks_x, double* ks_y);
+// The section's own bedding items, as the approach built them (the working
+// copy may since have been lowered by the bedding check): count, item i
+// (null outside), and the moduli at t summed over them as above.
+int Get_Bettungsansatz_Count();
+const Bettung_Item* Get_Bettungsansatz(int i);
+void Get_Bettungsansatz_At(double t, int below, double* ks_x, double* ks_y);
 
 // The frame's detail points as the pile sets them; the frame installs them
 // (pfahl1 does not call the frame). Without them nothing is rebuilt.

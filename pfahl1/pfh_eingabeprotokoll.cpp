@@ -135,8 +135,11 @@ void Pfahldaten_Tabelle(FILE* file, const PfahlDaten* p, const PfhParam* q) {
   Tabelle huelse(1);
   Tabelle& h = fuss ? huelse : t;
   if (p->casing) {
-    col(h, "a╬\\Hülse╬r", "m", 7, p->casing_top_z - p->head[2]);
-    col(h, "l╬\\Hülse╬r", "m", 7, p->casing_bottom_z - p->casing_top_z);
+    // Distance and length along the axis, from the sleeve's levels.
+    const double dz = p->foot[2] - p->head[2];
+    const double along = Round_Value(dz, 2) > 0.0 ? Pfahl_Laenge(p) / dz : 1.0;
+    col(h, "a╬\\Hülse╬r", "m", 7, (p->casing_top_z - p->head[2]) * along);
+    col(h, "l╬\\Hülse╬r", "m", 7, (p->casing_bottom_z - p->casing_top_z) * along);
     col(h, "z╬\\o,Hülse╬r", "m", 7, p->casing_top_z);
     col(h, "z╬\\u,Hülse╬r", "m", 7, p->casing_bottom_z);
     Oli_Add_Notation("a╬\\Hülse╬r", "Abstand Hülse/Pfahlkopf");
@@ -208,16 +211,17 @@ Boden_Protokoll_Daten Boden_Daten(const PfahlDaten* p, const PfhParam* q) {
   return d;
 }
 
-// The bedding moduli of the working copy along the pile (MN/m³, X
+// The bedding moduli of the section's springs along the pile (MN/m³, X
 // direction, a shaded direction shown unshaded) beside the text, with the
-// soil's depth scale; false when the pile has no bedding springs.
+// soil's depth scale: the approach, not what a bedding check lowered it to
+// in the run; false when the pile has no bedding springs.
 bool Bettungsdiagramm(FILE* file, const PfahlDaten* p, const PfhParam* q) {
-  const int n = Get_Bettung_Kopie_Count();
+  const int n = Get_Bettungsansatz_Count();
   if (n <= 0) return false;
   const double L = Pfahl_Laenge(p);
   std::vector<double> t = {0.0, L};
   for (int i = 0; i < n; ++i) {
-    const Bettung_Item* item = Get_Bettung_Kopie(i);
+    const Bettung_Item* item = Get_Bettungsansatz(i);
     t.push_back(L * item->start.position);
     t.push_back(L * (1.0 - item->end.position));
   }
@@ -231,8 +235,8 @@ bool Bettungsdiagramm(FILE* file, const PfahlDaten* p, const PfhParam* q) {
   std::vector<Strecke> parts;
   for (size_t i = 0; i + 1 < t.size(); ++i) {
     double top = 0, bottom = 0;
-    Get_Bettungsmodul_At(t[i], 1, &top, nullptr);
-    Get_Bettungsmodul_At(t[i + 1], 0, &bottom, nullptr);
+    Get_Bettungsansatz_At(t[i], 1, &top, nullptr);
+    Get_Bettungsansatz_At(t[i + 1], 0, &bottom, nullptr);
     Strecke& last = parts.empty() ? parts.emplace_back(Strecke{t[i], t[i], top, top}) : parts.back();
     if (last.k0 == last.k1 && last.k1 == top && top == bottom)
       last.t1 = t[i + 1];
@@ -264,10 +268,20 @@ bool Bettungsdiagramm(FILE* file, const PfahlDaten* p, const PfhParam* q) {
   return true;
 }
 
+// Whether the section has bedding springs across the pile in x and in y.
+bool Bettung_Beide_Richtungen() {
+  bool x = false, y = false;
+  for (int i = 0; i < Get_Bettungsansatz_Count(); ++i) {
+    x = x || Get_Bettungsansatz(i)->type == 2;
+    y = y || Get_Bettungsansatz(i)->type == 3;
+  }
+  return x && y;
+}
+
 // Step 10: the bedding approach.
 void Bettungsansatz(FILE* file, const PfahlDaten* p, const PfhParam* q, const BodenProfil* soil) {
-  if (!p->transverse_loading) return;
-  OLI_reserveSpaceCM(file, static_cast<float>(std::clamp(Pfh_Grafikhoehe(), 4.0, 7.5) + 1));
+  if (!p->transverse_loading || !Bettung_Beide_Richtungen()) return;
+  OLI_reserveSpaceCM(file, static_cast<float>(Pfh_Grafikhoehe() + 1));
   Oli_Print_Heading(file, 1, "Bettungsansatz");
   const int slot = Oli_Store_Position(file);
   const double margin0 = Oli_Get_Left_Margin();
@@ -469,9 +483,11 @@ void Pfh_Write_Eingabeprotokoll(FILE* file) {
   }
   Pfahldaten_Tabelle(file, p, q);
   Oli_Set_Left_Margin(file, margin);
+  OLI_setYPositionCM(file, 4, 0.5f);  // below the graphic and the table
   Oli_New_Page(file);
   // 8., 9. Supports and soil.
   Pfh_Eingabeprotokoll_Lager_Tabelle(file, p, q);
+  Oli_New_Page(file);
   const Boden_Protokoll_Daten daten = Boden_Daten(p, q);
   // The layers as entered: a run's copy has its last layer made 1000 m
   // thick, or one appended, for the settlement below the foot.
@@ -482,7 +498,7 @@ void Pfh_Write_Eingabeprotokoll(FILE* file) {
   }
   Print_Boden_Protokoll(file, 1, &entered, &daten);
   // 10. Bedding, 11. loads.
-  Bettungsansatz(file, p, q, soil);
+  Bettungsansatz(file, p, q, &entered);
   Write_Belastung_Protokoll(file, 1);
   if (Round_Value(p->specific_weight, 2) > 0.0) Print_Eigengewicht(file, 2);
 }

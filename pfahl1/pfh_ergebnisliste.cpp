@@ -131,8 +131,8 @@ void Pfh_Write_Mindestbewehrung(FILE* file, const PfahlDaten* pile, bool designe
         Oli_Print_Text(file, "   erf A╬\\sl╬r = %s%.2f %c %.2f cm²", "", g_stand.erf_Asl, c, min_cm2);
         Oli_Print_Text(file, "ê Die Mindestbewehrung ist nicht maßgebend.");
       }
+      Oli_Advance_Lines(file, 1);
     }
-    Oli_Advance_Lines(file, 1);
   }
   // Without a design the base reinforcement is no result: a pile whose
   // section was not designed names no governing reinforcement.

@@ -152,7 +152,9 @@ TEST(PfhMindestbewehrung, OtherModesAndPiles) {
     EXPECT_EQ(Oli_Message_Count(3), 0) << as0;
     EXPECT_EQ(Pfh_Ausnutzung().erf_asl, -1.0) << as0;
   }
-  // A micropile writes the chapter's head but compares nothing.
+  // A micropile writes the chapter's head but compares nothing: the text
+  // ends with the half line below the section (0.5 x 0.38 cm), not the
+  // line that closes a comparison.
   {
     Pile pile;
     pile.p.pile_kind = kMikropfahl;
@@ -162,6 +164,8 @@ TEST(PfhMindestbewehrung, OtherModesAndPiles) {
     const std::string out = Written([&](FILE* f) { Pfh_Write_Mindestbewehrung(f, &pile.p, true); });
     EXPECT_TRUE(Has(out, "Der Nennquerschnitt"));
     EXPECT_FALSE(Has(out, "erf A"));
+    const std::string end = "#SETYPOS\n1 0.19\n";
+    EXPECT_EQ(out.rfind(end), out.size() - end.size()) << out;
   }
   Oli_Clear_References();
 }

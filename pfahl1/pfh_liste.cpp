@@ -26,6 +26,7 @@
 #include "material/stbnamen.h"
 #include "nad/nadactive.h"
 #include "nad/nadoli.h"
+#include "platform/canvas.h"
 #include "platform/olilayout.h"
 #include "platform/vukstate.h"
 #include "pfahl1/pfahl.h"
@@ -48,6 +49,7 @@
 #include "vank/bewiter.h"
 #include "vank/itereinst.h"
 #include "vank/vankbeam.h"
+#include "vuklib/msgwindow.h"
 
 namespace {
 
@@ -224,7 +226,6 @@ void Knick_Versagen(FILE* file, int kind, const PfhParam* q) {
         double* extra = nullptr;
         int extra_count = 0;
         if (a.matrix && a.matrix(kind, 1, &env, &extra, &extra_count) && extra && extra_count > 0) x = extra[points[0]];
-        Oli_Advance_Lines(file, 0.3);
         Oli_Print_Text(file,
                        "Maximaler Wert der Querschnittsaussnutzung mit ╬bA╬\\sl╬r╬b = %.2f cm²╬r im letzten Rechenschritt:",
                        row.data[84]);
@@ -572,7 +573,14 @@ int Abbruch(FILE* file, int status) {
     if (list >= 0) {
       Set_Message_List_Title(list, "Fehler im Bemessungsprozeß");
       for (int i = 0; i < Oli_Message_Count(kProzess); ++i) Collect_Message("%s!", Oli_Get_Message(kProzess, i));
-      Show_Message_List_At(list, 0);
+      // The message window in red for this showing; other windows keep
+      // their colour, later messages their channel.
+      const int colour = Get_Message_Colour();
+      const int channel = Get_Message_Channel();
+      Set_Message_Colour(Nearest_RGB_Color(255, 150, 150));
+      Show_Message_List_At(list, 4);
+      Set_Message_Colour(colour);
+      Set_Message_Channel(channel);
       Close_Message_List(list);
     }
   }

@@ -11,6 +11,7 @@
 
 #include "itools/compfile.h"
 #include "itools/ioliwrt.h"
+#include "itools/message.h"
 #include "itools/olimsg.h"
 #include "itools/olinotat.h"
 #include "itools/ombu.h"
@@ -22,12 +23,17 @@
 #include "pfahl1/pfh_bettung.h"
 #include "pfahl1/pfh_erdwid.h"
 #include "pfahl1/pfh_extrem.h"
+#include "platform/canvas.h"
+#include "platform/canvas_mouse.h"
+#include "platform/events.h"
+#include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
 #include "tarvextr/actions/loadcase.h"
 #include "tarvextr/actions/loadnchw.h"
 #include "tarvextr/actions/nchwdata.h"
 #include "vank/bewiter.h"
+#include "vuklib/msgwindow.h"
 
 namespace pfh_liste_test {
 
@@ -185,6 +191,33 @@ TEST_F(PfhListe, UnwritableFileWritesNothing) {
   EXPECT_EQ(Shown_Message_Boxes().back().lines.at(0), "Fehler beim öffnen des Ergebnisfiles!");
   EXPECT_TRUE(Read_All(dir.File("fehlt/Pfahl2_pfh.oli")).empty());
   EXPECT_TRUE(Pfh_Liste_Fehlgeschlagen()) << "no list reports the pile's checks";
+}
+
+// Resistances given per layer, and none given: no resistance-settlement
+// line, so the list ends after the axial resistance with the abort, and the
+// design-process error is shown in the red message window, each line with
+// "!".
+TEST_F(PfhListe, AbortShowsTheProcessErrorsInARedWindow) {
+  Current_Pfahl()->resistance_mode = 1;
+  One_Collective({0, 5, 6, 7});
+  Pfh_Liste_Neuer_Lauf();
+  const int channel = Get_Message_Channel();
+  Start_Script(
+      "sheet \"Fehler im Bemessungsprozeß\"\n"
+      "expect text \"Keine sinnvolle Widerstands-Setzungs-Linie ermittelbar!\"\n"
+      "click \"bestätigen\"\n",
+      "abort");
+  EXPECT_GT(Pfh_Write_Ergebnisliste(), 0);
+  while (Vuk_Queued_Events() > 0) Get_Mouse_Event();  // the click's release
+  Finish_Script();
+  EXPECT_EQ(Message_Window_Colour(), Nearest_RGB_Color(255, 150, 150));
+  EXPECT_LT(Get_Message_Colour(), 0) << "other windows keep their colour";
+  EXPECT_EQ(Get_Message_Channel(), channel) << "later messages keep their channel";
+  const std::string list = Read_All(dir.File("Pfahl2_pfh.oli"));
+  In_Order o{list};
+  EXPECT_TRUE(o.Next("╬bAbbruch der Berechnung nach folgendem Fehler im Bemessungsprozeß:")) << list;
+  EXPECT_TRUE(o.Next("Keine sinnvolle Widerstands-Setzungs-Linie ermittelbar"));
+  EXPECT_FALSE(Has(list, "Stahlbetonbemessung -")) << "no chapter behind the abort";
 }
 
 TEST_F(PfhListe, ChaptersOfTheSetsInOrder) {
@@ -714,6 +747,14 @@ TEST_F(PfhListe, BucklingFailureReport) {
     const bool fails = c.unstable || !c.checked;
     EXPECT_EQ(Has(list, failed), fails) << c.name;
     EXPECT_EQ(Has(list, "Extremale Ergebnisse Knicknachweis"), !fails) << c.name;
+    // The smallest stiffness comes 0.3 lines (0.114 cm) below the failure,
+    // the largest utilisation of a negative one right under it.
+    if (c.unstable || c.stiffness_at_head < 0) {
+      const size_t from = list.find("System nicht stabil");
+      const size_t to = list.find(c.stiffness_at_head < 0 ? "Maximaler Wert" : "Minimaler Wert");
+      ASSERT_LT(from, to) << c.name;
+      EXPECT_EQ(Has(list.substr(from, to - from), "#SETYPOS\n1 0.114\n"), c.stiffness_at_head >= 0) << c.name;
+    }
     EXPECT_EQ(Has(list, "Nachweis der Knicksichereit nicht erbracht"), fails) << c.name << ": named in the summary";
     const std::vector<std::string>& named = Pfh_Liste_Fehlermeldungen();
     EXPECT_EQ(std::count(named.begin(), named.end(), "Nachweis der Knicksichereit nicht erbracht"), fails ? 1 : 0)

@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "pfahl1/pfh_ausnutzung.h"
+#include "pfahl1/pfh_bettung.h"
 #include "pfahl1/pfh_eingabeprotokoll.h"
 #include "pfahl1/pfh_hinweis.h"
 #include "pfahl1/pfhquer.h"
 #include "pfahl1/testing/pfh_chain_testing.h"
+#include "bexalib/testing/test_chain.h"
 #include "platform/canvas.h"
 #include "platform/canvas_mouse.h"
 #include "platform/events.h"
@@ -72,6 +74,15 @@ void Expect_Hint_Window(const char* title, const char* line, const std::function
   call();
   while (Vuk_Queued_Events() > 0) Get_Mouse_Event();  // the click's release
   Finish_Script();
+}
+
+// The pile's section on a chain of its own with the springs the soil gives
+// it (a run's section data is not built here).
+void Section_With_Springs(test_chain::Chain& chain) {
+  chain.Build({10.0});
+  Set_Pfahl_Abschnitt(First_Abschnitt());
+  Set_Pfahl_Laenge(Current_Pfahl());
+  Build_Pfahl_Bettung(Current_Pfahl(), Current_Pfahl_Boden());
 }
 
 TEST(PileCheck, RockWithoutEmpiricalValuesRefuses) {
@@ -236,6 +247,8 @@ TEST(PileCheck, SquarePilePrintsTheBeddingModulusItsSpringsTake) {
   p.resistance_options[1] = 2;
   for (int i = 0; i < kPfhHinweise; ++i) Pfh_Hinweis_Flags()[i] = 0;
   ASSERT_EQ(Prepare_Pile_Calculation(), 1);
+  test_chain::Chain chain;
+  Section_With_Springs(chain);
   const std::string list = testing_files::Written([](FILE* f) { Pfh_Write_Eingabeprotokoll(f); });
   Offer_Detail_Point();
   const size_t at = list.find("Steifemodul und Pfahldurchmesser ermittelt:");
@@ -243,6 +256,125 @@ TEST(PileCheck, SquarePilePrintsTheBeddingModulusItsSpringsTake) {
   const std::string table = list.substr(at, 1200);
   EXPECT_NE(table.find(" 50.00"), std::string::npos) << table;
   EXPECT_EQ(table.find("44.25"), std::string::npos) << table;
+}
+
+// The bedding approach is input: a run extends the soil below the foot, but
+// the protocol's table has the layers as entered. A 0.5 m pile to 10 m in
+// one layer of 13 m, E_s = 10 to 20 MN/m²: the run appends a layer (the
+// layer's foot is only 3 m below the pile's); the table keeps one row,
+// k_s = E_s/D = 20 and 40 MN/m³.
+TEST(PileCheck, BeddingApproachHasTheLayersAsEntered) {
+  Program program;
+  PfahlDaten& p = *Current_Pfahl();
+  p.transverse_loading = 1;
+  p.bedding_from_soil = 1;
+  Current_PfhParam()->layer_constant = 0;
+  BodenSchicht& layer = Current_Pfahl_Boden()->Schichten[0];
+  layer.Es_Oben = layer.Em_Oben = 10000.0;
+  layer.Es_Unten = layer.Em_Unten = 20000.0;
+  layer.Schichtdicke = 13.0;
+  ASSERT_EQ(Prepare_Pile_Calculation(), 1);
+  ASSERT_EQ(Current_Pfahl_Boden()->Anzahl, 2) << "the run's copy";
+  test_chain::Chain chain;
+  Section_With_Springs(chain);
+  const std::string list = testing_files::Written([](FILE* f) { Pfh_Write_Eingabeprotokoll(f); });
+  Offer_Detail_Point();
+  const size_t table = list.find("Steifemodul und Pfahldurchmesser ermittelt:");
+  ASSERT_NE(table, std::string::npos) << list;
+  const std::string rows = list.substr(table, list.find("Belastung", table) - table);
+  const size_t row = rows.find("\n  Sand-Tongemisch  20.00  40.00\n");
+  ASSERT_NE(row, std::string::npos) << rows;
+  EXPECT_EQ(rows.find("Sand-Tongemisch", row + 20), std::string::npos) << "one row: " << rows;
+}
+
+// The diagram of the bedding approach shows the springs the soil gives the
+// section, not the working copy a run's bedding check lowers: the same
+// pile, E_s = 10 MN/m² constant, k_s = 20 MN/m³, the copy lowered to half.
+TEST(PileCheck, BeddingDiagramShowsTheSectionsSprings) {
+  Program program;
+  PfahlDaten& p = *Current_Pfahl();
+  p.transverse_loading = 1;
+  p.bedding_from_soil = 1;
+  BodenSchicht& layer = Current_Pfahl_Boden()->Schichten[0];
+  layer.Es_Oben = layer.Es_Unten = 10000.0;
+  test_chain::Chain chain;
+  Section_With_Springs(chain);
+  Save_Bettung();
+  ASSERT_GT(Get_Bettung_Kopie_Count(), 0);
+  for (int i = 0; i < Get_Bettung_Kopie_Count(); ++i) {
+    Get_Bettung_Kopie(i)->start.value *= 0.5;
+    Get_Bettung_Kopie(i)->end.value *= 0.5;
+  }
+  const std::string list = testing_files::Written([](FILE* f) { Pfh_Write_Eingabeprotokoll(f); });
+  const size_t chapter = list.find("Bettungsansatz");
+  ASSERT_NE(chapter, std::string::npos) << list;
+  const std::string approach = list.substr(chapter, list.find("Der Bettungsmodul", chapter) - chapter);
+  EXPECT_NE(approach.find("«20.0»"), std::string::npos) << approach;
+  EXPECT_EQ(approach.find("«10.0»"), std::string::npos) << "the lowered springs";
+}
+
+// The protocol's page moves: below the system graphic and the pile data
+// (0.5 cm below the lower of the two), then a new page; after the support
+// table a new page for the soil.
+TEST(PileCheck, ProtocolPagesAfterThePileDataAndTheSupports) {
+  Program program;
+  Current_Pfahl()->head_support[0] = -1;
+  const std::string list = testing_files::Written([](FILE* f) { Pfh_Write_Eingabeprotokoll(f); });
+  testing_files::In_Order o{list};
+  EXPECT_TRUE(o.Next("z╬\\Fuß╬r"));
+  EXPECT_TRUE(o.Next("#SETYPOS\n4 0.5\n#SETYPOS\n4 0\n")) << list;
+  EXPECT_TRUE(o.Next("╬bLagersituation an Kopf- und Fußende des Pfahls"));
+  EXPECT_TRUE(o.Next("#END_OF_TEXT\n"));
+  EXPECT_TRUE(o.Next("#SETYPOS\n4 0\n"));
+  EXPECT_TRUE(o.Next("Bezeichnung und Kennwerte der Bodenschichten"));
+}
+
+// An inclined bored pile with a sleeve: head at 0, foot 6 m aside at z = 8
+// (10 m along the axis), sleeve from z = 1 to 3. Its distance from the head
+// and its length are along the axis, 1 x 10/8 = 1.25 and 2 x 10/8 = 2.50 m;
+// its levels 1.00 and 3.00.
+TEST(PileCheck, InclinedPileGivesItsSleeveAlongTheAxis) {
+  Program program;
+  PfahlDaten& p = *Current_Pfahl();
+  p.pile_kind = kBohrpfahl;
+  p.inclined = 1;
+  p.foot[0] = 6.0;
+  p.foot[2] = 8.0;
+  p.casing = 1;
+  p.casing_top_z = 1.0;
+  p.casing_bottom_z = 3.0;
+  const std::string list = testing_files::Written([](FILE* f) { Pfh_Write_Eingabeprotokoll(f); });
+  testing_files::In_Order o{list};
+  EXPECT_TRUE(o.Next("a╬\\Hülse╬r"));
+  EXPECT_TRUE(o.Next("    1.25    2.50     1.00     3.00\n")) << list;
+}
+
+// The bedding approach needs springs across the pile in both directions on
+// the section: none, or only those in x, give no chapter. With both, a given
+// graphics height of 12 cm reserves 13 cm before the heading.
+TEST(PileCheck, BeddingApproachOnlyWithSpringsInBothDirections) {
+  for (const std::vector<int>& directions : {std::vector<int>{}, {2}, {2, 3}}) {
+    Program program;
+    test_chain::Chain chain;
+    chain.Build({10.0});
+    Set_Pfahl_Abschnitt(First_Abschnitt());
+    PfahlDaten& p = *Current_Pfahl();
+    p.transverse_loading = 1;
+    Set_Pfahl_Laenge(&p);
+    for (int d : directions) Define_Bettung_Intervall(d, 0.0, 10.0, 20000.0, 20000.0, 10.0);
+    Current_PfhParam()->graphics_height_auto = 0;
+    Current_PfhParam()->graphics_height = 12.0;
+    const std::string list = testing_files::Written([](FILE* f) { Pfh_Write_Eingabeprotokoll(f); });
+    if (directions.size() < 2) {
+      EXPECT_EQ(list.find("Bettungsansatz"), std::string::npos) << directions.size() << " direction(s)";
+      continue;
+    }
+    // The reserve right before the heading (the system graphic has one of
+    // its own of the same height).
+    testing_files::In_Order o{list};
+    EXPECT_TRUE(o.Next("#RESERVESPACE\n13\n#SETBOOKMARK")) << list;
+    EXPECT_TRUE(o.Next("Bettungsansatz"));
+  }
 }
 
 TEST(PileCheck, ImperfectionAndIteration) {
