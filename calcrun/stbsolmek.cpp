@@ -324,6 +324,10 @@ Querschnitt* Z2_Build(const void* type_data, const VerificationOutline* outline,
 
 int Z2_Strain(Querschnitt* q, const double* forces, double* strain) {
   const Schnittgroessen F{forces[0], forces[1], forces[2], 0.0};
+  // A section that gives compression only (cracked concrete without
+  // reinforcement) balances no pull: the search could only fail, slowly, at
+  // every point of every member the engine asks.
+  if (Gleichgewicht_Unerreichbar(q, F, 1.0, kZ2Solver)) return 0;
   Gleichgewichtsergebnis r{};
   if (!Calc_Dehnungszustand_Iterativ(q, &F, 1.0, &kZ2Solver, &r, 0)) return 0;
   strain[0] = r.ebene.theta, strain[1] = r.ebene.eps, strain[2] = r.ebene.kappa;

@@ -12,6 +12,7 @@
 #include "stbem/stbfr_15.h"
 #include "stbnch/stblinien.h"
 #include "tarvextr/section/xsolmek.h"
+#include "tarvextr/section/xsolmek_iter.h"
 #include "vank/Stbnw/stbnw2a.h"
 #include "vank/vankbeam.h"
 #include "vank/testing/state2_point.h"
@@ -260,6 +261,43 @@ TEST(Zustand2Steifigkeit, RectangleByTheRealIntegration) {
   Delete_Querschnitt(q);
   Release_AbschnittData(&data);
   Reset_All_State();
+}
+
+// The strain state the state II stiffness seeks, as the full search finds
+// it: the pile circle's 8 Ø16 = 16.08 cm² of B500 hold at least
+// 16.08 cm² x 43.5 kN/cm² = 700 kN of pull, so 300 kN; without its bars
+// the cracked concrete holds no pull, with or without a moment (which the
+// search sees before it solves), and still takes compression.
+TEST(Zustand2Steifigkeit, AStrainStateOnlyWhereTheSectionCanBalanceTheForces) {
+  struct Case {
+    const char* name;
+    double bars, n, my;
+    int found;
+  } cases[] = {
+      {"pull on the bars", 16.08e-4, 300.0, 0.0, 1},
+      {"pull without bars", 0.0, 300.0, 0.0, 0},
+      {"pull and moment without bars", 0.0, 300.0, 100.0, 0},
+      {"compression without bars", 0.0, -800.0, 50.0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    vank_testing::State2_Point p;
+    Bewehrungsgruppe& g = p.data.querschnitt.groups[0];
+    g.selected_area = g.area = c.bars;
+    Install_Zustand2_Dienste();
+    Zustand2_Kollektiv lk{0, 0, p.nw.number, p.nw.code, &p.nw, 1.0, 1.0};
+    Querschnitt* q = Build_Querschnitt_Z2(&p.member, 0.5, nullptr, &lk, -1, 1);
+    ASSERT_NE(q, nullptr);
+    const double forces[3] = {c.n, c.my, 0.0};
+    double strain[3] = {};
+    EXPECT_EQ(Zustand2_Dienste_State().strain(q, forces, strain), c.found);
+    const Schnittgroessen F{c.n, c.my, 0.0, 0.0};
+    const Iterationsparameter par{1e-5, 200};
+    Gleichgewichtsergebnis r{};
+    EXPECT_EQ(Calc_Dehnungszustand_Iterativ(q, &F, 1.0, &par, &r, 0), c.found) << "the full search";
+    EXPECT_EQ(Gleichgewicht_Unerreichbar(q, F, 1.0, par), c.bars == 0.0 && c.n > 0.0);
+    Delete_Querschnitt(q);
+  }
 }
 
 // The pile's circle through the real section analysis: under pure

@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "btnfelka2/stbemop.h"
 #include "calcrun/clcrun.h"
 #include "frame/inpdoc.h"
 #include "frame/testing/frame_testing.h"
 #include "pfahl1/pfahl.h"
+#include "pfahl1/pfh_abschnitt.h"
 #include "pfahl1/pfh_ausnutzung.h"
 #include "pfahl1/pfh_lfstr.h"
 #include "platform/testing/test_files.h"
@@ -130,6 +132,10 @@ TEST(PfahlAxial, SectionDesignedAlongItsAxis) {
          p.transverse_loading = 0;
          p.shaft_diameter = 0.3;
          Head_Loads(-300.0, 0.0);
+         // The example's member also asks for the crack check, whose
+         // reinforcement would govern; this case is about the design.
+         Stbemop* o = Get_Pfahl_Bemop();
+         if (o) o->din_rissnachweis = o->din_spannungsnachweis = 0;
        },
        8.87, -1.0,
        {" Einzelpfahl, Typ: Mikropfahl, Ausgeführt in Stahlbeton\n", " Stahlbetonbemessung nach DIN 1045-1",

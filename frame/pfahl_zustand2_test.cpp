@@ -198,9 +198,19 @@ int Keep_Shown_Warnings() {
   return End_Calc_Window_Flags();
 }
 
-// 600 kN across the pile's head in load case 2: the strain state of the
-// state II collective cannot be found at many points. Calculated a second
-// time in the same program run, the window lists the same warnings again.
+// The pile's chosen reinforcement (none) kept: its group constant, so no
+// pass raises it. (With the group variable the iteration starts the pile,
+// whose system came out displaceable, from its first-order requirement,
+// and the pile under 600 kN across is designed.)
+void Keep_The_Chosen_Reinforcement() {
+  if (AbschnittData* d = Get_Abschnitt_Data(First_Abschnitt()))
+    for (int i = 0; i < d->querschnitt.group_count; ++i) d->querschnitt.groups[i].variable = 0;
+}
+
+// 600 kN across the pile's head in load case 2, its reinforcement kept: the
+// strain state of the state II collective cannot be found at many points.
+// Calculated a second time in the same program run, the window lists the
+// same warnings again.
 TEST(PfahlZustand2, ASecondCalculationListsTheWarningsOfTheFirstAgain) {
   const std::string doc = State2_Pile_Document(600.0);
   ASSERT_FALSE(doc.empty());
@@ -216,6 +226,7 @@ TEST(PfahlZustand2, ASecondCalculationListsTheWarningsOfTheFirstAgain) {
       hooks.result_windows = &Init_Result_Windows;
       hooks.end_flags = &Keep_Shown_Warnings;
       Set_Calc_Frame_Hooks(hooks);
+      Keep_The_Chosen_Reinforcement();
     });
     first = g_shown_warnings;
     Run_Calculation();
@@ -238,13 +249,13 @@ struct Point_Requirements {
   std::vector<std::string> messages;
 };
 
-Point_Requirements Calculate_Points(const std::string& doc) {
+Point_Requirements Calculate_Points(const std::string& doc, const std::function<void()>& set_up = {}) {
   Reset_All_State();
   Point_Requirements r;
   {
     Started_Program program;
     // A collective that fails its strain state fails the run's verdict, not the run.
-    EXPECT_NE(Calculate_Pile_Document(program, doc, 3), -1);
+    EXPECT_NE(Calculate_Pile_Document(program, doc, 3, set_up), -1);
     for (int k = 0; k < Count_Result_Points(); ++k) r.points.push_back(*Get_Result_Point(k));
     r.entries = Bewiter_State().entries;
     for (const auto& m : Calc_Messages()) r.messages.push_back(m.text);
@@ -271,10 +282,11 @@ TEST(PfahlZustand2, TheNonlinearVerificationBooksThePointsRequirements) {
   EXPECT_GT(booked, 0);
 }
 
-// 600 kN across the head: the strain state is not found under the state II
-// collective, and the points say that the system did not hold.
+// 600 kN across the head, the reinforcement kept: the strain state is not
+// found under the state II collective, and the points say that the system
+// did not hold.
 TEST(PfahlZustand2, ACollectiveWhoseStrainStateFailsMarksTheSystemUnstable) {
-  const Point_Requirements r = Calculate_Points(State2_Pile_Document(600.0));
+  const Point_Requirements r = Calculate_Points(State2_Pile_Document(600.0), &Keep_The_Chosen_Reinforcement);
   bool failed = false;
   for (const LK2INFO& e : r.entries) failed = failed || ((e.unstable || e.error) && e.kind == 37);
   ASSERT_TRUE(failed);

@@ -713,8 +713,9 @@ std::string First_Difference(const std::string& a, const std::string& b) {
 // Every dialog of the pile's input bar confirmed without a change leaves
 // the document as saved without it: what a dialog derives (the beam's
 // bedding and section, the E-modulus, the design options) follows its
-// sources, not each confirm. On both examples and on a new pile from the
-// template, whose input bar offers the load dialogs only with load cases;
+// sources, not each confirm. On both examples, on a new pile from the
+// template, whose input bar offers the load dialogs only with load cases,
+// on a document edited by hand and on one the program saved after edits;
 // looking at a page is no change either. A change still reaches the
 // document with what is derived from it.
 // Confirming the hint that the head displacement allowed exceeds what the
@@ -743,6 +744,11 @@ TEST(EndTest, AnInputDialogChangesTheDocumentOnlyWithTheInput) {
   // A fill of no height and a fluctuating level without range, as a
   // document of a program that kept them may hold.
   constexpr const char* kNoHeights = "no heights";
+  // The example with its numbers written by hand, short and without
+  // exponents; the example as the program saved it after a sleeve was
+  // chosen and the summary switched off.
+  constexpr const char* kByHand = "edited by hand";
+  constexpr const char* kSavedAfterEdits = "saved after edits";
   // The factor dialog of "Bemessung" (of the pile's edition), confirmed
   // after both of its pages.
   constexpr const char* kFactors =
@@ -773,6 +779,28 @@ TEST(EndTest, AnInputDialogChangesTheDocumentOnlyWithTheInput) {
   texts[kPlaneTorsion] = derived({{bored, " 2.100000e+001  0  0  2  0 \n 1  1 \n"},
                                   {" 0  1.000000e+002  1.000000e+002  1 \n", " 0  1.000000e+002  1.050000e+002  1 \n"}});
   texts[kAxialSpatial] = derived({{plane, spatial}, {bored, " 2.100000e+001  0  0  2  0 \n 0  1 \n"}});
+  texts[kByHand] = texts[kExample];
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{" 8.800000e-001 ", " 0.88 "},
+                                 {" 2.000000e+001 ", " 20 "},
+                                 {" 7.850000e+001 ", " 78.5 "},
+                                 {" 3.000000e+007 ", " 30000000 "}}) {
+    for (size_t at = texts[kByHand].find(from); at != std::string::npos; at = texts[kByHand].find(from, at + 1))
+      texts[kByHand].replace(at, from.size(), to);
+  }
+  ASSERT_NE(texts[kByHand], texts[kExample]);
+  {
+    Started_Program program;
+    ASSERT_TRUE(Write_All(program.File("-.INP"), texts[kExample]));
+    ASSERT_EQ(frame_testing::Run_Program(
+                  program, Bar_Button(94) + "sheet \"Pfahlgeometrie\"\nclick \"mit Schutzhülse\"\nclick \"bestätigen\"\n" +
+                               Bar_Button(22) +
+                               "sheet \"Allgemeine Einstellungen\"\ntab \"Druckliste\"\n"
+                               "check \"Zusammenfassung\" off\nclick \"bestätigen\"\n" +
+                               at_end),
+              0);
+    texts[kSavedAfterEdits] = Read_All(program.File("-.INP"));
+    ASSERT_NE(texts[kSavedAfterEdits], texts[kExample]);
+  }
   texts[kNoHeights] = derived({{"\n 0  0.000000e+000  1.900000e+001  0  1.000000e+002  1.000000e+002  1 \n",
                                 "\n 1  0.000000e+000  1.900000e+001  1  1.000000e+002  1.000000e+002  1 \n"}});
   const std::string shaft = " 0  8.800000e-001  0  0  1.000000e+000  1.400000e+000  0  1.000000e+000  2.000000e+000  "
@@ -835,6 +863,19 @@ TEST(EndTest, AnInputDialogChangesTheDocumentOnlyWithTheInput) {
       {"Pfahlgeometrie of a bored pile with a sleeve", kSleeve, 94, "Pfahlgeometrie", "", "bestätigen", nullptr},
       {"Pfahlgeometrie of a micropile with a widened foot", kMicropile, 94, "Pfahlgeometrie", "", "bestätigen",
        nullptr},
+      {"allgemeine Einstellungen of a document edited by hand", kByHand, 22, "Allgemeine Einstellungen", "",
+       "bestätigen", nullptr},
+      {"Pfahlgeometrie of a document edited by hand", kByHand, 94, "Pfahlgeometrie", "", "bestätigen", nullptr},
+      {"Belastung of a document edited by hand", kByHand, 166, "Belastung", "", "bestätigen", nullptr},
+      {"Nachweiseparameter of a document edited by hand", kByHand, 202, "Nachweisoptionen", "", "bestätigen",
+       nullptr},
+      {"allgemeine Einstellungen of a document saved after edits", kSavedAfterEdits, 22,
+       "Allgemeine Einstellungen", "", "bestätigen", nullptr},
+      {"Pfahlgeometrie of a document saved after edits", kSavedAfterEdits, 94, "Pfahlgeometrie", "", "bestätigen",
+       nullptr},
+      {"Belastung of a document saved after edits", kSavedAfterEdits, 166, "Belastung", "", "bestätigen", nullptr},
+      {"Nachweiseparameter of a document saved after edits", kSavedAfterEdits, 202, "Nachweisoptionen", "",
+       "bestätigen", nullptr},
       // 12 m bedded in pieces of min(0.1 L, 0.2 m) = 0.2 m against x and y:
       // 2 x 60 items.
       {"Pfahlgeometrie, 12 m long", kExample, 94, "Pfahlgeometrie", "set \"l\" 12\n", "bestätigen", "1 0 120"},
@@ -849,7 +890,7 @@ TEST(EndTest, AnInputDialogChangesTheDocumentOnlyWithTheInput) {
   // The documents as saved without a dialog.
   std::map<std::string, std::string> saved;
   for (const char* document : {kExample, kSteel, kNewPile, kInclined, kOffOrigin, kPlaneTorsion, kAxialSpatial,
-                               kSleeve, kMicropile, kNoHeights}) {
+                               kSleeve, kMicropile, kNoHeights, kByHand, kSavedAfterEdits}) {
     const std::string& text = texts[document];
     Started_Program program;
     if (!text.empty()) ASSERT_TRUE(Write_All(program.File("-.INP"), text));
@@ -953,6 +994,56 @@ TEST(EndTest, OneDesignOptionChangedChangesOnlyItInTheDocument) {
   }
 }
 
+// One option changed in a dialog of the input bar changes that option in
+// the document and nothing else: the summary of the list, the pile's unit
+// weight, a head load, the head settlement allowed. On the example as the
+// program saved it after a change of its geometry, so that it holds the
+// pile's bedding, which a confirmed change derives anew (the example as
+// bundled holds none: there the first change adds it).
+TEST(EndTest, AnOptionChangedInADialogChangesOnlyItInTheDocument) {
+  const std::string at_end = Bar_Button(625) + "sheet \"BEARBEITUNG BEENDEN\"\nclick OK\n";
+  const std::string example = testing_files::Source_File("examples/Pfahl2-.INP");
+  std::string saved;
+  {
+    Started_Program program;
+    ASSERT_TRUE(Write_All(program.File("-.INP"), example));
+    ASSERT_EQ(frame_testing::Run_Program(program, Bar_Button(94) + "sheet \"Pfahlgeometrie\"\n"
+                                                  "click \"mit Schutzhülse\"\nclick \"bestätigen\"\n" + at_end),
+              0);
+    saved = Read_All(program.File("-.INP"));
+  }
+  const struct {
+    const char* name;
+    std::string script;
+    const char* change;  // the one word changed, as Changed_Words gives it
+  } cases[] = {
+      {"allgemeine Einstellungen, no summary",
+       Bar_Button(22) + "sheet \"Allgemeine Einstellungen\"\ntab \"Druckliste\"\ncheck \"Zusammenfassung\" off\n"
+                        "click \"bestätigen\"\n",
+       ": 1 -> 0"},
+      {"Pfahlgeometrie, 24 kN/m³",
+       Bar_Button(94) + "sheet \"Pfahlgeometrie\"\nset \"└\" 24\nclick \"bestätigen\"\n",
+       ": 2.500000e+001 -> 2.400000e+001"},
+      {"Belastung, 900 kN in LF 1",
+       Bar_Button(166) + "sheet \"Belastung\"\nset \"Normalkraft 1\" 900\nclick \"bestätigen\"\n",
+       ": 1.000000e+003 -> 9.000000e+002"},
+      {"Nachweiseparameter, a settlement of 2 cm",
+       Bar_Button(202) + "sheet \"Nachweisoptionen\"\ntab \"Nachweis\"\nset \"SLS, Druck\" 2\n"
+                         "click \"bestätigen\"\nsheet \"Mindestbewehrung gegen Erstrissbildung\"\n"
+                         "click \"bestätigen\"\n",
+       ": 1.500000e-002 -> 2.000000e-002"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Started_Program program;
+    ASSERT_TRUE(Write_All(program.File("-.INP"), saved));
+    ASSERT_EQ(frame_testing::Run_Program(program, c.script + at_end), 0);
+    const std::vector<std::string> changed = Changed_Words(saved, Read_All(program.File("-.INP")));
+    ASSERT_EQ(changed.size(), 1u) << ::testing::PrintToString(changed);
+    EXPECT_NE(changed[0].find(c.change), std::string::npos) << changed[0];
+  }
+}
+
 // A layer colour typed on "Systemdarst." is the colour read back by the
 // next run of the program, whose screen palette is another.
 TEST(EndTest, ATypedLayerColourComesBackInTheNextRun) {
@@ -989,7 +1080,7 @@ TEST(EndTest, ATypedLayerColourComesBackInTheNextRun) {
 // (28627686 = 1 << 24 | 230 | 210 << 8 | 180 << 16, and so on), not the
 // colours this run's screen keeps at those indices (a dark red first).
 TEST(EndTest, AnOlderDocumentsLayerColoursComeBackAsItShowedThem) {
-  const std::string at_end = Input_Bar(625) + "sheet \"BEARBEITUNG BEENDEN\"\nclick OK\n";
+  const std::string at_end = Bar_Button(625) + "sheet \"BEARBEITUNG BEENDEN\"\nclick OK\n";
   const std::string now = " 1  5  28627686  1  28561616  2  29478115  3  27314431  4  27248364  5 \n";
   const std::string before = " 1  5  16  1  17  2  18  3  19  4  20  5 \n";
   for (const char* example : {"examples/Pfahl2-.INP", "examples/Stahl1-.INP"}) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bexacalc/clcbexa.h"
+#include "bexalib/load.h"
 #include "btnfelka2/bemopseiten.h"
 #include "calcrun/resgraph.h"
 #include "einwedit/einwset.h"
@@ -35,6 +36,7 @@
 #include "platform/vukmsg.h"
 #include "platform/vukstate.h"
 #include "tarvextr/thinwall/dwqb.h"
+#include "tarvextr/actions/lfbeiw.h"
 #include "tarvextr/actions/nwwalk.h"
 
 namespace start_test {
@@ -289,6 +291,16 @@ TEST(SetupProgramTest, StartValuesAndLibrarySettings) {
   while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
   Finish_Script();
   EXPECT_EQ(PS_Sheet_Count(), 0);
+}
+
+// The set-up gives every load case the pile's extension record and lets the
+// pile answer the factor lookups first.
+TEST(SetupProgramTest, LoadCasesCarryThePilesRecordAndThePileAnswersFactors) {
+  Set_Lastfall_Ext_Ops(nullptr);
+  Set_Lastfall_Beiwerte_Hook(nullptr);
+  Started_Program program;
+  EXPECT_EQ(Get_Lastfall_Ext_Ops(), &PfhLastfall_Ops);
+  EXPECT_EQ(Get_Lastfall_Beiwerte_Hook(), &Pfh_Lastfall_Beiwerte_Hook);
 }
 
 TEST(StartProgramTest, MenuColoursFromTheEnvironment) {

@@ -685,9 +685,9 @@ void Paint_Druckliste(int area, int) {
   Form_Choice(20, y, "Pfahlfuß", &s.foot_reactions, nullptr);
   if (s.foot_reactions) {
     y += 20;
-    Form_Choice(40, y, "charakteristische Werte der Lastfälle ", &q.print_support_reactions[2], nullptr);
+    Form_Choice(40, y, "charakteristische Werte der Lastfälle", &q.print_support_reactions[2], nullptr);
     y += 20;
-    Form_Choice(40, y, "Bemessungswerte der Tragfähigkeit ", &q.print_support_reactions[3], nullptr);
+    Form_Choice(40, y, "Bemessungswerte der Tragfähigkeit", &q.print_support_reactions[3], nullptr);
   }
   y += 12;
   View_Area_Add_Line(area, 10, y, 440, y, grey);

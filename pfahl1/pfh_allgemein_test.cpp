@@ -293,6 +293,26 @@ TEST_F(AllgemeinTest, DetailPointAndSupportReactionSwitches) {
   EXPECT_EQ(Param().detail_count, 0);
 }
 
+// Head and foot offer the same two support reactions in the same words;
+// switching the foot off clears both of its own.
+TEST_F(AllgemeinTest, HeadAndFootOfferTheSameSupportReactions) {
+  for (int i = 0; i < 4; ++i) Param().print_support_reactions[i] = 1;
+  Clear_Px_Calls();
+  EXPECT_EQ(Run("tab \"Druckliste\"\ncheck \"Pfahlfuß\" off\nclick \"bestätigen\"\n"), 1);
+  for (const std::string text : {"charakteristische Werte der Lastfälle", "Bemessungswerte der Tragfähigkeit"}) {
+    SCOPED_TRACE(text);
+    int as_read = 0, other = 0;
+    for (const Px_Call& call : Px_Calls_Named("pxText")) {
+      as_read += call.text == text;
+      other += call.text == text + " ";  // the words as written, nothing behind them
+    }
+    EXPECT_GE(as_read, 2) << "head and foot";
+    EXPECT_EQ(other, 0);
+  }
+  EXPECT_EQ(Param().print_support_reactions[0] + Param().print_support_reactions[1], 2);
+  EXPECT_EQ(Param().print_support_reactions[2] + Param().print_support_reactions[3], 0);
+}
+
 // A detail point off the pile gave no detail results without a word, one
 // at 1e200 no finite position (the save then refused "inf"): the field keeps
 // the point between head (z 0) and foot (z 20) and says so.

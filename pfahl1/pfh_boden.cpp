@@ -73,6 +73,7 @@ struct Boden_State {
   bool course_ready = false;
   Wizard_Descriptor course_descriptor;
   Wizard_Page course_page;
+  int course_ks_x = 125;  // the modulus field's offset in a row
   // Activities the view-area items point to while a page is shown.
   int fill_active = 1, interpolation_active = 1, table_active = 1, eta_active = 1;
   int earth_active = 1, curved_active = 1, wall_active = 1, locked = -1;
@@ -393,13 +394,20 @@ int Check_Axial(int) { return Wizard_Get_Page_State(2) == -2 ? 0 : Leave_Axial()
 
 // --- Bedding-course sub-dialog -------------------------------------------------------
 
+// The free course's columns: their titles, and where the fields stand in
+// a row (the modulus under its title, right of the depth's, set when the
+// page draws).
+constexpr const char* kBettungTiefe = "Tiefe ab OK gewachsener Boden";
+constexpr const char* kBettungModul = "Bettungsmodul von t";
+constexpr int kBettungTiefeX = 45;
+
 int Row_Bettung(int mode, int, int x, int y, void* record) {
   if (mode != kTableRowDraw) return 0;
   auto* r = static_cast<Boden_Bettung_Row*>(record);
   static int editable = 1;
-  Form_Number_Field_Limited(x + 45, y + 10, &r->depth, 1.0, 5, 2, 0.0, 99.99, "Tiefe ab OK gewachsener Boden",
-                            &editable);
-  Form_Number_Field_Limited(x + 125, y + 10, &r->ks, 1.0, 6, 2, 0.0, kPfhMaxBettung, "Der Bettungsmodul", &editable);
+  Form_Number_Field_Limited(x + kBettungTiefeX, y + 10, &r->depth, 1.0, 5, 2, 0.0, 99.99, kBettungTiefe, &editable);
+  Form_Number_Field_Limited(x + g_boden.course_ks_x, y + 10, &r->ks, 1.0, 6, 2, 0.0, kPfhMaxBettung,
+                            "Der Bettungsmodul", &editable);
   return 1;
 }
 
@@ -423,19 +431,27 @@ void Paint_Bettung(int area, int) {
   Form_Radio_Button(150, 40, "frei", 1, &p.bedding_table, nullptr);
   Wizard_Set_Page_Table_Shown(0, p.bedding_table == 1);
   if (p.bedding_table == 1) {
-    Form_Symbol_Index(75, 85, "t", "", nullptr);
-    Form_Symbol_Index(160, 85, "k", "s", nullptr);
-    Form_Label(75, 100, "[m]", nullptr);
-    Form_Label(160, 100, "[MN/m³]", nullptr);
+    // Each column under its title, symbol and unit; the modulus starts
+    // right of the depth's title.
+    const int x0 = g_boden.course_page.table_x;
+    g_boden.course_ks_x = Form_Text_Width(kBettungTiefe, Form_Get_Font()) + 10;
+    const int ks = x0 + g_boden.course_ks_x;
+    Form_Label(x0, 66, kBettungTiefe, nullptr);
+    Form_Label(ks, 66, kBettungModul, nullptr);
+    Form_Symbol_Index(x0 + kBettungTiefeX + 5, 84, "t", "", nullptr);
+    Form_Symbol_Index(ks + 5, 84, "k", "s", nullptr);
+    Form_Label(x0 + kBettungTiefeX + 5, 99, "[m]", nullptr);
+    Form_Label(ks + 5, 99, "[MN/m³]", nullptr);
     return;
   }
+  // The parabola's exponent above its picture, the foot's modulus below.
+  int x = 20 + Form_Label(20, 62, "Exponent der Parabel", nullptr);
+  Form_Number_Field_Limited(x + 5, 62, &p.bedding_exponent, 1.0, 3, 1, 0.0, 3.0, "Exponent der Parabel", nullptr);
   View_Area_Add_Bitmap(area, "pfh\\ks_exp.bmp", 20, 76, 370, 226, WHITE_CI);
-  int x = 20 + Form_Label(20, 250, "Exponent der Parabel", nullptr);
-  Form_Number_Field_Limited(x + 5, 250, &p.bedding_exponent, 1.0, 3, 1, 0.0, 3.0, "Exponent der Parabel", nullptr);
-  x = 20 + Form_Label(20, 275, "Bettung am Fußpunkt", nullptr);
-  x += Form_Number_Field_Limited(x + 5, 275, &p.bedding_foot, 0.001, 6, 2, 0.01, kPfhMaxBettung, "Bettung am Fußpunkt",
+  x = 20 + Form_Label(20, 242, "Bettung am Fußpunkt", nullptr);
+  x += Form_Number_Field_Limited(x + 5, 242, &p.bedding_foot, 0.001, 6, 2, 0.01, kPfhMaxBettung, "Bettung am Fußpunkt",
                                  nullptr);
-  Form_Label(x + 8, 275, "MN/m³", nullptr);
+  Form_Label(x + 8, 242, "MN/m³", nullptr);
 }
 
 int Check_Bettung(int slot) {
@@ -478,7 +494,7 @@ void Edit_Bettungsverlauf() {
                   "Startwert der Bettung vorgeben");
     std::snprintf(s.course_page.name, sizeof s.course_page.name, "%s", "Bettungsmodul");
     s.course_descriptor.width = 405;
-    s.course_descriptor.height = 300;
+    s.course_descriptor.height = 250;
     s.course_page.on_open = Open_Bettung;
     s.course_page.paint = Paint_Bettung;
     s.course_page.check = Check_Bettung;
@@ -658,6 +674,7 @@ void Boden_Init_Pages() {
   int (*checks[4])(int) = {Check_Allgemein, Check_Axial, Check_Modul, Check_Erdwiderstand};
   for (int t = 0; t < kBodenTables; ++t) {
     Wizard_Page& page = s.pages[t + 1];
+    std::snprintf(page.caption, sizeof page.caption, "%s", "Bodenkennwerte");
     page.on_open = opens[t];
     page.paint = paints[t];
     page.check = checks[t];

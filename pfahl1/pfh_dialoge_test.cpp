@@ -7,6 +7,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "bexacalc/beambond.h"
 #include "pfahl1/pfahl.h"
@@ -35,6 +36,7 @@ const Dialog kBoden{"Boden", [] { return Edit_Bodenkennwerte(); }};
 const Dialog kGeometrie{"Pfahlgeometrie", [] { return Edit_Pfahlgeometrie(); }};
 const Dialog kNachweise{"Nachweisoptionen", [] { return Edit_Nachweisoptionen(); }};
 const Dialog kBelastung{"Belastung", [] { return Edit_Pfahlbelastung(); }};
+const Dialog kWiderstandslinie{"Kraft-Setzungs-Beziehung  vorgeben", [] { return Edit_Widerstandslinie(); }};
 
 // Every tab in turn, then cancel.
 std::string Tabs(std::initializer_list<const char*> tabs) {
@@ -158,6 +160,14 @@ TEST_F(PfhDialogeTest, NoTextOrControlOverAnotherOrPastTheEdge) {
          Current_Situation_Optionen()->situation_auto = 0;
        },
        nachweise},
+      {"soil, the bedding's start value given along a parabola", kBoden, [](PfahlDaten&, PfhParam&) {},
+       "tab \"E-Modul und Bettung\"\nclick \"direkt vorgeben\"\nsheet \"Startwert der Bettung vorgeben\"\n"
+       "click \"parabelförmig\"\nclick \"abbrechen\"\nsheet \"Boden\"\nclick \"abbrechen\"\n"},
+      {"soil, the bedding's start value given freely", kBoden, [](PfahlDaten&, PfhParam&) {},
+       "tab \"E-Modul und Bettung\"\nclick \"direkt vorgeben\"\nsheet \"Startwert der Bettung vorgeben\"\n"
+       "click \"frei\"\nclick \"neue Zeile anfügen\"\nclick \"abbrechen\"\nsheet \"Boden\"\nclick \"abbrechen\"\n"},
+      {"a given resistance-settlement line", kWiderstandslinie, [](PfahlDaten&, PfhParam&) {},
+       "click \"neue Zeile anfügen\"\nclick \"abbrechen\"\n"},
       {"loads", kBelastung,
        [](PfahlDaten&, PfhParam&) {
          Add_Lastfall_Mit_Kopflast(kKlasseStaendig, 1, "Eigengewicht");
@@ -202,6 +212,26 @@ TEST_F(PfhDialogeTest, TheBeddingIsBuiltAnewAfterAChangeOnly) {
     EXPECT_EQ(Run_Dialog(c.dialog.sheet, "bettung", c.dialog.edit, c.script + std::string("click \"bestätigen\"\n")), 1);
     EXPECT_EQ(Get_BeamBond_Bettung_Count(chain.member()) > 0, c.built);
   }
+}
+
+// The two sub-dialogs of the soil have page areas of their own size
+// (width x height): the bedding's start value 405 x 250, a given
+// resistance-settlement line 300 x 250. A one-page step dialog is its page
+// with margins of 8 around it, the title row of 33 above and the button
+// row of 27 below: 16 wider and 76 higher. The free bedding course shows
+// its columns' titles; the soil's table pages carry their group caption
+// "Bodenkennwerte" over their tabs.
+TEST_F(PfhDialogeTest, SubDialogsOfTheSoilInTheirSizes) {
+  Pile().transverse_loading = 1;
+  auto sizes = Sheet_Sizes(kBoden.sheet, "sheets", kBoden.edit,
+                           "expect text \"Bodenkennwerte\"\n"
+                           "tab \"E-Modul und Bettung\"\nclick \"direkt vorgeben\"\n"
+                           "sheet \"Startwert der Bettung vorgeben\"\nclick \"frei\"\n"
+                           "expect text \"Tiefe ab OK gewachsener Boden\"\nexpect text \"Bettungsmodul von t\"\n"
+                           "click \"abbrechen\"\nsheet \"Boden\"\nclick \"abbrechen\"\n");
+  EXPECT_EQ(sizes["Startwert der Bettung vorgeben"], std::make_pair(405 + 16, 250 + 76));
+  sizes = Sheet_Sizes(kWiderstandslinie.sheet, "sheets", kWiderstandslinie.edit, "click \"abbrechen\"\n");
+  EXPECT_EQ(sizes["Kraft-Setzungs-Beziehung  vorgeben"], std::make_pair(300 + 16, 250 + 76));
 }
 
 }  // namespace pfh_dialoge_test

@@ -297,9 +297,17 @@ struct Abschnitt_Rahmen {
   int marked = 0;
 };
 
+// The force columns of a section's table: the widths of N and of the
+// moments, whether N marks its extremes, and whether a steel profile in the
+// spatial model shows M_x and M_y instead of the resultant.
+struct Rahmen_Spalten {
+  int n_width, m_width;
+  bool n_marks, steel_moments;
+};
+
 Abschnitt_Rahmen Rahmen(FILE* file, int level, const char* heading, int kind, int n, ExtremDiagramm* d, int count,
-                        double max_width, int w, const std::vector<Pfh_Extrem_Spalte>& tail, bool three,
-                        bool reduce_88) {
+                        double max_width, const Rahmen_Spalten& sp, const std::vector<Pfh_Extrem_Spalte>& tail,
+                        bool three, bool reduce_88) {
   Abschnitt_Rahmen r;
   const bool spatial = Current_PfhParam()->spatial != 0;
   const bool steel = Current_Pfahl()->steel_profile != 0;
@@ -340,9 +348,10 @@ Abschnitt_Rahmen Rahmen(FILE* file, int level, const char* heading, int kind, in
     Draw_Extreme_Diagrams(file, kind, count, d, width, &r.marked);
   std::vector<Pfh_Extrem_Spalte> cols;
   cols.push_back({" ", "z", "m", 5, 2, -1, 0, Hoehen(r.k)});
-  cols.push_back({"N", "Min", "kN", w, 2, 7, -1, {}});
-  cols.push_back({"=", "Max", "kN", w, 2, 49, 1, {}});
-  if (spatial && !steel) {
+  const int w = sp.m_width;
+  cols.push_back({"N", "Min", "kN", sp.n_width, 2, 7, sp.n_marks ? -1 : 0, {}});
+  cols.push_back({"=", "Max", "kN", sp.n_width, 2, 49, sp.n_marks ? 1 : 0, {}});
+  if (spatial && !(steel && sp.steel_moments)) {
     cols.push_back({"M╬\\res╬r", "Min", "kNm", w, 2, -1, -1, mmin});
     cols.push_back({"=", "Max", "kNm", w, 2, -1, 1, mmax});
   } else if (spatial) {
@@ -412,7 +421,7 @@ void Print_Extrem_Biegung(FILE* file, int kind, int n) {
   ExtremDiagramm d[3] = {ExtremDiagramm{}, ExtremDiagramm{}, Bewehrungsdiagramm("erf A", "sl", 95)};
   const std::vector<Pfh_Extrem_Spalte> tail = {{" ", "erf A╬\\sl╬r", "cm²", 7, 2, 95, 1, {}}};
   const Abschnitt_Rahmen r = Rahmen(file, 2, "Extremale Ergebnisse Biegebemessung", kind, n, d, 3,
-                                    Oli_Get_Page_Width(), 8, tail, true, false);
+                                    Oli_Get_Page_Width(), {8, 8, true, true}, tail, true, false);
   const Pfh_Ergebnis_Zugriff& a = Get_Pfh_Ergebnis_Zugriff();
   double smallest = 0, largest = 0;
   int count = 0;
@@ -471,7 +480,8 @@ void Print_Extrem_Riss(FILE* file, int kind, int n) {
   const std::vector<Pfh_Extrem_Spalte> tail = {{" ", "A╬\\sl,Min╬r", "cm²", 7, 2, 95, 0, {}},
                                                {" ", "erf A╬\\sl╬r", "cm²", 7, 2, 84, 1, {}},
                                                {" ", "úA╬\\sl╬r", "cm²", 7, 2, 88, 1, {}}};
-  const Abschnitt_Rahmen r = Rahmen(file, 3, "Extremale Ergebnisse Rissnachweis", kind, n, d, 3, 15.0, 8, tail, true, true);
+  const Abschnitt_Rahmen r =
+      Rahmen(file, 3, "Extremale Ergebnisse Rissnachweis", kind, n, d, 3, 15.0, {8, 8, true, true}, tail, true, true);
   Zusatzbewehrung(file, r, "Rissnachweis", "Rissnachweises", "Der Rissnachweis ist nicht in allen Bemessungspunkten möglich.");
 }
 
@@ -485,14 +495,15 @@ void Print_Extrem_Spannung(FILE* file, int kind, int n) {
   d[3].subscript = "s";
   d[3].component[0] = 95;
   d[3].component[1] = 99;
-  const int w = Current_Pfahl()->steel_profile && Current_PfhParam()->spatial ? 6 : 7;
+  // N without marks; the four moment columns of a steel profile narrower.
+  const Rahmen_Spalten sp{7, Current_Pfahl()->steel_profile && Current_PfhParam()->spatial ? 6 : 7, false, true};
   const std::vector<Pfh_Extrem_Spalte> tail = {{"╠╬\\c╬r", "Min", "MN/m²", 6, 2, 98, 0, {}},
                                                {"╠╬\\s╬r", "Min", "MN/m²", 7, 2, 95, 0, {}},
                                                {"=", "Max", "MN/m²", 7, 2, 99, 0, {}},
                                                {" ", "erf A╬\\sl╬r", "cm²", 6, 2, 84, 1, {}},
                                                {" ", "úA╬\\sl╬r", "cm²", 6, 2, 88, 1, {}}};
   const Abschnitt_Rahmen r =
-      Rahmen(file, 3, "Extremale Ergebnisse Spannungsnachweis", kind, n, d, 5, 25.0, w, tail, false, true);
+      Rahmen(file, 3, "Extremale Ergebnisse Spannungsnachweis", kind, n, d, 5, 25.0, sp, tail, false, true);
   Zusatzbewehrung(file, r, "Spannungsnachweis", "Spannungsnachweis",
                   "Der Spannungsnachweis ist nicht in allen Bemessungspunkten möglich.");
 }
@@ -510,8 +521,10 @@ void Print_Extrem_Knicken(FILE* file, int kind, int n) {
     tail.push_back({"I╬\\eff╬r/I╬\\c╬r", "Min", "-", 9, 3, 101, -1, {}});
   }
   tail.push_back({" ", "úA╬\\sl╬r", "cm²", 7, 2, 88, 1, {}});
+  // The moments as the resultant (spatial) or M (plane), for a steel
+  // profile too.
   const Abschnitt_Rahmen r = Rahmen(file, 2, "Extremale Ergebnisse Knicknachweis", kind, n, d, spatial ? 5 : 4,
-                                    Oli_Get_Page_Width(), 7, tail, false, false);
+                                    Oli_Get_Page_Width(), {7, 7, true, false}, tail, false, false);
   if (!r.marked && r.k.found) Zusatz_Text(file, r, "Knicknachweis", "Knicknachweis");
   Oli_Advance_Lines(file, 0.5);
 }

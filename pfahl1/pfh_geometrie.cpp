@@ -466,13 +466,13 @@ void Paint_Kopfeinspannung(int area, int) {
                            &p.head_spring[0], "frei verschieblich", "kN/m");
   if (spatial)
     Geometrie_Support_Column(300, 205, "in y-Richting", &p.head_support[1], &p.head_spring[1],
-                             "frei verschieblich ", "kN/m ");
+                             "frei verschieblich", "kN/m");
   Form_Label(20, 300, "Momentenlager", nullptr);
   Geometrie_Support_Column(40, 345, spatial ? "um die y-Achse" : nullptr, &p.head_support[3],
                            &p.head_spring[3], "frei verdrehbar", "kNm/-");
   if (spatial)
     Geometrie_Support_Column(300, 345, "um die x-Achse", &p.head_support[2], &p.head_spring[2],
-                             "frei verdrehbar ", "kNm/- ");
+                             "frei verdrehbar", "kNm/-");
 }
 
 // --- Page "Fußhalterung" -----------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_dialoge.h"
 #include "pfahl1/testing/pfh_dialog_testing.h"
+#include "platform/canvas.h"
 #include "platform/events.h"
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
@@ -166,6 +167,25 @@ TEST_F(GeometrieTest, MicroAndSteelPilesHaveNoFootHoldingPage) {
       EXPECT_THROW(Run(script), Script_Error);
       Stop_Script();
     }
+  }
+}
+
+// In space the head's supports stand in two columns, x and y, whose texts
+// are the same words: each is drawn as it reads, twice.
+TEST_F(GeometrieTest, BothColumnsOfTheHeadSupportsReadAlike) {
+  Current_PfhParam()->spatial = 1;
+  for (int i = 0; i < 4; ++i) Pile().head_support[i] = 1;  // springs: their units show
+  Clear_Px_Calls();
+  EXPECT_EQ(Run("tab \"Kopfeinspannung\"\nclick \"abbrechen\"\n"), 0);
+  for (const std::string text : {"frei verschieblich", "frei verdrehbar", "kN/m", "kNm/-"}) {
+    SCOPED_TRACE(text);
+    int as_read = 0, other = 0;
+    for (const Px_Call& call : Px_Calls_Named("pxText")) {
+      as_read += call.text == text;
+      other += call.text == text + " ";  // the words as written, nothing behind them
+    }
+    EXPECT_GE(as_read, 2) << "both columns";
+    EXPECT_EQ(other, 0);
   }
 }
 

@@ -171,9 +171,10 @@ void Pfh_Hinweis_Zugpfahl(const PfahlDaten* pile) {
 
 void Pfh_Hinweis_Staendige_Lastfaelle() {
   if (!Pfh_Hinweis_Flags()[20]) return;
-  // The self weight goes into the first additive one: alternative load
-  // cases of the permanent action are no reason for the warning.
-  const int count = Count_Permanent_Lastfaelle_Grouped();
+  // Every load case of a permanent action counts, alternative ones too:
+  // the warning names where the self weight goes among all of them. The
+  // program's own actions are none of the engineer's.
+  const int count = Count_Permanent_Lastfaelle();
   if (count < 2) return;
   char first[120];
   std::snprintf(first, sizeof first, "Es sind %s Lastfälle der Einwirkungsart 'ständig' angelegt.",

@@ -553,6 +553,45 @@ TEST_F(PfhListe, CrackAndStressSectionsWhereTheCheckFailed) {
   }
 }
 
+// The force columns of the tables: the stress section prints N 7 wide
+// without marking its extremes (the bending and buckling sections mark
+// them) and, for a steel profile in the spatial model, M_x and M_y 6 wide;
+// the buckling section takes the resultant moment for a steel profile too.
+// N runs from -17.5 (marked as smallest where marked) to -7.5.
+TEST_F(PfhListe, ForceColumnsOfTheExtremeTables) {
+  Access_Guard access;
+  for (int p = 0; p < 3; ++p) {
+    g_node.At(p, 7) = -17.5 + 5.0 * p;
+    g_node.At(p, 49) = -12.5 + 2.5 * p;
+    g_node.At(p, 11) = g_node.At(p, 53) = -17.25;
+    g_node.At(p, 12) = g_node.At(p, 54) = 4.0;
+  }
+  struct Case {
+    const char* name;
+    int spatial, steel;
+    void (*print)(FILE*, int, int);
+    std::vector<const char*> has, lacks;
+  };
+  const Case cases[] = {
+      {"stress, plane", 0, 0, &Print_Extrem_Spannung, {" 0.00  -17.50  -12.50"}, {"╬u -17.50", "╬u  -7.50"}},
+      {"stress, spatial steel profile", 1, 1, &Print_Extrem_Spannung, {" 0.00  -17.50  -12.50 ╬u-17.25╬r"},
+       {"╬u-17.50", "╬u -17.50", "╬u -7.50", "╬u  -7.50"}},
+      {"bending, plane", 0, 0, &Print_Extrem_Biegung, {"╬u  -17.50╬r"}, {}},
+      {"buckling, spatial steel profile", 1, 1, &Print_Extrem_Knicken, {"M╬\\res╬r", "╬u -17.50╬r"},
+       {"M╬\\x╬r", "M╬\\y╬r"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Current_PfhParam()->spatial = c.spatial;
+    Current_Pfahl()->steel_profile = c.steel;
+    Pfh_Liste_Neuer_Lauf();
+    Reset_Pfh_Ausgabestand(0.0012, 0.6);
+    const std::string out = Written([&](FILE* f) { c.print(f, 31, 1); });
+    for (const char* text : c.has) EXPECT_TRUE(Has(out, text)) << text << "\n" << out;
+    for (const char* text : c.lacks) EXPECT_FALSE(Has(out, text)) << text << "\n" << out;
+  }
+}
+
 // The stress section's five diagrams (N, M, σc, σs, ΔA) stand side by side
 // within the page's text area (17 cm): none at a fixed distance beyond it,
 // as five of 5 cm each would be.

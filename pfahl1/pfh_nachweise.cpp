@@ -25,6 +25,7 @@
 #include "tarvextr/actions/nchwdata.h"
 #include "tarvextr/actions/nwwalk.h"
 #include "tarvextr/exchange/einwedit.h"
+#include "tarvextr/exchange/einwlist.h"
 #include "tarvextr/exchange/nwaux.h"
 #include "tarvextr/superpos/nwinput.h"
 #include "tarvextr/actions/tarvctx.h"
@@ -168,7 +169,6 @@ bool Add_Groups(Nachweis* verification, Pfh_Nachweis_Kontext* ctx, int m, int* g
   static constexpr const char* kStructNames[4] = {"standard", "außergew.", "Erdbeben", "Brand"};
   static constexpr const char* kGeoOld[4] = {"LF1", "LF2", "LF3S", "LF3E"};
   static constexpr const char* kGeo2010[4] = {"BS-P", "BS-T", "BS-A", "BS-E"};
-  bool first_geo = true;
   for (int s = 0; s < 4; ++s) {
     const int bit = geo ? kGeoBits[s] : kStructBits[s];
     if (!(row->situations & bit)) continue;
@@ -203,9 +203,9 @@ bool Add_Groups(Nachweis* verification, Pfh_Nachweis_Kontext* ctx, int m, int* g
       return false;
     }
     g->verification = verification;
-    if (!geo && s > 0) g_flags.struktur_situation = 1;
-    if (geo && !first_geo) g_flags.geotech_situation = 1;
-    first_geo = false;
+    // A group of another situation than the first makes the result labels
+    // carry the group's name.
+    if (s > 0) (geo ? g_flags.geotech_situation : g_flags.struktur_situation) = 1;
   }
   return true;
 }
@@ -279,6 +279,7 @@ int Add_Lastfall_Entry(Lastfall* lf, int*, void* user) {
       q.situation = flag;
       q.category = imperfection ? -1 : lf->action->action_class;
       q.subclass = lf->action->subclass;
+      q.factor_set = Lastfall_Ordner_Category(lf);
       included = Lastfall_Beiwerte_With_Hook(&q, &f[0], &f[1], &f[2], &f[3]) ? 1 : 0;
     }
   }

@@ -4,16 +4,19 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "itools/compfile.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_lastfaelle.h"
+#include "pfahl1/pfh_lfstr.h"
 #include "nachweise/nwverw.h"
 #include "nachweise/testing/nw_testing.h"
 #include "pfahl1/testing/pfh_chain_testing.h"
 #include "pfahl1/testing/pfh_member_testing.h"
 #include "platform/testing/test_files.h"
+#include "tarvextr/actions/lfbeiw.h"
 #include "tarvextr/actions/nchwdata.h"
 #include "tarvextr/exchange/nwaux.h"
 #include "tarvextr/results/xtrfile.h"
@@ -214,6 +217,47 @@ TEST_F(PfhVerificationSets, GeotechnicalGroupsOnlyForOccurringSituations) {
   EXPECT_EQ(r->rules[0].value[1], 1);
   EXPECT_EQ(r->rules[1].number, 2);
   EXPECT_EQ(r->rules[1].value[1], 0);
+}
+
+// Load cases only in BS-T: each geotechnical verification gets the one group
+// "BS-T", a situation other than the first, so the result labels carry the
+// group's name.
+TEST_F(PfhVerificationSets, OnlyTheSecondSituationStillNamesItsGroups) {
+  Case_E_Loads();
+  Current_Pfahl()->eccentricity_mode = 0;
+  Current_Situation_Optionen()->situation_auto = 1;
+  Current_Situation_Optionen()->situation_default = 1;
+  ASSERT_EQ(Build_Pfahl_Nachweise(), 1);
+  EXPECT_EQ(Group_Names(452), std::vector<std::string>{"BS-T"});
+  EXPECT_EQ(Group_Names(472), std::vector<std::string>{"BS-T"});
+  EXPECT_EQ(Get_Pfh_Nachweis_Flags()->geotech_situation, 1);
+}
+
+// The factor request names the folder of the load case: the folder's kind
+// word, plus 101 for a bridge folder; -1 outside a folder.
+TEST_F(PfhVerificationSets, FactorRequestCarriesTheFolderCode) {
+  Case_E_Loads();
+  Current_Pfahl()->eccentricity_mode = 0;
+  Einwirkung* variable = Get_Lastfall_By_Index(Current_Einwirkungen(), 1)->action;
+  Lastfallordner* bridge = Add_New_Lastfallordner(variable, kOrdnerBruecke, 5, 1, 1, "LM1", 0, nullptr, nullptr);
+  Lastfallordner* plain = Add_New_Lastfallordner(variable, 0, 7, 2, 2, "F", 0, nullptr, nullptr);
+  Add_New_Lastfall(variable, kLastfallAdditiv, 3, 3, "q3", 0, nullptr, bridge);
+  Add_New_Lastfall(variable, kLastfallAdditiv, 4, 4, "q4", 0, nullptr, plain);
+  static std::vector<std::pair<int, int>> seen;  // {verification kind, folder code} of every request
+  seen.clear();
+  struct Hook_Guard {
+    Lastfall_Beiwerte_Hook_Fn before = Get_Lastfall_Beiwerte_Hook();
+    ~Hook_Guard() { Set_Lastfall_Beiwerte_Hook(before); }
+  } guard;
+  Set_Lastfall_Beiwerte_Hook([](const Lastfall_Beiwert_Anfrage* q, double* f1, double* f2, double* f3, double* f4) {
+    seen.emplace_back(q->kind, q->factor_set);
+    return Pfh_Lastfall_Beiwerte_Hook(q, f1, f2, f3, f4);
+  });
+  ASSERT_EQ(Build_Pfahl_Nachweise(), 1);
+  // 452 then 472 (BS-P each), load cases 1 to 4 in container order.
+  const std::vector<std::pair<int, int>> want = {{452, -1}, {452, -1}, {452, 106}, {452, 7},
+                                                 {472, -1}, {472, -1}, {472, 106}, {472, 7}};
+  EXPECT_EQ(seen, want);
 }
 
 // The sets are brought in line through the verification management, which

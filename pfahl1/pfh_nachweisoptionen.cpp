@@ -18,6 +18,7 @@
 #include "geotech/bemsit.h"
 #include "itools/numwords.h"
 #include "itools/ombu.h"
+#include "itools/screen.h"
 #include "material/guete.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_abschnitt.h"
@@ -369,6 +370,26 @@ void Paint_Bemessungsoptionen(int area, int) {
 
 // --- Steel page ------------------------------------------------------------------
 
+// The check box of El. 747 with σ_R,d and τ_R,d standing in the blanks its
+// text leaves behind the two slashes, bold with the text while it is set.
+// Symbol and index are set close, as in a formula: the blanks are narrow.
+void Nachweis_El747_Choice(int x, int y, int* value) {
+  const char* text = "╠/       ¾ 0.5  oder  Í/       ¾ 0.5  (El. 747)";
+  Form_Choice(x, y, text, value, nullptr);
+  const int saved = Form_Get_Font();
+  if (*value) Form_Set_Font(saved | kVaBold);
+  const int font = Form_Get_Font();
+  const std::string line(text);
+  for (const char* symbol : {"╠", "Í"}) {
+    const std::string before = line.substr(0, line.find(std::string(symbol) + "/") + std::strlen(symbol) + 1);
+    // Form_Choice writes its text 20 px right of the box.
+    const int sx = x + 20 + Text_Width_In_Font(before.c_str(), font);
+    Form_Label(sx, y, symbol, nullptr);
+    Form_Label_Second_Font(sx + Text_Width_In_Font(symbol, font) + 1, y + 1, "R,d", nullptr);
+  }
+  Form_Set_Font(saved);
+}
+
 void Paint_Stahl(int, int) {
   Nachweis_State& s = g_nachweis;
   PfahlDaten& p = s.current->pile;
@@ -391,7 +412,7 @@ void Paint_Stahl(int, int) {
       Form_Choice(40, y += 20, "Erlaubnis örtlich begrenzter Plastizierung", &o[4], nullptr);
       if (o[4]) {
         Form_Set_Text_Colour(Change_Colour_Lightness(base, 30.0));
-        Form_Choice(60, y += 18, "╠/       ¾ 0.5  oder  Í/       ¾ 0.5  (El. 747)", &o[5], nullptr);
+        Nachweis_El747_Choice(60, y += 18, &o[5]);
         Form_Choice(60, y += 18, "allgemein  (El. 749)", &o[6], nullptr);
         Form_Choice(60, y += 18, "für Stäbe mit ¿-Querschnitt  El.(750)", &o[7], nullptr);
       }

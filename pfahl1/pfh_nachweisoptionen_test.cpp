@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "itools/screen.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_dialoge.h"
 #include "pfahl1/testing/pfh_dialog_testing.h"
@@ -49,6 +53,56 @@ TEST_F(NachweisoptionenTest, SteelPileOpensOnItsStandard) {
                 "click \"bestätigen\"\n"),
             1);
   EXPECT_EQ(Pile().steel_design.options[0], 0) << "plastic";
+}
+
+// The line of El. 747 reads σ/σR,d ≤ 0.5 oder τ/τR,d ≤ 0.5: the two
+// resistances stand as symbols with their index in the blanks the text
+// leaves after each slash, bold with the line while it is ticked (that
+// nothing overlaps is the layout test's).
+TEST_F(NachweisoptionenTest, LocalPlasticityLineShowsTheResistancesInItsGaps) {
+  Pile().pile_kind = kRammpfahl;
+  Pile().steel_profile = 1;
+  Param().steel_code = 0;
+  const std::string text = "╠/       ¾ 0.5  oder  Í/       ¾ 0.5  (El. 747)";
+  for (int ticked : {1, 0}) {
+    SCOPED_TRACE(ticked);
+    Pile().steel_design.options[5] = ticked;
+    Clear_Px_Calls();
+    EXPECT_EQ(Run("tab \"DIN 18800-1:2008-11\"\nclick \"abbrechen\"\n"), 0);
+    const std::vector<Px_Call> texts = Px_Calls_Named("pxText");
+    const auto line = std::min_element(texts.begin(), texts.end(), [&](const Px_Call& a, const Px_Call& b) {
+      return (a.text == text ? a.args[0] : 1e9) < (b.text == text ? b.args[0] : 1e9);
+    });
+    ASSERT_TRUE(line != texts.end() && line->text == text);
+    const double x0 = line->args[0], y0 = line->args[1];
+    // Bold is the text struck twice, one pixel apart.
+    const auto bold = [&](const std::string& t, double x, double y) {
+      return std::any_of(texts.begin(), texts.end(), [&](const Px_Call& c) {
+        return c.text == t && std::fabs(c.args[0] - x) == 1.0 && c.args[1] == y;
+      });
+    };
+    EXPECT_EQ(bold(text, x0, y0), ticked == 1);
+    // The gaps: from each slash to the next word.
+    const struct {
+      const char* symbol;
+      std::string before, through;
+    } gaps[] = {{"╠", "╠/", "╠/       "}, {"Í", "╠/       ¾ 0.5  oder  Í/", "╠/       ¾ 0.5  oder  Í/       "}};
+    for (const auto& gap : gaps) {
+      SCOPED_TRACE(gap.symbol);
+      const double from = x0 + Text_Width_In_Font(gap.before.c_str(), line->font);
+      const double to = x0 + Text_Width_In_Font(gap.through.c_str(), line->font);
+      bool symbol = false, index = false;
+      for (const Px_Call& c : texts) {
+        if (c.text == gap.symbol && c.args[1] == y0 && c.args[0] >= from && c.args[0] < to) symbol = true;
+        if (c.text == "R,d" && c.args[1] == y0 + 1 && c.args[0] > from && c.args[0] < to) {
+          index = true;
+          EXPECT_EQ(bold("R,d", c.args[0], c.args[1]), ticked == 1) << "bold as the line";
+        }
+      }
+      EXPECT_TRUE(symbol);
+      EXPECT_TRUE(index);
+    }
+  }
 }
 
 // The ticks of a load case go into its bits: BS-P 2 + BS-E 16.

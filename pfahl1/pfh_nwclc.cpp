@@ -13,6 +13,7 @@
 #include "itools/rounding.h"
 #include "pfahl1/pfh_abschnitt.h"
 #include "pfahl1/pfh_ausnutzung.h"
+#include "pfahl1/pfh_belastung.h"
 #include "pfahl1/pfh_bettung.h"
 #include "pfahl1/pfh_erdwid.h"
 #include "pfahl1/pfh_hinweis.h"
@@ -139,22 +140,17 @@ bool Nwclc_Quer_Lastobjekt(const Lastfall* lf) {
 }
 
 // True when a load acts across the pile's axis: a head load's transverse
-// force or bending moment, a torsion moment the pile takes, a load object
-// across the axis, or an eccentricity that turns the axial force into a
-// moment. Generated load cases follow from the pile's own switches.
+// force or bending moment (in a plane calculation those of its plane), a
+// torsion moment the pile takes, a load object across the axis, or an
+// eccentricity that turns the axial force into a moment. Generated load
+// cases follow from the pile's own switches.
 bool Nwclc_Quer_Kopflast(const PfahlDaten& pile) {
-  if (pile.eccentricity_mode != 0) return true;
+  if (pile.eccentricity_mode != 0 || Has_Transverse_Head_Load() || Has_Torsion_Head_Load(&pile)) return true;
   Einwirkungen* c = Current_Einwirkungen();
   for (int i = 0; i < Count_Lastfaelle(c); ++i) {
     const Lastfall* lf = Get_Lastfall_By_Index(c, i);
     if (!lf || Is_Imperfektion_Lastfall(lf) || Is_Generierter_Lastfall(lf)) continue;
     if (Nwclc_Quer_Lastobjekt(lf)) return true;
-    const PfhLastfall* ext = Get_PfhLastfall(lf);
-    if (!ext) continue;
-    if (Nwclc_Acts(ext->force[0]) || Nwclc_Acts(ext->force[1]) || Nwclc_Acts(ext->moment[0]) ||
-        Nwclc_Acts(ext->moment[1]))
-      return true;
-    if (pile.torsion && Nwclc_Acts(ext->moment[2])) return true;
   }
   return false;
 }

@@ -279,6 +279,7 @@ TEST(PileCheck, AxialOnlyPileKeepsItsDesign) {
     int kind, transverse, external, imperfection, adaptation, eccentricity;
     double head[6];  // H_x, H_y, N, M_x, M_y, T of the one load case
     int want_transverse, want_imperfection, want_adaptation;
+    int spatial = 1;
   } cases[] = {
       {"axial only, axial checks on", kBohrpfahl, 0, 1, 1, 1, 0, {0, 0, 800, 0, 0, 0}, 0, 0, 0},
       {"axial only, section design alone", kBohrpfahl, 0, 0, 1, 1, 0, {0, 0, 800, 0, 0, 0}, 0, 1, 0},
@@ -289,6 +290,10 @@ TEST(PileCheck, AxialOnlyPileKeepsItsDesign) {
       {"across, an imperfection", kBohrpfahl, 1, 1, 1, 0, 0, {0, 0, 800, 0, 0, 0}, 1, 1, 0},
       {"across, the bedding adaptation", kBohrpfahl, 1, 1, 0, 1, 0, {0, 0, 800, 0, 0, 0}, 1, 0, 1},
       {"across, an eccentric axial force", kBohrpfahl, 1, 1, 0, 0, 1, {0, 0, 800, 0, 0, 0}, 1, 0, 0},
+      // A plane calculation bends the pile in x-z only: H_y and M_x act on
+      // nothing it analyses.
+      {"plane, loads out of the plane only", kBohrpfahl, 1, 1, 0, 0, 0, {0, 10, 800, 5, 0, 0}, 0, 0, 0, 0},
+      {"plane, a head moment in the plane", kBohrpfahl, 1, 1, 0, 0, 0, {0, 0, 800, 0, 5, 0}, 1, 0, 0, 0},
   };
   for (const Case& c : cases) {
     Program program;
@@ -300,14 +305,14 @@ TEST(PileCheck, AxialOnlyPileKeepsItsDesign) {
     p.transverse_loading = c.transverse;
     p.torsion = 1;
     p.eccentricity_mode = c.eccentricity;
-    q.spatial = 1;
+    q.spatial = c.spatial;
     q.internal_stability = 1;
     q.external_stability = c.external;
     q.buckling_check = c.imperfection;
     q.bedding_adaptation = c.adaptation;
     ASSERT_EQ(Prepare_Pile_Calculation(), 1) << c.what;
     EXPECT_EQ(p.transverse_loading, c.want_transverse) << c.what;
-    EXPECT_EQ(p.torsion, c.want_transverse) << c.what;
+    EXPECT_EQ(p.torsion, c.want_transverse && c.spatial ? 1 : 0) << c.what;
     EXPECT_EQ(q.internal_stability, 1) << c.what;
     EXPECT_EQ(q.buckling_check, c.want_imperfection) << c.what;
     EXPECT_EQ(q.bedding_adaptation, c.want_adaptation) << c.what;
@@ -655,10 +660,10 @@ TEST(PileHints, WindowWithTitleColourAndSwitchOff) {
   }
 }
 
-// Several permanent load cases: the self weight goes into the first
-// additive one, so only the additive ones count; an alternative permanent
-// load case and one of a special action are no reason for the hint.
-TEST(PileHints, SeveralPermanentLoadCasesCountTheAdditiveOnes) {
+// Several permanent load cases: every load case of a permanent action
+// counts, an alternative one too (the hint says where the self weight goes
+// among them); the load cases of the program's special actions do not.
+TEST(PileHints, SeveralPermanentLoadCasesCountEveryOneOfThem) {
   struct Row {
     const char* name;
     std::vector<int> categories;  // of the permanent action's load cases
@@ -668,8 +673,11 @@ TEST(PileHints, SeveralPermanentLoadCasesCountTheAdditiveOnes) {
   const Row rows[] = {
       {"two additive", {1, 1}, 0, "Es sind zwei Lastfälle der Einwirkungsart 'ständig' angelegt."},
       {"three, one divided by sections", {1, 0, 1}, 0, "Es sind drei Lastfälle der Einwirkungsart 'ständig' angelegt."},
-      {"one additive, one alternative", {1, kLastfallAlternativA}, 0, nullptr},
-      {"two alternatives of group B", {kLastfallAlternativA + 1, kLastfallAlternativA + 1}, 0, nullptr},
+      {"one additive, one alternative", {1, kLastfallAlternativA}, 0,
+       "Es sind zwei Lastfälle der Einwirkungsart 'ständig' angelegt."},
+      {"two alternatives of group B", {kLastfallAlternativA + 1, kLastfallAlternativA + 1}, 0,
+       "Es sind zwei Lastfälle der Einwirkungsart 'ständig' angelegt."},
+      {"one alternative alone", {kLastfallAlternativA}, 0, nullptr},
       {"one additive beside a special action", {1}, 2, nullptr},
   };
   for (const Row& r : rows) {

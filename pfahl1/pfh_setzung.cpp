@@ -36,20 +36,28 @@ bool Vorzeichenwechsel(double previous, double current) {
   return (previous < 0.0 && current >= 0.0) || (previous >= 0.0 && current < 0.0);
 }
 
-// The stepping search of both limit depths: the level z = z0 + l at which
-// f(z) is 0 within 0.001, starting `start` m below z0 with steps of 1 m that
-// halve at every change of sign.
-double Schrittsuche(double z0, double start, const std::function<double(double)>& f) {
-  double l = start, step = 1.0, previous = 1e100;
+// The stepping search of the limit depths and the neutral point: the x at
+// which f(x) is 0 within `tolerance`, starting at `start` with steps of 1
+// towards the root; kPfhKeinErgebnis when the last allowed evaluation does
+// not hit it either. A change of sign halves the step of the moves after the
+// current one, which still takes the full step back.
+double Schrittsuche(double start, double tolerance, int evaluations, const std::function<double(double)>& f) {
+  double x = start, step = 1.0, previous = 0.0;
   for (int evaluation = 1;; ++evaluation) {
-    const double z = z0 + l;
-    const double value = f(z);
-    if (std::fabs(value) < 0.001) return z;
-    if (evaluation >= 1002) return kPfhKeinErgebnis;
+    const double value = f(x);
+    if (std::fabs(value) < tolerance) return x;
+    if (evaluation >= evaluations) return kPfhKeinErgebnis;
+    x += value > 0.0 ? step : -step;
     if (evaluation > 1 && Vorzeichenwechsel(previous, value)) step *= 0.5;
-    l += value > 0.0 ? step : -step;
     previous = value;
   }
+}
+
+// The limit depth: the level z = z0 + l at which f(z) is 0 within 0.001,
+// starting `start` m below z0.
+double Grenztiefe_Suche(double z0, double start, const std::function<double(double)>& f) {
+  const double l = Schrittsuche(start, 0.001, 1002, [&](double x) { return f(z0 + x); });
+  return l == kPfhKeinErgebnis ? l : z0 + l;
 }
 
 // One layer's part of the soil settlement.
@@ -156,7 +164,7 @@ double Calc_Grenztiefe_Grundwasser(const BodenProfil* profile, double p, double 
   // f only falls. The search therefore starts no higher than the lowered
   // level and finds the deepest root, the limit depth.
   const double start = dh > 0.0 ? std::max(3.0, z_w - z0) : 3.0;
-  return Schrittsuche(z0, start, [&](double z) {
+  return Grenztiefe_Suche(z0, start, [&](double z) {
     double lowering = 0.0;
     if (z >= z_w)
       lowering = kWasserWichte * dh;
@@ -172,7 +180,7 @@ double Calc_Grenztiefe(const BodenProfil* profile, double p) {
     if (Round_Value(p, 3) <= 0.0) return 0.0;
     const double z0 = profile->z0;
     const double w = profile->Grundwasser_Tiefe;
-    return Schrittsuche(z0, 3.0, [&](double z) {
+    return Grenztiefe_Suche(z0, 3.0, [&](double z) {
       return p - 0.2 * Mittlere_Wichte(profile, z0, z, w) * (z - z0);
     });
   }
@@ -240,20 +248,8 @@ double Calc_Neutraler_Punkt(FILE* file, const PfahlDaten* pile, const BodenProfi
   double z_g = 0.0;
   if (pile) z_g = pile->limit_depth_auto ? Calc_Grenztiefe(profile, p) : pile->limit_depth;
   double result = kPfhKeinErgebnis;
-  if (z_g != kPfhKeinErgebnis) {
-    double z = 1.0, step = 1.0, previous = 0.0;
-    for (int evaluation = 1;; ++evaluation) {
-      const double d = Calc_Setzung_Boden(profile, p, z_g, z) - s;
-      if (std::fabs(d) < 0.0001) {
-        result = z;
-        break;
-      }
-      if (evaluation >= 502) break;
-      if (evaluation > 1 && Vorzeichenwechsel(previous, d)) step *= 0.5;
-      z += d > 0.0 ? step : -step;
-      previous = d;
-    }
-  }
+  if (z_g != kPfhKeinErgebnis)
+    result = Schrittsuche(1.0, 0.0001, 502, [&](double z) { return Calc_Setzung_Boden(profile, p, z_g, z) - s; });
   if (file) {
     if (result == kPfhKeinErgebnis) {
       pfh_internal::Report_Rechenfehler(file, "Der neutrale Punkt kann nicht ermittelt werden.");

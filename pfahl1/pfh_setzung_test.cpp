@@ -168,6 +168,38 @@ TEST(PfhSetzung, SearchThatDoesNotSettle) {
   EXPECT_EQ(Calc_Grenztiefe(&soil.p, 20), kPfhKeinErgebnis);
 }
 
+// Both searches step 1 m towards the root; at a change of sign the move
+// still takes the full step (back to the point before) and only the moves
+// after it take the halved one. The roots below lie far enough down that
+// the walk in whole metres uses up nearly all allowed evaluations, so the
+// order of moving and halving decides whether the root is found in time.
+// With the root x* at a whole metre m plus 0.325 and a tolerance window of
+// ±0.01 m around it, the walk reaches m + 1 (first change of sign), then:
+// m (step 1), m + 0.5, m + 0.25, m + 0.375, m + 0.3125, m + 0.34375,
+// m + 0.328125 (inside the window): 7 evaluations after the walk. Halving
+// before the move wanders between m + 0.5 and m, needs more than 7 and
+// runs out of evaluations.
+TEST(PfhSetzung, SearchHalvesTheStepForTheMovesAfterAChangeOfSign) {
+  // Neutral point: one layer E 1000, fill p = 10 kN/m², limit depth given
+  // at 600 m: s_soil(z) = (600 - z)·0.01, pile settlement (600 - 491.325)·
+  // 0.01 = 1.08675 m, tolerance 0.0001 m of settlement = 0.01 m of depth.
+  // From z = 1 the walk takes 492 evaluations to z = 492; the 499th (of
+  // at most 502) finds 491.328125.
+  Profile soil(0, {{1000, 20, 10, 1000, 1000}});
+  soil.Fill(0.5, 20);
+  Pile pile;
+  pile.d.limit_depth_auto = 0;
+  pile.d.limit_depth = 600;
+  EXPECT_DOUBLE_EQ(Calc_Neutraler_Punkt(nullptr, &pile.d, &soil.p, (600 - 491.325) * 0.01), 491.328125);
+
+  // Limit depth: γ 0.5 kN/m³ above and below the water, so f(z) = p -
+  // 0.1·z; p = 0.1·995.325, tolerance 0.001 of f = 0.01 m of depth. From
+  // l = 3 the walk takes 994 evaluations to 996; the 1001st (of at most
+  // 1002) finds 995.328125.
+  Profile light(0, {{2000, 0.5, 0.5, 1000, 1000}});
+  EXPECT_DOUBLE_EQ(Calc_Grenztiefe(&light.p, 0.1 * 995.325), 995.328125);
+}
+
 TEST(PfhSetzung, UnusableModulus) {
   // Layer 1 (0-10 m) E 10000, layer 2 (10-20 m) E 2 (E_m - 2 rounds to 0).
   Profile soil(0, {{10, 20, 10, 10000, 10000}, {10, 20, 10, 2, 2}});

@@ -159,6 +159,11 @@ Pfh_Projektion Project_Pfahl(double theta) {
   return r;
 }
 
+double Get_Pfahl_Neigungswinkel(double theta) {
+  const Pfh_Projektion r = Project_Pfahl(theta);
+  return Segment_Angle_Full(r.z[0], r.x[0], r.z[1], r.x[1]) / kDeg;
+}
+
 void Get_Pfahl_Grafik_Bereich(const Pfh_Projektion& r, double L, double* xmin, double* xmax, double* ztop,
                               double* zbottom) {
   const PfhParam* q = Current_PfhParam();
@@ -217,10 +222,9 @@ int Print_Pfahl_Ansicht(FILE* f, int kind, int sleeve, double L, const Pfh_Proje
   Set_Schicht_Muster_Wechsel(1);
   OliPlot_Begin_Uniform(f, xmin - d, zbottom, xmax + d, ztop, 100 / n, 0, nullptr);
   const double left = xmin - d;
-  auto band = [&](double z1, double z2) {
+  auto fill = [&](double z1, double z2) {
     const double xs[4] = {xmin, xmax, xmax, xmin}, zs[4] = {z1, z1, z2, z2};
     OliPlot_Fill_Polygon(4, xs, zs);
-    OliPlot_Line(xmin, z1, xmax, z1);
   };
   // The bands' names are written after the pile, over it: a name longer
   // than the room beside the pile stays readable.
@@ -231,7 +235,8 @@ int Print_Pfahl_Ansicht(FILE* f, int kind, int sleeve, double L, const Pfh_Proje
     const double top = soil->z0 - soil->Aufschuettung_Hoehe;
     Befehl(f, " 4 %d\n", 1);
     OliPlot_Set_Hatch(54);
-    band(top, soil->z0);
+    fill(top, soil->z0);
+    OliPlot_Line(xmin, top, xmax, top);
     if (annotate) {
       name(top, "Aufschüttung");
       Hoehenmarke(left, top, cm);
@@ -254,8 +259,10 @@ int Print_Pfahl_Ansicht(FILE* f, int kind, int sleeve, double L, const Pfh_Proje
       hatch = q->colour_count < 1 || !q->colour_order ? 2 : q->colour_order[std::min(i, q->colour_count - 1)];
     }
     OliPlot_Set_Hatch(hatch);
-    band(z, bottom);
+    fill(z, bottom);
+    // The layer's top line black, whatever colour its band has.
     OliPlot_Set_Colour(Pack_Rgb(0, 0, 0));
+    OliPlot_Line(xmin, z, xmax, z);
     if (annotate) {
       name(z, s.Bezeichnung);
       Hoehenmarke(left, z, cm);

@@ -8,6 +8,7 @@
 //
 //   Get_Pfahl_Sichtwinkel, Get_View_Angle      view angles (degrees)
 //   Pfh_Projektion, Project_Pfahl               the five axis points in a view
+//   Get_Pfahl_Neigungswinkel                    the axis's direction in a view
 //   Get_Pfahl_Grafik_Bereich, Get_Pfahl_Sicht_Bereich   drawing ranges
 //   kPfhMassstaebe                              the scale table (1:n)
 //   Print_Pfahl_System_Grafik, Print_Pfahl_Ansicht     the output-list drawing
@@ -35,6 +36,10 @@ struct Pfh_Projektion {
   double w, wf;
 };
 Pfh_Projektion Project_Pfahl(double theta);
+// The direction in degrees (0 to 360) of the pile's axis from head to foot
+// in the view at theta, taken from the z axis towards the view's abscissa:
+// 0 for an axis that runs straight down in the view.
+double Get_Pfahl_Neigungswinkel(double theta);
 // The drawing range (given, or the pile with a quarter of its length L
 // around it and room below the foot).
 void Get_Pfahl_Grafik_Bereich(const Pfh_Projektion& p, double L, double* xmin, double* xmax, double* ztop,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bexalib/bexaplot.h"
+#include "itools/oliplot_colour.h"
 #include "geotech/boden.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_extrem.h"
@@ -53,6 +54,23 @@ TEST_F(PfhSystemgrafik, ViewAngles) {
   }
   Current_PfhParam()->display_option = 2;
   EXPECT_EQ(Get_View_Angle(), 90.0);
+
+  // The axis's direction in a view, from straight down towards the view's
+  // abscissa: a foot 1 m aside over 10 m leans by atan(0.1) = 5.7106°;
+  // seen across that plane (the abscissa -Y) it runs straight down.
+  struct Axis {
+    const char* name;
+    double foot_x, view, angle;
+  };
+  const Axis axes[] = {{"vertical", 0, 90, 0.0},
+                       {"towards +x seen at 90°", 1, 90, 5.710593137499643},
+                       {"towards -x seen at 90°", -1, 90, 360.0 - 5.710593137499643},
+                       {"towards +x seen at 0°", 1, 0, 0.0}};
+  for (const Axis& a : axes) {
+    Current_Pfahl()->foot[0] = a.foot_x;
+    Current_Pfahl()->foot[1] = 0.0;
+    EXPECT_NEAR(Get_Pfahl_Neigungswinkel(a.view), a.angle, 1e-9) << a.name;
+  }
 }
 
 TEST_F(PfhSystemgrafik, GivenScaleTooLargeForThePage) {
@@ -87,6 +105,21 @@ TEST_F(PfhSystemgrafik, SlimPileWidenedToFiveCentimetres) {
   EXPECT_NE(out.find("\n-4.500000 3.500000 "), std::string::npos) << out.substr(0, 200);
   EXPECT_DOUBLE_EQ(Get_Systemgrafik_Masse().width, 5.0);
   EXPECT_EQ(out.substr(out.size() - 4), " -1\n");
+}
+
+// A layer coloured from its soil (no given colours) is filled in its colour
+// and its top line drawn in black: the black (" 50 0 0 0") comes between
+// the band's polygon (" 18 4 ...") and its line (" 1 ...").
+TEST_F(PfhSystemgrafik, LayerTopLineInBlack) {
+  Current_PfhParam()->layer_display_mode = 0;
+  OliPlot_Set_Colour_Output(1);
+  const std::string out = Written([](FILE* f) { Print_Pfahl_Ansicht(f, 0, 0, 12.0, Project_Pfahl(90.0), 5, 0); });
+  OliPlot_Set_Colour_Output(0);
+  const size_t band = out.find("\n 18 4 ");
+  ASSERT_NE(band, std::string::npos) << out;
+  const size_t next = out.find('\n', band + 1) + 1;
+  EXPECT_EQ(out.compare(next, 9, "50 0 0 0\n"), 0) << out.substr(band, 200);
+  EXPECT_EQ(out.compare(next + 9, 3, " 1 "), 0) << out.substr(band, 200);
 }
 
 // The foot is drawn 1.4 m wide only for a bored pile with its enlargement;

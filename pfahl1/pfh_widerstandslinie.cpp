@@ -135,8 +135,8 @@ int Edit_Widerstandslinie() {
     Wizard_Init_Pages(1, &s.page);
     std::snprintf(s.descriptor.title, sizeof s.descriptor.title, "%s", "Kraft-Setzungs-Beziehung  vorgeben");
     std::snprintf(s.page.name, sizeof s.page.name, "%s", "Widerstandslinie");
-    s.descriptor.width = 250;
-    s.descriptor.height = 300;
+    s.descriptor.width = 300;
+    s.descriptor.height = 250;
     s.page.on_open = Open_Widerstandslinie;
     s.page.paint = Paint_Widerstandslinie;
     s.page.check = Check_Widerstandslinie;

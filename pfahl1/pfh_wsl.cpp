@@ -327,8 +327,11 @@ int Axial_Durchgang(const Bericht& b) {
     pfh_wsl_internal::Bericht_Mantel_Abgetastet(b, s_g, lines.shaft, z_np, e_n);
   }
 
-  // 8: the torsion line about the governing shaft radius.
-  const double radius = 0.5 * Get_Pfahl_Schaftdurchmesser(nullptr, konzept, pile);
+  // 8: the torsion line about the shaft radius. The skin friction on each
+  // face of a square shaft acts at half its edge from the axis, so the edge
+  // length itself gives the radius there. (A steel profile carries no
+  // torsion: its record never has the option.)
+  const double radius = 0.5 * pile->shaft_diameter;
   if (Round_Value(radius, 6) > 0.0) {
     for (int k = 0; k < lines.shaft.Count(); ++k) {
       lines.torsion.s.push_back(lines.shaft.s[k] * 180.0 / (std::numbers::pi * radius));

@@ -128,9 +128,11 @@ TEST(PfhWsl, LimitSettlementOfTheShaft) {
   EXPECT_NEAR(shaft.s[2], 0.03955, 1e-12);
 }
 
-TEST(PfhWsl, TorsionLineAboutTheGoverningShaftDiameter) {
-  // A square driven pile a = 0.35 m turns about r = D_eq/2 = 0.19775 m, not
-  // about a/2: M_T = R_s·r, rotation = s·180/(π·r).
+TEST(PfhWsl, TorsionLineAboutTheShaftRadius) {
+  // M_T = R_s·r and rotation = s·180/(π·r) with r = shaft_diameter/2. For a
+  // square driven pile a = 0.35 m that is a/2 = 0.175 m: the friction on
+  // each face acts at half the edge from the axis (R_s is formed with the
+  // perimeter 4a), not at half the equivalent diameter 1.13·a.
   Boden soil({{.type = kNichtBindig, .t = 40, .qc = 15000}});
   Pfahl pile(0.35);
   pile.d.pile_kind = kRammpfahl;
@@ -139,7 +141,8 @@ TEST(PfhWsl, TorsionLineAboutTheGoverningShaftDiameter) {
   pile.d.torsion = 1;
   Calc_Axialer_Widerstand(nullptr, -1, &pile.param, &pile.d, &soil.p);
   const PfhAxialWiderstand* a = Pfh_Axial_Widerstand();
-  const double r = 0.5 * 1.13 * 0.35;
+  const double r = 0.175;
+  ASSERT_GT(a->shaft.count, 1);
   ASSERT_EQ(a->torsion.count, a->shaft.count);
   for (int k = 0; k < a->shaft.count; ++k) {
     EXPECT_NEAR(a->torsion.r[k], a->shaft.r[k] * r, 1e-9) << k;

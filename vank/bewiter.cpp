@@ -552,6 +552,35 @@ void Bewiter_Distribute(const std::vector<Bewiter_Abschnitt>& sections) {
   }
 }
 
+// Without reinforcement a cracked section carries no tension: a pile pulled
+// by a state II collective then has no axial stiffness, and the multiplying
+// increases of the iteration never lift an area of 0. A section whose
+// variable reinforcement stays below its first-order requirement (the
+// design run in the same pass) starts from that requirement, shared over
+// its variable groups by their areas, or evenly while they hold none.
+// Whether some section was raised.
+bool Bewiter_Start_From_First_Order(const std::vector<Bewiter_Abschnitt>& sections) {
+  bool raised = false;
+  for (const Bewiter_Abschnitt& s : sections) {
+    Bewehrungszustand& z = s.data->zustand;
+    AbschnittQuerschnitt& q = s.data->querschnitt;
+    z.das_gew = 0.0;
+    const int groups = std::clamp(q.group_count, 0, kMostGroups);
+    int variable = 0;
+    for (int i = 0; i < groups; ++i) variable += q.groups[i].variable ? 1 : 0;
+    const double missing = z.as1b_erf - z.as_const - z.as_var;
+    if (variable == 0 || !(z.as1b_erf > 0.0) || Round_Value(missing, 7) <= 0.0) continue;
+    z.das_gew = missing;
+    z.needs_increase = 1;
+    for (int i = 0; i < groups; ++i) {
+      Bewehrungsgruppe& g = q.groups[i];
+      if (g.variable) g.area += z.as_var > 0.0 ? missing * g.area / z.as_var : missing / variable;
+    }
+    raised = true;
+  }
+  return raised;
+}
+
 }  // namespace
 
 int Run_Reinforcement_Iteration(int (*run)(int, int), int mode) {
@@ -569,7 +598,7 @@ int Run_Reinforcement_Iteration(int (*run)(int, int), int mode) {
   st.acc_current = st.acc_start;
   it.pass = 0;
   int linear_first = 1, increases = 0;
-  bool adapted = false, intro = true, another = true;
+  bool adapted = false, intro = true, another = true, first_order_start = false;
   int result = 0;
   char text[256];
   while (another) {
@@ -647,11 +676,15 @@ int Run_Reinforcement_Iteration(int (*run)(int, int), int mode) {
     for (const Bewiter_Abschnitt& s : sections)
       if (s.data->zustand.lin_error) Bewiter_Message(3, 2, "Fehler bei den linearen Nachweisen.");
     if (it.system_displaceable) {
-      Bewiter_Message(3, 3, "Das System ist verschieblich!");
-      Bewiter_Message(3, 3, "Überprüfen sie die Lagerbedingungen.");
-      return 0;
-    }
-    if (!iterate) {
+      if (!iterate || first_order_start || !Bewiter_Start_From_First_Order(sections)) {
+        Bewiter_Message(3, 3, "Das System ist verschieblich!");
+        Bewiter_Message(3, 3, "Überprüfen sie die Lagerbedingungen.");
+        return 0;
+      }
+      first_order_start = true;
+      ++increases;
+      another = true;
+    } else if (!iterate) {
       Compute_Reinforcement_Increase();
     } else {
       it.proposal_check = 1;

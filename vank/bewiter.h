@@ -207,8 +207,11 @@ const Bewiter_Dienste& Get_Bewiter_Dienste();
 
 // Runs the calculation (run(0, 0), nonzero on success) once (mode 0, or
 // without variable reinforcement) or pass by pass raising the variable
-// reinforcement (mode 1). The last run's result, or 0 when a run failed,
-// the maximum ratio was exceeded or the system is displaceable.
+// reinforcement (mode 1). A pass whose system is displaceable while a
+// section's variable reinforcement falls short of its first-order
+// requirement gives that section the requirement and runs again (mode 1,
+// once). The last run's result, or 0 when a run failed, the maximum ratio
+// was exceeded or the system is displaceable.
 int Run_Reinforcement_Iteration(int (*run)(int, int), int mode);
 // Turns the findings of the pass (result points, LK2INFO) into each
 // section's chosen increase and the groups' shares; 2 when some section

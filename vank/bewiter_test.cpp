@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -218,6 +219,82 @@ TEST(ReinforcementIteration, FailedRunAndTheLimits) {
   Grb_Get_Iteration_Options(&after);
   EXPECT_EQ(after.max_iterations, scaled.max_iterations);
   EXPECT_DOUBLE_EQ(after.tol_force[0], scaled.tol_force[0]);
+}
+
+// What each pass of Unsolved_Run leaves: whether the system could be
+// solved, and the first-order requirement (m²) the linear design of the
+// pass found for the first section (-2: not computed).
+struct Unsolved_Pass {
+  bool displaceable;
+  double as1b;
+};
+std::vector<Unsolved_Pass> g_unsolved_passes;
+
+int Unsolved_Run(int, int) {
+  Run_Log& log = Run_Log::Get();
+  const size_t k = std::min(static_cast<size_t>(log.runs++), g_unsolved_passes.size() - 1);
+  Bewiter_State().system_displaceable = g_unsolved_passes[k].displaceable ? 1 : 0;
+  Get_Abschnitt_Data(First_Abschnitt())->zustand.as1b_erf = g_unsolved_passes[k].as1b;
+  return 1;
+}
+
+// A pile pulled in state II without reinforcement has no axial stiffness:
+// the pass's system cannot be solved. The first section (2 m) holds the
+// groups given; the second (1 m) a variable group of 10 cm², so there is
+// something to iterate. A section below its first-order requirement starts
+// again from it, once; otherwise the iteration ends as before.
+TEST(ReinforcementIteration, AnUnsolvedSystemStartsFromTheFirstOrderRequirement) {
+  const double f = 1e-4;
+  struct Group {
+    int variable;
+    double area;
+  };
+  struct Row {
+    const char* name;
+    int mode;
+    std::vector<Group> groups;
+    std::vector<Unsolved_Pass> passes;
+    int result, runs;
+    std::vector<double> areas;  // the first section's groups afterwards
+    std::vector<std::string> rows;
+  };
+  const std::vector<std::string> ended = {"Das System ist verschieblich!", "Überprüfen sie die Lagerbedingungen."};
+  const Row rows[] = {
+      // 17.94 cm² by the first-order design: the increase table shows it.
+      {"no reinforcement", 1, {{1, 0.0}}, {{true, 17.94 * f}, {false, 17.94 * f}}, 1, 2, {17.94 * f},
+       {"Gewählte Bewehrung reicht nicht aus!", "1.Rechengang: neue Berechnung mit erhöhter Bewehrung",
+        "Abschnitt   \243As     As,cal", "    1      17.94     17.94", "    2       0.00     10.00"}},
+      {"two empty groups share evenly", 1, {{1, 0.0}, {1, 0.0}}, {{true, 12 * f}, {false, 12 * f}}, 1, 2,
+       {6 * f, 6 * f}, {}},
+      // 16 - 2 constant - 4 variable = 10 cm² missing, shared 3 : 1.
+      {"variable groups share by their areas", 1, {{1, 3 * f}, {1, f}, {0, 2 * f}},
+       {{true, 16 * f}, {false, 16 * f}}, 1, 2, {10.5 * f, 3.5 * f, 2 * f}, {}},
+      {"the first-order requirement is there", 1, {{1, 20 * f}}, {{true, 17.94 * f}}, 0, 1, {20 * f}, ended},
+      {"no first-order requirement", 1, {{1, 0.0}}, {{true, -2.0}}, 0, 1, {0.0}, ended},
+      {"not solved with it either", 1, {{1, 0.0}}, {{true, 17.94 * f}}, 0, 2, {17.94 * f}, ended},
+      {"the chosen reinforcement verified", 0, {{1, 0.0}}, {{true, 17.94 * f}}, 0, 1, {0.0}, ended},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    vank_testing::Section_Chain chain({2.0, 1.0});
+    AbschnittQuerschnitt& q = chain.Data(0).querschnitt;
+    q.group_count = static_cast<int>(r.groups.size());
+    for (size_t i = 0; i < r.groups.size(); ++i) {
+      q.groups[i] = q.groups[0];
+      q.groups[i].variable = r.groups[i].variable;
+      q.groups[i].selected_area = r.groups[i].area;
+      q.groups[i].direct_entry = 1;
+    }
+    Install_Points_And_Rows();
+    g_unsolved_passes = r.passes;
+    EXPECT_EQ(Run_Reinforcement_Iteration(&Unsolved_Run, r.mode), r.result);
+    EXPECT_EQ(Run_Log::Get().runs, r.runs);
+    for (size_t i = 0; i < r.areas.size(); ++i) EXPECT_NEAR(q.groups[i].area, r.areas[i], 1e-12) << i;
+    EXPECT_NEAR(chain.Group(1, 0).area, 10 * f, 1e-12) << "the second section keeps its area";
+    for (const std::string& row : r.rows) EXPECT_TRUE(Run_Log::Get().Has(row)) << row;
+    if (r.result != 0)
+      for (const std::string& row : ended) EXPECT_FALSE(Run_Log::Get().Has(row)) << row;
+  }
 }
 
 TEST(CalculationSwitches, TestMessagesAndTheFirstPass) {

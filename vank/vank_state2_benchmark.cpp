@@ -84,15 +84,18 @@ void BM_State2SectionAnalysisAlone(benchmark::State& state) {
 }
 BENCHMARK(BM_State2SectionAnalysisAlone)->Unit(benchmark::kMillisecond);
 
-// My in kNm at N = -800 kN: 100 holds, 400 and 3000 lie beyond the capacity.
-void BM_State2StrainStateOfAPoint(benchmark::State& state) {
+// The strain state of the point for N, My (kN, kNm), with its 8 Ø16 or
+// without them.
+void Z2Bench_Strain(benchmark::State& state, double n, double my, bool bars) {
   vank_testing::State2_Point p;
+  Bewehrungsgruppe& g = p.data.querschnitt.groups[0];
+  if (!bars) g.selected_area = g.area = 0.0;
   Install_Zustand2_Dienste();
   const Zustand2_Dienste& d = Zustand2_Dienste_State();
   Zustand2_Kollektiv lk{0, 0, p.nw.number, p.nw.code, &p.nw, 1.0, 1.0};
   Querschnitt* check = Build_Querschnitt_Z2(&p.member, 0.5, nullptr, &lk, -1, 1);
   if (!check) state.SkipWithError("no section");
-  const double forces[3] = {-800.0, static_cast<double>(state.range(0)), 0.0};
+  const double forces[3] = {n, my, 0.0};
   int found = 0;
   for (auto _ : state) {
     double strain[3] = {};
@@ -102,6 +105,20 @@ void BM_State2StrainStateOfAPoint(benchmark::State& state) {
   state.counters["found"] = found;
   if (check) Delete_Querschnitt(check);
 }
+
+// My in kNm at N = -800 kN: 100 holds, 400 and 3000 lie beyond the capacity.
+void BM_State2StrainStateOfAPoint(benchmark::State& state) {
+  Z2Bench_Strain(state, -800.0, static_cast<double>(state.range(0)), true);
+}
 BENCHMARK(BM_State2StrainStateOfAPoint)->ArgName("My")->Arg(100)->Arg(400)->Arg(3000)->Unit(benchmark::kMicrosecond);
+
+// 300 kN of pull and 50 kNm: with its bars the section holds them; without
+// them (a tension pile before the iteration has given it reinforcement) the
+// cracked concrete holds no pull at any plane, which the strain state sees
+// before it searches.
+void BM_State2StrainStateOfAPulledPoint(benchmark::State& state) {
+  Z2Bench_Strain(state, 300.0, 50.0, state.range(0) != 0);
+}
+BENCHMARK(BM_State2StrainStateOfAPulledPoint)->ArgName("bars")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

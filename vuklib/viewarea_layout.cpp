@@ -61,10 +61,13 @@ bool Layout_Overlap(const View_Area_Item& a, const Layout_Rect& ra, const View_A
                     const Layout_Rect& rb) {
   if (Layout_Shared(ra.y1, ra.y2, rb.y1, rb.y2) <= kLayoutToleranceY) return false;
   if (Layout_Shared(ra.x1, ra.x2, rb.x1, rb.x2) <= kLayoutToleranceX) return false;
-  // Within a text only its words count.
+  // Within a text only its words count; so within a check box's or radio
+  // button's text, beside its box.
   for (const auto& [t, r] : {std::pair{&a, &rb}, std::pair{&b, &ra}}) {
-    if (t->kind != kVaText) continue;
-    const auto words = Layout_Words(*t);
+    const bool boxed = (t->kind == kVaCheckBox || t->kind == kVaRadio) && t->text && *t->text;
+    if (t->kind != kVaText && !boxed) continue;
+    auto words = Layout_Words(*t);
+    if (boxed && !(t->kind == kVaCheckBox && t->aux == kVaTextToggle)) words.emplace_back(t->x1 - 20, t->x1);
     if (std::none_of(words.begin(), words.end(), [&](const std::pair<int, int>& w) {
           return Layout_Shared(w.first, w.second, r->x1, r->x2) > kLayoutToleranceX;
         }))

@@ -63,6 +63,19 @@ TEST_F(ViewAreaLayout, TextsAndControlsOverEachOtherOrPastTheEdgeAreFaults) {
       {"a unit ending past the visible width",
        [&](int s) { View_Area_Add_Text(s, 390, 50, "cm", kNormal, 1, 0); },
        1, "visible width 400"},
+      {"an index in the blanks a check box's text leaves for it",
+       [&](int s) {
+         View_Area_Add_Check_Box(s, 30, 50, "a/        b", kNormal, 1, &value, nullptr);
+         View_Area_Add_Text(s, 30 + Text_Width_In_Font("a/", kNormal) + 1, 50, "x", kNormal, 1, 0);
+       },
+       0, ""},
+      {"a text over a word of a check box's text, and one over its box",
+       [&](int s) {
+         View_Area_Add_Check_Box(s, 30, 50, "a/        b", kNormal, 1, &value, nullptr);
+         View_Area_Add_Text(s, 30, 50, "x", kNormal, 1, 0);
+         View_Area_Add_Text(s, 30 - 18, 50, "y", kNormal, 1, 0);
+       },
+       2, "a/"},
       {"a locked check box drawn with its label again",
        [&](int s) {
          View_Area_Add_Check_Box(s, 30, 50, "Füllmuster", kNormal, 1, &value, nullptr);

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "pfahl1/pfahl.h"
 #include "platform/events.h"
@@ -36,6 +38,26 @@ class Layout_Watch : public Vuk_Event_Source {
   void Poll_Keys() override { script_->Poll_Keys(); }
   [[noreturn]] void Fail(const std::string& what) override { script_->Fail(what); }
   std::set<std::string> faults;
+
+ private:
+  Vuk_Event_Source* script_;
+};
+
+// The event source while a dialog runs under a script: before each input
+// the script gives, the size of the top sheet is kept under its title
+// (width, height in pixels).
+class Sheet_Watch : public Vuk_Event_Source {
+ public:
+  explicit Sheet_Watch(Vuk_Event_Source* script) : script_(script) {}
+  bool Supply_Input(const Vuk_Wait& wait) override {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (const int top = PS_Top_Sheet(); top && PS_Sheet_Rect(top, &x1, &y1, &x2, &y2))
+      sizes[PS_Sheet_Title(top)] = {x2 - x1 + 1, y2 - y1 + 1};
+    return script_->Supply_Input(wait);
+  }
+  void Poll_Keys() override { script_->Poll_Keys(); }
+  [[noreturn]] void Fail(const std::string& what) override { script_->Fail(what); }
+  std::map<std::string, std::pair<int, int>> sizes;
 
  private:
   Vuk_Event_Source* script_;
@@ -86,6 +108,26 @@ class PfhDialogTest : public ::testing::Test {
     Vuk_Set_Event_Source(put_back.script);
     Finish_Script();
     return watch.faults;
+  }
+  // Run_Dialog keeping the size of every sheet on top while the script
+  // gave input: title -> (width, height).
+  template <class Edit>
+  static std::map<std::string, std::pair<int, int>> Sheet_Sizes(const std::string& sheet, const char* tag, Edit edit,
+                                                                const std::string& script) {
+    Start_Script("sheet \"" + sheet + "\"\n" + script, tag);
+    Sheet_Watch watch(Vuk_Current_Event_Source());
+    struct Put_Back {
+      Sheet_Watch* watch;
+      Vuk_Event_Source* script;
+      ~Put_Back() {
+        if (Vuk_Current_Event_Source() == watch) Vuk_Set_Event_Source(script);
+      }
+    } put_back{&watch, Vuk_Set_Event_Source(&watch)};
+    edit();
+    while (Vuk_Queued_Events() > 0) Get_Mouse_Event();
+    Vuk_Set_Event_Source(put_back.script);
+    Finish_Script();
+    return watch.sizes;
   }
   static PfahlDaten& Pile() { return *Current_Pfahl(); }
   static PfhParam& Param() { return *Current_PfhParam(); }
