@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "bexacalc/beambond.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_erdwiderstand.h"
+#include "pfahl1/pfh_lastfaelle.h"
 #include "pfahl1/pfh_lauf.h"
 #include "pfahl1/testing/pfh_chain_testing.h"
 #include "tarvextr/actions/loadnchw.h"
@@ -28,11 +31,16 @@ struct Script {
   double fixed_stress = 0.0;
   double displacement = 0.0;  // component 1 of every point
   std::vector<double> x, values;
+  std::map<const void*, std::pair<double, double>> solved_factors;  // of the first collective solved
 };
 Script g_script;
 
-int Solve(Lastkollektiv*, ClcBexa_Status* st) {
-  ++g_script.solves;
+int Solve(Lastkollektiv* collective, ClcBexa_Status* st) {
+  if (++g_script.solves == 1)
+    for (int i = 0; i < Count_Lastkollektiv_Entries(collective); ++i) {
+      const Lastkollektiv_Entry* e = Get_Lastkollektiv_Entry(collective, i);
+      g_script.solved_factors[e->target] = {e->f1, e->f2};
+    }
   if (st) {
     *st = {};
     st->flags = g_script.solver_flags;
@@ -155,6 +163,53 @@ TEST_F(PfhBeddingCheck, DisplacementBeyondTheLimitIsAFailedSolution) {
   EXPECT_EQ(st.flags, 2);
   EXPECT_EQ(n, 0);
   EXPECT_EQ(Item_At(0.0)->start.value, 20000.0);
+}
+
+// The check solves the characteristic collective: design factors become 1
+// (0 where a factor is 0 at three decimals), the negative skin friction
+// keeps its own, and the eccentricity follows the characteristic head loads.
+// Only LC 1 counts (LC 2's second factor is 0): N = 800, H_x = 40, so l =
+// M_y - H_x = -40, o = 0, direction (-1, 0); e = 0.1·D = 0.1 m, λ_2 = N·e =
+// 80. In a buckling collective (kind 37) the eccentricity cases stay at 0.
+// The collective itself keeps its factors.
+TEST_F(PfhBeddingCheck, TheCharacteristicCollectiveIsSolved) {
+  Install_PfhLastfall_Ops();
+  Current_Pfahl()->eccentricity_mode = 1;
+  Resistance({0.0, 20.0}, {300.0, 300.0});
+  const auto [g, q] = pfh_testing::Add_Case_E_Lastfaelle();
+  Create_Enk_Lastfaelle(10.0, 0.0);
+  ASSERT_EQ(Create_Exzentrizitaet_Lastfaelle(), 2);
+  const Pfh_Generiert* gen = Get_Pfh_Generiert();
+  Add_Lastkollektiv_Entry(lk, kLastkollektiv_Lastfall, g, 1.35, 1.0);
+  Add_Lastkollektiv_Entry(lk, kLastkollektiv_Lastfall, q, 1.5, 0.0004);
+  Add_Lastkollektiv_Entry(lk, kLastkollektiv_Lastfall, gen->enk1, 0.7, 1.35);
+  Add_Lastkollektiv_Entry(lk, kLastkollektiv_Lastfall, gen->exzentr_x, 5.0, 5.0);
+  Add_Lastkollektiv_Entry(lk, kLastkollektiv_Lastfall, gen->exzentr_y, 5.0, 5.0);
+  using Factors = std::pair<double, double>;
+  struct Case {
+    int kind;
+    Factors x, y;
+  };
+  for (const Case& k : {Case{31, {-1.0, 80.0}, {0.0, 80.0}}, Case{37, {0.0, 0.0}, {0.0, 0.0}}}) {
+    SCOPED_TRACE(k.kind);
+    Nachweis* verification = Create_Nachweis(0, 1, 1, "NW", k.kind, nullptr);
+    lk->verification = verification;
+    g_script.solves = 0;
+    g_script.solved_factors.clear();
+    Pfh_Check_CharakBettung2D_LASTKOLLEKTIV(nullptr, lk, nullptr, nullptr);
+    lk->verification = nullptr;
+    Free_Nachweis(verification);
+    std::map<const void*, Factors>& f = g_script.solved_factors;
+    EXPECT_EQ(f[g], Factors(1.0, 1.0));
+    EXPECT_EQ(f[q], Factors(1.0, 0.0));
+    EXPECT_EQ(f[gen->enk1], Factors(0.7, 1.35));
+    EXPECT_DOUBLE_EQ(f[gen->exzentr_x].first, k.x.first);
+    EXPECT_NEAR(f[gen->exzentr_x].second, k.x.second, 1e-9);
+    EXPECT_DOUBLE_EQ(f[gen->exzentr_y].first, k.y.first);
+    EXPECT_NEAR(f[gen->exzentr_y].second, k.y.second, 1e-9);
+    EXPECT_EQ(Get_Lastkollektiv_Entry(lk, 0)->f1, 1.35);
+    EXPECT_EQ(Get_Lastkollektiv_Entry(lk, 3)->f1, 5.0);
+  }
 }
 
 TEST_F(PfhBeddingCheck, ResistanceAtAPositionAboveOrBelowItsLevel) {
