@@ -30,7 +30,10 @@
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_abschnitt.h"
 #include "pfahl1/pfh_liste.h"
+#include "platform/canvas_mouse.h"
+#include "platform/events.h"
 #include "platform/infotext.h"
+#include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
 #include "tarvextr/superpos/nwcalc.h"
 #include "tarvextr/results/resnode.h"
@@ -473,7 +476,18 @@ TEST(Pfahl2Liste, AStoppedRunCountsItsAxialChecksNotPerformed) {
   Started_Program program;
   ASSERT_TRUE(Load_Example(program));
   Current_Pfahl()->resistance_mode = 2;
+  // The aborted list shows its design-process error in the message window;
+  // then the calculation window is closed.
+  Start_Script(
+      "sheet \"Fehler im Bemessungsprozeß\"\n"
+      "expect text \"Keine sinnvolle Widerstands-Setzungs-Linie ermittelbar!\"\n"
+      "click \"bestätigen\"\n"
+      "sheet \"Berechnung\"\n"
+      "click #200\n",
+      "abort");
   Run_Calculation();
+  while (Vuk_Queued_Events() > 0) Get_Mouse_Event();  // the click's release
+  Finish_Script();
   const std::string list = Read_All(program.dir.File("Pfahl2_pfh.oli"));
   ASSERT_NE(list.find("Keine sinnvolle Widerstands-Setzungs-Linie ermittelbar"), std::string::npos) << list;
   const std::string summary = testing_files::Written([](FILE* f) { Write_Abschnitt_Zusammenstellung(f); });
