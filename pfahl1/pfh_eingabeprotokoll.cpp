@@ -471,10 +471,11 @@ void Pfh_Write_Eingabeprotokoll(FILE* file) {
   const bool drawn = q->print_system_graphic && Print_Pfahl_System_Grafik(file) == 0;
   const double margin = Oli_Get_Left_Margin();
   const double width = Get_Systemgrafik_Masse().width + 3;  // diagrams keep 3 cm off the drawing
-  if (drawn && p->steel_profile) {
-    // The steel section takes the place beside the graphic or below it; the
-    // pile data follow below both.
-    Pfh_Eingabeprotokoll_Profil(file, &p->steel_section, slot, margin, width, Get_Systemgrafik_Masse().height);
+  if (p->steel_profile) {
+    // The steel section takes the place beside the graphic or below it (at
+    // the top without one); the pile data follow below both.
+    Pfh_Eingabeprotokoll_Profil(file, &p->steel_section, slot, margin, drawn ? width : 0.0,
+                                drawn ? Get_Systemgrafik_Masse().height : 0.0);
   } else if (drawn && width <= 18) {
     Oli_Restore_Position(file, slot);
     Oli_Set_Left_Margin(file, margin + width - 1);

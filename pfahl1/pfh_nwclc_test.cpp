@@ -329,6 +329,26 @@ TEST(PileCheck, ProtocolPagesAfterThePileDataAndTheSupports) {
   EXPECT_TRUE(o.Next("Bezeichnung und Kennwerte der Bodenschichten"));
 }
 
+// A steel pile's protocol names its profile and grade beside its section
+// drawing whether the system graphic is printed or not; the pile data
+// follow below.
+TEST(PileCheck, SteelPileProtocolShowsItsSectionWithOrWithoutTheSystemGraphic) {
+  for (const int graphic : {1, 0}) {
+    SCOPED_TRACE(graphic ? "with system graphic" : "without system graphic");
+    Program program;
+    PfahlDaten& p = *Current_Pfahl();
+    p.pile_kind = kRammpfahl;
+    p.pile_subtype = 3;
+    p.steel_profile = 1;
+    Init_Pfh_Stahlprofil(&p.steel_section);  // IPE300, S235
+    Current_PfhParam()->print_system_graphic = graphic;
+    const std::string list = testing_files::Written([](FILE* f) { Pfh_Write_Eingabeprotokoll(f); });
+    testing_files::In_Order o{list};
+    EXPECT_TRUE(o.Next("Profil ╬bIPE300╬r, Stahlgüte ╬bS235 ╬r")) << list;
+    EXPECT_TRUE(o.Next("z╬\\Kopf╬r")) << list;
+  }
+}
+
 // An inclined bored pile with a sleeve: head at 0, foot 6 m aside at z = 8
 // (10 m along the axis), sleeve from z = 1 to 3. Its distance from the head
 // and its length are along the axis, 1 x 10/8 = 1.25 and 2 x 10/8 = 2.50 m;
