@@ -101,9 +101,14 @@ std::string Summary(const std::string& list) {
 //    minimum for central restraint (k_zt = 0.5, f_ct = 1.1052 N/mm², the
 //    circle as its square of side √π·15 = 26.59 cm, halves of A_ct =
 //    353.43 cm², k = 0.8, ds* = 16·3.0/1.1052 = 43.43 mm) is
-//    2·0.8·1.1052·√(43.43/1080000)·353.43 = 3.96 cm². The governing 10.87
-//    is the head's; the head's design requirement (8.87) plus the foot's
-//    increase (3.96), 12.83, is no point's requirement.
+//    2·0.8·1.1052·√(43.43/1080000)·353.43 = 3.96 cm². The checks start from
+//    the bending design, 405/45.652 = 8.8715 cm² at every point (the pile
+//    has one group), so the restraint minimum adds nothing anywhere and the
+//    head's crack check adds 10.87 − 8.87 = 2.00 cm². The governing 10.87
+//    is the head's; the head's design (8.87) plus the foot's minimum (3.96),
+//    12.83, is no point's requirement. The stress check, rare combination
+//    N = 300 kN pulling, finds σ_s = 3000/8.8715 = 338.16 N/mm² in the
+//    design's bars, below 0.8·f_yk = 400 N/mm²: nothing to add.
 //  - The steel example "Stahl1" (tube D 508 x 10 mm, S235, N_k 500 + 100 kN)
 //    without bedding adaptation under EN 1993-1: N_Ed = 1.35·500 + 1.5·100 =
 //    825 kN at the head, N_pl,Rd = π/4·(50.8² − 48.8²)·23.5 = 156.45·23.5 =
@@ -168,8 +173,11 @@ TEST(PfahlAxial, SectionDesignedAlongItsAxis) {
        },
        10.87, -1.0,
        {"╬bê erf A╬\\sl╬r╬b = 8.87 cm", "Extremale Ergebnisse Rissnachweis",
-        "\n   0.00   300.00 ╬u  300.00╬r ╬u    0.00╬r     0.00    3.96 ╬u   10.88╬r    2.00\n",
-        "zusätzliche Bewehrung von úA╬\\sl╬r╬b = 3.96 cm"}},
+        "\n   0.00   300.00 ╬u  300.00╬r ╬u    0.00╬r     0.00    3.96 ╬u   10.88╬r ╬u   2.00╬r\n",
+        "zusätzliche Bewehrung von úA╬\\sl╬r╬b = 2.00 cm", "Extremale Ergebnisse Spannungsnachweis",
+        "\n   0.00  300.00  300.00 ╬u   0.00╬r    0.00   0.00  338.16  338.16 ╬u    8.87╬r ╬u  0.00╬r\n",
+        "Für den Spannungsnachweis ist ╬bkeine zusätzliche Bewehrung╬r erforderlich.",
+        "(aus Rissnachweis)"}},
       {"steel tube, EN 1993-1", "Stahl1",
        [] {
          PfhParam& q = *Current_PfhParam();
