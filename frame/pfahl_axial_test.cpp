@@ -67,6 +67,16 @@ void Bored_Pile(double g, double q) {
   Head_Loads(g, q);
 }
 
+// The example made a micropile of D 0.30 m pulled by 300 kN.
+void Micropile_In_Tension() {
+  PfahlDaten& p = *Current_Pfahl();
+  p.pile_kind = kMikropfahl;
+  p.pile_subtype_option = 1;
+  p.transverse_loading = 0;
+  p.shaft_diameter = 0.3;
+  Head_Loads(-300.0, 0.0);
+}
+
 // Every line of the summary box (message list 3) as the pile's list holds it.
 std::string Summary(const std::string& list) {
   const size_t at = list.find("Zusammenfassung\n");
@@ -147,12 +157,7 @@ TEST(PfahlAxial, SectionDesignedAlongItsAxis) {
         "╬berf A╬\\sl╬r╬b = 14.14 cm²  bzw.  erf ╦╬\\l╬r╬b = 0.500 %╬r  (aus Mindestbewehrung)"}},
       {"micropile in tension", "Pfahl2",
        [] {
-         PfahlDaten& p = *Current_Pfahl();
-         p.pile_kind = kMikropfahl;
-         p.pile_subtype_option = 1;
-         p.transverse_loading = 0;
-         p.shaft_diameter = 0.3;
-         Head_Loads(-300.0, 0.0);
+         Micropile_In_Tension();
          // The example's member also asks for the crack check, whose
          // reinforcement would govern; this case is about the design.
          Stbemop* o = Get_Pfahl_Bemop();
@@ -163,14 +168,7 @@ TEST(PfahlAxial, SectionDesignedAlongItsAxis) {
         "Stahlbetonbemessung - Nachweis der Tragfähigkeit\n", "╬bê erf A╬\\sl╬r╬b = 8.87 cm",
         "Äußere Standsicherheit - Nachweis der Tragfähigkeit (ULS)"}},
       {"micropile in tension, crack and stress checks on", "Pfahl2",
-       [] {
-         PfahlDaten& p = *Current_Pfahl();
-         p.pile_kind = kMikropfahl;
-         p.pile_subtype_option = 1;
-         p.transverse_loading = 0;
-         p.shaft_diameter = 0.3;
-         Head_Loads(-300.0, 0.0);
-       },
+       Micropile_In_Tension,
        10.87, -1.0,
        {"╬bê erf A╬\\sl╬r╬b = 8.87 cm", "Extremale Ergebnisse Rissnachweis",
         "\n   0.00   300.00 ╬u  300.00╬r ╬u    0.00╬r     0.00    3.96 ╬u   10.88╬r ╬u   2.00╬r\n",

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "frame/testing/frame_testing.h"
+#include "frame/testing/lint_lists.h"
 #include "frame/testing/one_verdict.h"
 #include "platform/oli/olipage.h"
 #include "platform/oli/olireader.h"
@@ -23,6 +24,7 @@
 namespace pfahl_bis_ende_test {
 
 using frame_testing::Bar_Button;
+using frame_testing::Lint_Lists_In;
 using frame_testing::Started_Program;
 using testing_files::Read_All;
 using testing_files::Source_File;
@@ -73,18 +75,8 @@ int Lint_All(const Started_Program& program) {
   Oli_Read_Options options;
   options.component_id = program.dir.path() + "/Bauteil";
   int lists = 0;
-  for (const std::string& folder : {program.dir.path(), program.dir.path() + "/outbox"}) {
-    for (const auto& e : std::filesystem::directory_iterator(folder)) {
-      std::string ext = e.path().extension().string();
-      std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::toupper(c); });
-      if (ext != ".OLI") continue;
-      ++lists;
-      const Oli_Document doc = Oli_Read_File(e.path().string(), options);
-      const Oli_Pages pages = Oli_Lay_Out(doc);
-      for (const auto* warnings : {&doc.warnings, &pages.warnings})
-        for (const Oli_Warning& w : *warnings) ADD_FAILURE() << e.path().filename() << ": " << Oli_Format_Warning(w);
-    }
-  }
+  for (const std::string& folder : {program.dir.path(), program.dir.path() + "/outbox"})
+    lists += Lint_Lists_In(folder, options);
   return lists;
 }
 

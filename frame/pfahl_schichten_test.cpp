@@ -15,6 +15,7 @@
 #include "frame/framestate.h"
 #include "frame/inpdoc.h"
 #include "frame/testing/frame_testing.h"
+#include "frame/testing/lint_lists.h"
 #include "geotech/boden.h"
 #include "outlist/outlist.h"
 #include "pfahl1/pfahl.h"
@@ -119,17 +120,7 @@ void Print_And_Lint(Started_Program& program, const std::string& name) {
   std::fclose(f);
   Oli_Read_Options options;
   options.component_id = program.dir.path() + "/" + name;
-  int lists = 0;
-  for (const auto& e : std::filesystem::directory_iterator(program.dir.path())) {
-    std::string ext = e.path().extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::toupper(c); });
-    if (ext != ".OLI") continue;
-    ++lists;
-    const Oli_Document doc = Oli_Read_File(e.path().string(), options);
-    const Oli_Pages pages = Oli_Lay_Out(doc);
-    for (const auto* warnings : {&doc.warnings, &pages.warnings})
-      for (const Oli_Warning& w : *warnings) ADD_FAILURE() << e.path().filename() << ": " << Oli_Format_Warning(w);
-  }
+  const int lists = frame_testing::Lint_Lists_In(program.dir.path(), options);
   EXPECT_GE(lists, 3) << "the pile's list, the result list and the output list";
 }
 
