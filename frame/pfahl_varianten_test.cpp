@@ -1,7 +1,8 @@
 // The bundled example changed as a checking engineer changed it, run to
 // its printed list by the documented script: a bored pile of D 1.20 m under
 // head moments only, whose axial-force envelopes lie wholly beyond their
-// diagrams' axes. Every list the run leaves passes the lint.
+// diagrams' axes, and the example with an accidental and an earthquake
+// action. Every list the run leaves passes the lint.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -118,6 +119,64 @@ TEST(PfahlVarianten, AnAxialForceBeyondTheAxisIsLabelledWithItsLargestValue) {
       marked = std::fabs(std::atof(list.c_str() + at + std::string("╬u").size()) - std::atof(largest.c_str())) <= 0.05;
     EXPECT_TRUE(marked) << "diagram " << d << ": " << largest;
   }
+}
+
+// The example with an accidental action A (LF 3: H 200 kN, N 500 kN) and an
+// earthquake action AE (LF 4: H 150 kN). The load cases' table ticks LF 3
+// under BS-A and LF 4 under BS-E; the combinations of the external
+// stability carry the same labels.
+TEST(PfahlVarianten, EarthquakeCombinationsAreLabelledAsTheLoadCasesAreTicked) {
+  const auto action = [](int number, const char* name, int kind, const char* loads) {
+    const std::string n = std::to_string(number);
+    return "0x1 " + n + " «" + name + "» " + n + " 0\n0 " + std::to_string(kind) + " 1 1 0\n0\n1\n0x1 " + n +
+           " «LF " + n + "» " + n + " 0\n-1\n0\n 1.300000 # Strukturversionsnummer\n 0  1  2  0  1 \n" + loads +
+           "\n0\n";
+  };
+  const std::string last_load =
+      " 1.000000e+002  0.000000e+000  2.000000e+002  0.000000e+000  0.000000e+000  0.000000e+000 \n0\n";
+  Started_Program program;
+  const std::string list = Printed_Pile_List(
+      program,
+      Changed_Example(
+          {{"\n2\n0x0 1 «G»", "\n4\n0x0 1 «G»"},
+           {last_load,
+            last_load +
+                action(3, "A", 6,
+                       " 2.000000e+002  0.000000e+000  5.000000e+002  0.000000e+000  0.000000e+000  0.000000e+000 ") +
+                action(4, "AE", 7,
+                       " 1.500000e+002  0.000000e+000  0.000000e+000  0.000000e+000  0.000000e+000  0.000000e+000 ")}}));
+  ASSERT_FALSE(list.empty());
+  // The load cases' table: LF 4's tick stands right of LF 3's, under BS-E.
+  const size_t table = list.find("Bemessungssituation der Lastfälle für äußere Standsicherheit");
+  ASSERT_NE(table, std::string::npos);
+  ASSERT_NE(list.find("BS-A  ╬rBS-E", table), std::string::npos);
+  const auto tick = [&](const char* row) {
+    const size_t at = list.find(row, table);
+    return at == std::string::npos ? std::string::npos : list.find('x', at) - at;
+  };
+  ASSERT_NE(tick("   3  LF 3 "), std::string::npos);
+  ASSERT_NE(tick("   4  LF 4 "), std::string::npos);
+  EXPECT_GT(tick("   4  LF 4 "), tick("   3  LF 3 "));
+  // Every factorised combination of the external stability (the rows
+  // labelled by a situation of DIN 1054) with LF 4 is an earthquake one,
+  // every one with LF 3 an accidental one.
+  int earthquake = 0, accidental = 0;
+  for (size_t line = 0; line < list.size();) {
+    const size_t next = std::min(list.find('\n', line), list.size());
+    const std::string row = list.substr(line, next - line);
+    line = next + 1;
+    if (row.find("  BS-") == std::string::npos || row.find("Lf1") == std::string::npos) continue;
+    if (row.find("Lf4") != std::string::npos) {
+      ++earthquake;
+      EXPECT_NE(row.find("  BS-E  "), std::string::npos) << row;
+    }
+    if (row.find("Lf3") != std::string::npos) {
+      ++accidental;
+      EXPECT_NE(row.find("  BS-A  "), std::string::npos) << row;
+    }
+  }
+  EXPECT_GE(earthquake, 1);
+  EXPECT_GE(accidental, 1);
 }
 
 }  // namespace pfahl_varianten_test
