@@ -96,26 +96,14 @@ void Scroll_Pane(int pane, int scroll_x) {
     Draw_Pane_Object(object, pane, r);
     return;
   }
-  if (!object || !object->strips) {
-    stored = scroll_x;
-    Fill_Pane(r);
-    return;
-  }
-  // Moves what stays visible and draws only the uncovered band; the move is
-  // clipped to the pane, the pixels pushed out of it belong to its neighbour.
-  const int d = stored - scroll_x;
-  Pane_Rect band = r;
-  Drawing_Guard guard;
-  if (std::abs(d) < Width(r)) {
-    pxView(r.left, r.top, r.right, r.bottom);
-    pxRotMove(r.left, r.top, r.right, r.bottom, d, 0);
-    if (d > 0) band.right = r.left + d;
-    else band.left = r.right + d;
-  }
   stored = scroll_x;
-  pxView(band.left, band.top, band.right, band.bottom);
-  pxFgc(Frame().pane_background);
-  pxRect(band.left, band.top, band.right, band.bottom);
+  // The whole pane is drawn anew: a strip cut by the pane's edge carries a
+  // dotted separator there, and pixels moved by the scroll would carry that
+  // separator into the strip's diagram.
+  Fill_Pane(r);
+  if (!object || !object->strips) return;
+  Drawing_Guard guard;
+  pxView(r.left, r.top, r.right, r.bottom);
   Draw_Pane_Strips(object->strips, object->count, scroll_x, r);
 }
 
