@@ -161,11 +161,14 @@ void Ziel_Um_Punkt(Querschnitt* q, const Schnittgroessen& F, const Iterationspar
 }
 
 // Derivatives of (N, My, Mz, T) with respect to x_j from the tangent block.
+// Its columns are the derivatives by the strain at the origin, the
+// coefficients of z' and of −y', and the coefficient of +e, while the strain
+// carries −ψ·e: the columns of x0 = −ε and of x3 = ψ enter negated.
 void Ableitungen(const Schnittgroessen_Tangente& t, int j, double* d) {
   const double* k = t.k;
   double c[4];
   for (int i = 0; i < 4; ++i) {
-    const double col[4] = {-k[4 * i + 0], -k[4 * i + 2], k[4 * i + 1], k[4 * i + 3]};
+    const double col[4] = {-k[4 * i + 0], -k[4 * i + 2], k[4 * i + 1], -k[4 * i + 3]};
     c[i] = col[j];
   }
   d[0] = c[0];
