@@ -38,6 +38,7 @@ Stb_Brandtabelle Stbfr15_Tabelle(const Stbfr15_Brand& b, const Calc15_Zeilenerge
   t.permitted = d.brandtabelle_w3;
   t.required = d.brandtabelle_seite;
   t.ec2 = b.ec2_symbol ? 1 : 0;
+  t.einachsig = 1;
   return t;
 }
 
