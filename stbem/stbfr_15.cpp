@@ -399,9 +399,10 @@ void Stbfr15_Schubfelder(Stbfr15_Lauf& l) {
   d.schub_vmin = kind == 1 && !l.fire && vmin_off ? 0 : 1;
   d.schub_kreis_faktor = kreis ? Get_Bemessungswert(row, norm, 206) : 1.0;
   // A column strip of variable depth (member kind 3) with a rectangle is
-  // designed for shear as a slab when the options' stirrup word asks for it.
-  d.schub_platte = !kreis && l.h->shape == 1 && mk == 3 &&
-                           static_cast<int>(Get_Bemessungswert(row, norm, 20)) - 1 > 0
+  // designed for shear as a slab when the options' stirrup word asks for it,
+  // a member of kind 7 always.
+  d.schub_platte = mk == 7 || (!kreis && l.h->shape == 1 && mk == 3 &&
+                               static_cast<int>(Get_Bemessungswert(row, norm, 20)) - 1 > 0)
                        ? 2
                        : 0;
   // The construction joint of the other shapes (a circle has none): the

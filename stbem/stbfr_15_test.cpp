@@ -1444,6 +1444,17 @@ TEST(Rechteck, ShearSettingsOfTheOptions) {
   const std::vector<double> t =
       run(3, {0, 0, 20, 0, 50, 0}, [](Stbemop* o) { o->din_schubbewehrung_mindest = 1; }, strip);
   EXPECT_EQ(t[16], 0.0) << strip.protocol;
+  // A member of kind 7 is designed for shear as a slab whatever the stirrup
+  // word says: no minimum stirrups where the strip of kind 3 without the
+  // word gets them (0.16·fctm/fyk·b).
+  Member strip3(3), strip7(7);
+  strip3.row[0] = strip7.row[0] = 300.0f;
+  const std::vector<double> t3 = run(3, {0, 0, 20, 0, 50, 0}, [](Stbemop* o) { o->din_schubbewehrung_mindest = 0; },
+                                     strip3);
+  const std::vector<double> t7 = run(7, {0, 0, 20, 0, 50, 0}, [](Stbemop* o) { o->din_schubbewehrung_mindest = 0; },
+                                     strip7);
+  EXPECT_NEAR(t3[16], 0.16 * 0.30 * std::cbrt(30.0 * 30.0) / 500.0 * 300.0 * 100.0, 0.01) << strip3.protocol;
+  EXPECT_EQ(t7[16], 0.0) << strip7.protocol;
 }
 
 // A beam's construction joint (rough: c = 0.4, μ = 0.7), VEd = 200 kN over
