@@ -3,6 +3,7 @@
 // and the result list with the steel chapters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -178,6 +179,13 @@ TEST(PfahlStahl, DetailPointListsTheCollectivesOfTheSteelCheck) {
     EXPECT_TRUE(o.Next("  ╬bLastkollektiv " + std::to_string(k) +
                        ", Lastkollektivgruppe 1:╬r standard\n   Schnittgrößen:  N = "))
         << k;
+  }
+  // Each collective's lines in the protocol end with its utilisation.
+  for (int k = 1; k <= 4; ++k) {
+    const size_t head = list.find("  ╬bLastkollektiv " + std::to_string(k) + ", Lastkollektivgruppe 1:╬r");
+    ASSERT_NE(head, std::string::npos) << k;
+    const size_t end = std::min(list.find("╬bLastkollektiv ", head + 3), list.find("Lastkombination Ausnutzung", head));
+    EXPECT_LT(list.find("   Max. Ausnutzung:  U = ", head), end) << k;
   }
   // The largest utilisation is collective 4's N = -625.60 kN: σ = 625.60 /
   // 156.45 cm² = 39.99 MN/m², U = 39.99 / 218.2 = 0.183 (218.2 = 240/1.1).
