@@ -79,7 +79,8 @@ int Edit_Section(int count, Abschnitt* record) {
   request.division_count = 99;
   request.number = record->number;
   request.flags = count < 2 ? 7 : 0;
-  const int result = Edit_AbschnittData(title.c_str(), record->member, &request);
+  // The member's edit operation, then its update and eccentricities.
+  const int result = Edit_BeamMember(title.c_str(), record->member, &request);
   if (result > 0) {
     Update_Section_Extents(record);
     if (count < 2) Apply_Abschnitt_Division(record, request.length, points, request.division_count);
