@@ -8,6 +8,7 @@
 #include "bexalib/activies.h"
 #include "bexalib/load_fenster.h"
 #include "bexalib/nsearch.h"
+#include "bexalib/viewsys.h"
 #include "calcrun/clcrun.h"
 #include "frame/framestate.h"
 #include "frame/viewhooks.h"
@@ -191,7 +192,16 @@ void Redraw_Main_Window(int bits) {
   }
   if ((fr.stale & kStale_Results) && fr.auto_calc && Run_Calculation()) fr.stale &= ~kStale_Results;
   const int buffer = pxBuff(-1);
-  if ((bits & kRedrawSystemBit) && fr.system_pane_shown) Draw_Pane_Object(System_View_Object(), 0, g_win.system);
+  if ((bits & kRedrawSystemBit) && fr.system_pane_shown) {
+    // In a pane of another size the view items and the pick areas of the
+    // loads and captions no longer stand where they were drawn.
+    const int size[2] = {Width(g_win.system), g_win.system.bottom - g_win.system.top};
+    if (g_win.drawn_system[0] && (size[0] != g_win.drawn_system[0] || size[1] != g_win.drawn_system[1]))
+      Release_System_View();
+    g_win.drawn_system[0] = size[0];
+    g_win.drawn_system[1] = size[1];
+    Draw_Pane_Object(System_View_Object(), 0, g_win.system);
+  }
   if (fr.stale & kStale_Results) {
     if (fr.result_pane_shown) {
       const Pane_Rect& r = g_win.result;

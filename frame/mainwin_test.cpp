@@ -14,6 +14,7 @@
 #include "bexalib/scales.h"
 #include "bexalib/system0.h"
 #include "bexalib/sysview.h"
+#include "bexalib/viewsys.h"
 #include "frame/framestate.h"
 #include "frame/inpdoc.h"
 #include "frame/mainsheet.h"
@@ -170,6 +171,26 @@ TEST(MainSheet, ResultsReplaceTheStaleText) {
   Frame().stale = kStale_Results;
   Redraw_Main_Window(kRedrawResultBit);
   EXPECT_NE(Find_Screen_Text("neue Berechnung erforderlich"), nullptr);
+}
+
+// Drawn at another size, the system pane gives up what the drawing model
+// placed at the old one: its copies' view items (stage 2 back to 1) and the
+// pick areas of the loads and captions. The same size keeps them.
+TEST(MainSheet, ASystemPaneOfAnotherSizeReleasesTheViewItems) {
+  Started_Program program;
+  ASSERT_EQ(Run_Program(program, "close\nanswer yes\n"), 0);
+  Frame().stale = 0;
+  Redraw_Main_Window(kRedrawSystemBit);
+  Build_Calc_System(2);
+  Redraw_Main_Window(kRedrawSystemBit);
+  EXPECT_EQ(Calc_System_Stage(), 2) << "the same size";
+  Frame().system_pane_width += 40;
+  Layout_Main_Window();
+  Redraw_Main_Window(kRedrawResultBit);
+  EXPECT_EQ(Calc_System_Stage(), 2) << "the system pane not drawn";
+  Redraw_Main_Window(kRedrawSystemBit);
+  EXPECT_EQ(Calc_System_Stage(), 1);
+  EXPECT_EQ(Main_Win().drawn_system[0], Main_Win().system.right - Main_Win().system.left);
 }
 
 TEST(MainSheet, SystemPaneShowsThePileInItsSoil) {
