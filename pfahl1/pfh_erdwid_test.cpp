@@ -98,6 +98,38 @@ TEST(Erdwiderstand, HeadBelowTheSoilTop) {
   }
 }
 
+TEST(Erdwiderstand, LayerOfNoThicknessAboveTheHead) {
+  // The soil of HeadBelowTheSoilTop with a layer of no thickness (φ 20)
+  // between the two, 0.5 m above the head: it lies wholly above the pile
+  // and changes nothing. At the head from below 19 · 1 · (1 − sin 32.5°);
+  // the resultant from the head to 5 m that of the profile without it.
+  const auto run = [](bool empty_layer, double* below_head, double* resultant) {
+    Pile p;
+    Free_BodenProfil_Schichten(&p.profile);
+    const int n = empty_layer ? 3 : 2;
+    New_BodenSchichten(n, &p.profile.Schichten);
+    p.profile.Anzahl = n;
+    p.profile.z0 = -1.0;
+    p.profile.Schichten[0].Schichtdicke = 0.5;
+    if (empty_layer) {
+      p.profile.Schichten[1].Schichtdicke = 0.0;
+      p.profile.Schichten[1].Reibungswinkel = 20.0;
+    }
+    p.profile.Schichten[n - 1].Schichtdicke = 98.5;
+    ASSERT_EQ(Fill_Erddruck_System(&p.param, &p.profile), 0);
+    ASSERT_EQ(Calc_Erdwiderstand_Verlauf(&p.profile, &p.pile), n);
+    double above = -1;
+    Get_Erdwiderstand_Bei(0.0, 0.0, &above, below_head);
+    *resultant = Calc_Erdwiderstand_Resultierende(0.0, 5.0, 0.0, &p.pile);
+  };
+  double below = 0, e = 0, below_plain = 0, e_plain = 0;
+  run(true, &below, &e);
+  run(false, &below_plain, &e_plain);
+  EXPECT_NEAR(below, 19.0 * (1 - std::sin(32.5 * kPi / 180)), 1e-9);
+  EXPECT_GT(e_plain, 0.0);
+  EXPECT_NEAR(e, e_plain, 1e-9);
+}
+
 TEST(Erdwiderstand, ModesAndCohesion) {
   struct Row {
     const char* name;
