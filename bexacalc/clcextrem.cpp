@@ -325,7 +325,11 @@ void Free_ClcBexax_Total() {
   for (Envelope_Set& total : State().totals) total = Envelope_Set{};
 }
 
-int Superpose_ClcBexax_Extremierung(Extremierung* set) {
+namespace {
+
+// The totals of the three sets as the set's envelope: mode < 0 through
+// Superpose_Extremierung, else through Superpose_Extremierung_Ex.
+int Superpose_Totals(Extremierung* set, int mode) {
   if (!set) return 0;
   bool contributed = false;
   for (int k = 0; k < 3; ++k) {
@@ -336,13 +340,19 @@ int Superpose_ClcBexax_Extremierung(Extremierung* set) {
     context.lastfall = &Registry_Rows;
     context.source = &rows;
     context.target = Envelope_View(total.data.data(), total.points, total.v);
-    const int ok = Superpose_Extremierung(set, &context);
+    const int ok = mode < 0 ? Superpose_Extremierung(set, &context) : Superpose_Extremierung_Ex(set, &context, mode);
     contributed = contributed || context.contributed;
     Release_Context_Targets(&context);
     if (!ok) return 0;
   }
   return contributed ? 1 : -1;
 }
+
+}  // namespace
+
+int Superpose_ClcBexax_Extremierung(Extremierung* set) { return Superpose_Totals(set, -1); }
+
+int Superpose_ClcBexax_Extremierung_Ex(Extremierung* set) { return Superpose_Totals(set, 7); }
 
 void Free_ClcBexa_All() {
   Free_ClcBexax_Total();

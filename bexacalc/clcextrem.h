@@ -16,7 +16,7 @@
 //   Calc_ClcBexax_Extremes, Free_ClcBexax_Extremes, Free_ClcBexax_Extreme_Values
 //   Get_ClcBexax_Results, Get_ClcBexax_BoundCond_Results, Get_ClcBexax_SpringCond_Results
 //   Get_ClcBexax_NumSets, Get_ClcBexax_Loadcase, Get_ClcBexax_Action_Index, Get_ClcBexax_Actions
-//   Calc_ClcBexax_Total, Superpose_ClcBexax_Extremierung, Free_ClcBexax_Total
+//   Calc_ClcBexax_Total, Superpose_ClcBexax_Extremierung(_Ex), Free_ClcBexax_Total
 //   Get_ClcBexax_Total_Results, Get_ClcBexax_Total_BoundCond_Results, Get_ClcBexax_Total_SpringCond_Results
 //   Free_ClcBexa_All
 #pragma once
@@ -56,6 +56,8 @@ int Calc_ClcBexax_Total(double g1, double g2, double gq, double psi);
 // rows: 1 when the set contributed, -1 when not, 0 for null or a failed
 // walk.
 int Superpose_ClcBexax_Extremierung(Extremierung* set);
+// The same through the verification library's form with mode bits (7).
+int Superpose_ClcBexax_Extremierung_Ex(Extremierung* set);
 // x, the total, the point count, 1 and the values per point (2 v²); nulls
 // and zeros without a total.
 void Get_ClcBexax_Total_Results(double** x, double** values, int* points, int* count, int* per_point);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "bexacalc/beamhand.h"
 #include "bexacalc/clcbexa.h"
@@ -214,10 +215,17 @@ TEST(ActionExtremes, ActionTableAndExtremeSetAndRelease) {
     const int v = static_cast<int>(std::lround(std::sqrt(per / 2.0)));
     const double* g = t.Row(0, 0);
     for (int k = 0; k < v; ++k) EXPECT_NEAR(total[k * v + k], 1.35 * g[k], 1e-6) << k;
+    // The library's form with mode 7 gives the same totals.
+    const std::vector<double> first(total, total + points * per);
+    EXPECT_EQ(Superpose_ClcBexax_Extremierung_Ex(set), 1);
+    Get_ClcBexax_Total_Results(&x, &total, &points, &one, &per);
+    ASSERT_NE(total, nullptr);
+    EXPECT_EQ(std::vector<double>(total, total + points * per), first);
     Free_Extremierung(set);
 
     Extremierung* empty = Create_Extremierung(1, 2, 2, "leer");
     EXPECT_EQ(Superpose_ClcBexax_Extremierung(empty), -1);
+    EXPECT_EQ(Superpose_ClcBexax_Extremierung_Ex(empty), -1);
     Free_Extremierung(empty);
     EXPECT_EQ(Superpose_ClcBexax_Extremierung(nullptr), 0);
 

@@ -7,6 +7,7 @@
 #include "platform/vukstate.h"
 #include "tarvextr/exchange/einwedit.h"
 #include "tarvextr/exchange/einwxchg.h"
+#include "tarvextr/actions/lkgruppe.h"
 #include "tarvextr/actions/loadcase.h"
 #include "tarvextr/actions/loadnchw.h"
 #include "tarvextr/actions/loadnchw_text.h"
@@ -145,6 +146,9 @@ void Install_Einw_Library_Hooks(int detail_settings, int purge_flags) {
   hooks.Relink_Lastobjekt_Hook = Link_Load_To_Action;
   hooks.Nachweis_Created_Hook = Nachweis_Numbers_From_One;
   Set_Einw_Exchange_Hooks(hooks);
+  // A rule group's generation hands the management the current actions
+  // and verifications first.
+  Set_Gruppe_Generierung_Hand_Over(Hand_Over_For_Generierung);
   Set_Nachweis_Aux_Rows_Enabled(detail_settings > 0 ? 1 : 0);
   Set_Purge_Flags(purge_flags);
 }

@@ -326,7 +326,12 @@ void Delete_Einwirkung_Record(Einwirkung_Data* record) {
     Free_Empty(record);
     return;
   }
-  if (Current_Nachweise()) Remove_Nachweis_References(Current_Nachweise(), action);
+  // The action's load cases go with it: no entry may keep a link to one.
+  if (Nachweise* tree = Current_Nachweise()) {
+    for (int i = 0; i < Count_Lastfaelle_Of_Einwirkung(action); ++i)
+      Remove_Nachweis_References(tree, Get_Lastfall(action, i));
+    Remove_Nachweis_References(tree, action);
+  }
   Einwirkungen* actions = Current_Einwirkungen();
   const int index = Index_Of_Einwirkung(actions, action);
   if (index < 0) return;

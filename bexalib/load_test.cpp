@@ -16,6 +16,8 @@
 #include "tarvextr/actions/loadcase.h"
 #include "tarvextr/actions/loadcase_prep.h"
 #include "tarvextr/actions/loadcase_text.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/actions/loadnchw_text.h"
 #include "tarvextr/actions/tarvctx.h"
 
 namespace load_test {
@@ -279,6 +281,29 @@ TEST_F(LoadTypes, DeletingRecords) {
   EXPECT_EQ(New_Einwirkung_Record(), nullptr);
   EXPECT_EQ(Einwirkung_Data_Count(), 0);
   Set_Component_Id("");
+}
+
+// Deleting an action frees its load cases with it: the verifications keep
+// no entry naming either, and the tree is still written whole.
+TEST_F(LoadTypes, DeletingAnActionDropsTheEntriesOfItsLoadCases) {
+  Einwirkung* q = Add_New_Einwirkung(Current_Einwirkungen(), 1, kKlasseVeraenderlich, 0, 2, 2, "Q", 0, nullptr);
+  Lastfall* q1 = Add_New_Lastfall(q, 1, 8, 8, "q", 0, nullptr, nullptr);
+  Nachweise* tree = New_Nachweise();
+  Set_Current_Nachweise(tree);
+  Nachweis* v = Create_Nachweis_In(tree, 0, 1, 1, "N", 41, nullptr);
+  Lastkollektiv* k = Create_Lastkollektiv_In(v, 2, 1, 1, "LK");
+  Add_Lastkollektiv_Entry(k, 2, load_case_, 1.35, 1.0);
+  Add_Lastkollektiv_Entry(k, 2, q1, 1.5, 1.0);
+  Extremierung* e = Create_Extremierung_In(v, 2, 1, 1, "E");
+  Add_Extremierung_Entry(e, 2, load_case_, 1.35, 1.0, 1.0, 1.0);
+  Add_Extremierung_Entry(e, 1, action_, 1.35, 1.0, 1.0, 1.0);
+
+  Delete_Einwirkung_Record(Get_Einwirkung_Data(action_));
+  ASSERT_EQ(Count_Lastkollektiv_Entries(k), 1) << "the entry of the deleted action's load case goes";
+  EXPECT_EQ(Get_Lastkollektiv_Entry(k, 0)->target, q1);
+  EXPECT_EQ(Count_Extremierung_Entries(e), 0);
+  Written([&](FILE* f) { EXPECT_EQ(Write_Nachweise(f, tree), 1); });
+  Free_Nachweise(Set_Current_Nachweise(nullptr));
 }
 
 TEST_F(LoadTypes, VerificationObjectsByKind) {

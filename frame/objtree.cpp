@@ -23,6 +23,7 @@
 #include "tarvextr/actions/loadcase.h"
 #include "tarvextr/actions/loadnchw.h"
 #include "tarvextr/actions/tarvctx.h"
+#include "tarvextr/exchange/einwedit.h"
 
 namespace {
 
@@ -701,7 +702,8 @@ int Add_Nachweise_Items(TreeView* tree, TreeViewElement* parent) {
   TreeViewElement* top = Add_Item(tree, parent, "Nachweise", kTreeExpanded, kTreeVerifications, verifications, &ok);
   for (int i = 0; ok && i < Count_Nachweise(verifications); ++i) {
     Nachweis* v = Get_Nachweis(verifications, i);
-    if (!v) continue;
+    // Only a verification with data of a kind the program offers.
+    if (!Nachweis_Data_Available(v)) continue;
     Nachweis_Tree_Label(label, sizeof label, v);
     TreeViewElement* node =
         Add_Item(tree, top, label, Is_Nachweis_Active(v) ? kTreeExpanded : kTreeSwitchedOff, kTreeVerification, v, &ok);

@@ -14,6 +14,8 @@
 #include "tarvextr/actions/loadcase.h"
 #include "tarvextr/actions/loadnchw.h"
 #include "tarvextr/actions/tarvctx.h"
+#include "tarvextr/exchange/einwedit.h"
+#include "tarvextr/exchange/nwaux.h"
 
 namespace objtree_test {
 
@@ -236,6 +238,13 @@ TEST(ObjectTree, VerificationSubtreeOfTheModule) {
   Create_LastkollektivGruppe_In(v, 0, 5, 5, "Regeln", 0, nullptr);
   Nachweis* off = Create_Nachweis_In(tree, 0, 2, 2, "", 0, nullptr);
   Set_Nachweis_Active(off, 0);
+  // Neither a verification without data nor one of a kind the program's
+  // filter refuses is listed.
+  Nachweis* bare = Create_Nachweis_In(tree, 0, 3, 3, "ohne Daten", 41, nullptr);
+  Free_Nw_Data(bare->nwdata, bare->ops);
+  bare->nwdata = nullptr;
+  Create_Nachweis_In(tree, 0, 4, 4, "Rissbreite", 42, nullptr);
+  Set_Nachweis_Kind_Available_Hook([](int kind) { return kind == 42 ? 0 : 1; });
 
   Frame().nw_flags = 27;
   TreeView* built = Build_Edit_Tree();
@@ -256,6 +265,7 @@ TEST(ObjectTree, VerificationSubtreeOfTheModule) {
   };
   EXPECT_EQ(texts, expected);
   Free_Edit_Tree(built);
+  Set_Nachweis_Kind_Available_Hook(nullptr);
 
   // With the verification chapter off there is no node "Nachweise".
   Frame().nw_flags = 0;

@@ -15,6 +15,7 @@
 #include "nachweise/treecompare.h"
 #include "platform/vukfmt.h"
 #include "platform/vukmsg.h"
+#include "platform/vukstate.h"
 #include "tarvextr/actions/loadcase.h"
 #include "tarvextr/actions/tarvctx.h"
 
@@ -451,6 +452,10 @@ namespace {
 
 constexpr const char* kScratch = "LGRP.TMP";
 
+// The exchange library's hand-over, installed by the host at start.
+Gruppe_Generierung_Hand_Over g_lkgruppe_hand_over = nullptr;
+const int kLkgruppeRegistered = Register_State_Reset([] { g_lkgruppe_hand_over = nullptr; });
+
 // During a calculation a generation that runs long shows its count in the
 // calculation window.
 struct Lkgruppe_Count_Rows {
@@ -526,9 +531,12 @@ int Generate_Gruppe_Lastkollektive(LastkollektivGruppe* group, Lk_Generierungsre
   const int v_index = Index_Of_Nachweis(tree, v);
   const int g_index = Index_Of_LastkollektivGruppe(v, group) < 0 ? -1 : Rule_Index_Of(v, group);
   if (v_index < 0 || g_index < 0) return 0;
-  // The management works on the actions and verifications handed to it
-  // through the exchange blocks; until those exist its writer answers from
-  // what it holds.
+  // The management generates from the actions and verifications as they
+  // are now, not as it was last given them.
+  if (g_lkgruppe_hand_over && !g_lkgruppe_hand_over()) {
+    Remove_Component_File(kScratch);
+    return 0;
+  }
   bool ok = Generate_One(group, r, v_index, g_index);
   for (int i = 0; ok && all && i < Count_Nachweise(tree); ++i) {
     Nachweis* other = Get_Nachweis(tree, i);
@@ -540,6 +548,11 @@ int Generate_Gruppe_Lastkollektive(LastkollektivGruppe* group, Lk_Generierungsre
   }
   Remove_Component_File(kScratch);
   return ok ? 1 : 0;
+}
+
+void Set_Gruppe_Generierung_Hand_Over(Gruppe_Generierung_Hand_Over hand_over) {
+  (void)kLkgruppeRegistered;
+  g_lkgruppe_hand_over = hand_over;
 }
 
 int Count_Generated_Lastkollektive(LastkollektivGruppe* group, const Nw_Type_Ops* ops) {

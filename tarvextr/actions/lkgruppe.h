@@ -18,7 +18,7 @@
 //   Resize_/Free_Lk_Generierungsregel(_Op), Read_/Write_Lk_Generierungsregel,
 //   Get_Gruppe_Generierungsregel, Get_Gruppe_Generated_Liste,
 //   Generate_Gruppe_Lastkollektive, Count_/Get_Generated_Lastkollektiv(e),
-//   Count_Gruppe_Lastkollektive_Present
+//   Count_Gruppe_Lastkollektive_Present, Set_Gruppe_Generierung_Hand_Over
 #pragma once
 
 #include <cstdio>
@@ -135,9 +135,16 @@ int Write_Lk_Generierungsregel(FILE* file, const Lk_Generierungsregel* record);
 Lk_Generierungsregel* Get_Gruppe_Generierungsregel(LastkollektivGruppe* group);
 Lk_Gruppe_Liste* Get_Gruppe_Generated_Liste(LastkollektivGruppe* group);
 // The generation round trip through LGRP.TMP (with all: also every other
-// ungenerated rule group of the current tree); 1, or 0 when the group's
-// verification is not in the current tree or a file fails.
+// ungenerated rule group of the current tree): the current actions and tree
+// are handed to the management first, then it writes the group's
+// collectives. 1, or 0 when the group's verification is not in the current
+// tree, the hand-over or a file fails.
 int Generate_Gruppe_Lastkollektive(LastkollektivGruppe* group, Lk_Generierungsregel* record, int all);
+// The hand-over of the current actions and tree to the management through
+// LGRP.TMP (the exchange library installs it; NULL: none, the management
+// writes from what it was last given). It answers 1, or 0 on failure.
+using Gruppe_Generierung_Hand_Over = int (*)();
+void Set_Gruppe_Generierung_Hand_Over(Gruppe_Generierung_Hand_Over hand_over);
 // Generate when not yet done, then the generated count / collective.
 int Count_Generated_Lastkollektive(LastkollektivGruppe* group, const Nw_Type_Ops* ops);
 Lastkollektiv* Get_Generated_Lastkollektiv(LastkollektivGruppe* group, int index, const Nw_Type_Ops* ops);

@@ -44,12 +44,15 @@ Einwedit_State g_einwedit;
 const int kEinweditRegistered = Register_State_Reset([] { g_einwedit.Reset(); });
 
 constexpr char kFlkaSuffix[] = "FLKA.TMP";
+constexpr char kLgrpSuffix[] = "LGRP.TMP";
 constexpr int kFlkaNameSize = 261;
 
 // The temporary file of one round trip; removed when the object goes.
 class Flka_File {
  public:
-  Flka_File() { named_ = Build_Component_File_Name(name_, kFlkaSuffix, kFlkaNameSize) != nullptr; }
+  explicit Flka_File(const char* suffix = kFlkaSuffix) {
+    named_ = Build_Component_File_Name(name_, suffix, kFlkaNameSize) != nullptr;
+  }
   ~Flka_File() {
     Close();
     if (named_) Vuk_Remove(name_);
@@ -538,6 +541,15 @@ int Publish_Einwirkungen_Nachweise() {
     Tell_Done(3);
     return 0;
   }
+  return 1;
+}
+
+int Hand_Over_For_Generierung() {
+  Flka_File file(kLgrpSuffix);
+  Model_Guard model;
+  if (!Publish_Actions(file) || !Publish_Tree(file)) return 0;
+  file.Close();
+  Update_Nachweis_Management();
   return 1;
 }
 

@@ -20,7 +20,7 @@
 //   Edit_Nachweise_Roundtrip, Run_Nachweise_Editor, Run_Nachweis_Editor,
 //   Run_Extremierung_Editor, Run_Lastkollektiv_Editor, Run_Gruppe_Editor
 //   Sync_Einwirkungen_Nachweise, Publish_Einwirkungen_Nachweise,
-//   Normalise_Nachweise_Tree, Write_Nachweis_Definitions_Report
+//   Hand_Over_For_Generierung, Normalise_Nachweise_Tree, Write_Nachweis_Definitions_Report
 //   Load_Nachweis_Definitions_Once, Nachweis_Data_Available,
 //   Nachweis_Kind_Available, Set_Nachweis_Kind_Available_Hook,
 //   Set_Editor_Done_Hook
@@ -105,6 +105,11 @@ int Run_Nachweise_Editor(int kind, void* object);
 int Sync_Einwirkungen_Nachweise();
 // Hands the current actions and verifications to the management; 1 / 0.
 int Publish_Einwirkungen_Nachweise();
+// The same through "LGRP.TMP", and the management brings its verifications
+// up to date: what a rule group's generation does first (the host installs
+// it with Set_Gruppe_Generierung_Hand_Over). 1, or 0 when a block cannot be
+// written or read (the file removed either way).
+int Hand_Over_For_Generierung();
 // The described form of the current actions' load structure into the open
 // output list (through the editor model, freed afterwards); 1 on success.
 int Write_Belastungsstruktur_Of_Einwirkungen(FILE* file);

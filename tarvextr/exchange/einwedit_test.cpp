@@ -7,6 +7,7 @@
 
 #include "einwedit/einwmodel.h"
 #include "itools/compfile.h"
+#include "nachweise/nwmanage.h"
 #include "nachweise/nwtab.h"
 #include "nachweise/nwverw.h"
 #include "nachweise/xnchw.h"
@@ -21,6 +22,7 @@
 #include "platform/vukmsg.h"
 #include "tarvextr/exchange/einwxchg.h"
 #include "tarvextr/exchange/nwchapter.h"
+#include "tarvextr/actions/lkgruppe.h"
 #include "tarvextr/actions/loadcase.h"
 #include "tarvextr/actions/loadcase_text.h"
 #include "tarvextr/actions/loadnchw.h"
@@ -239,6 +241,47 @@ TEST_F(RoundTrip, SyncKeepsTheTreeAndPublishesTheActions) {
   EXPECT_EQ(Xnchw_Tabs().n_lastfaelle, 2);
   EXPECT_EQ(Count_Managed_Nachweise(), 1);
   EXPECT_FALSE(Flka_Left());
+}
+
+// What the management knew when it was asked for a group's collectives.
+struct Generation_Record {
+  int calls = 0;
+  int load_cases = -1;
+  int verifications = -1;
+};
+Generation_Record g_generation;
+int Recording_Generation(int, int, FILE*) {
+  ++g_generation.calls;
+  g_generation.load_cases = Xnchw_Tabs().n_lastfaelle;
+  g_generation.verifications = Count_Managed_Nachweise();
+  return 0;
+}
+
+// A rule group's generation hands the management the actions and
+// verifications as they are now: a load case and a verification added
+// since the last hand-over are known when it writes the collectives.
+TEST_F(RoundTrip, GenerationHandsTheCurrentActionsAndTreeToTheManagement) {
+  ASSERT_EQ(Sync_Einwirkungen_Nachweise(), 1);
+  ASSERT_EQ(Xnchw_Tabs().n_lastfaelle, 2);
+  Nachweise* now = Current_Nachweise();
+  Einwirkung* w = Add_New_Einwirkung(c, 1, 2, 1, 3, 3, "W", 0, nullptr);
+  Add_New_Lastfall(w, 1, 3, 3, "w", 0, nullptr, nullptr);
+  Nachweis* v = Create_Nachweis_In(now, 3, 2, 2, "M", 31, nullptr);
+  LastkollektivGruppe* group = Create_Generated_LastkollektivGruppe_In(v, 1, 1, 1, "standard", nullptr);
+  ASSERT_NE(group, nullptr);
+  g_generation = Generation_Record{};
+  Set_Gruppe_Lastkollektive_Writer(Recording_Generation);
+  Set_Gruppe_Generierung_Hand_Over(Hand_Over_For_Generierung);
+
+  EXPECT_EQ(Count_Gruppe_Lastkollektive(group), 0);
+  EXPECT_EQ(g_generation.calls, 1);
+  EXPECT_EQ(g_generation.load_cases, 3) << "the load case added after the last hand-over";
+  EXPECT_EQ(g_generation.verifications, 2) << "the verification added after the last hand-over";
+  EXPECT_EQ(Get_Gruppe_Generierungsregel(group)->state & 1, 1);
+  EXPECT_EQ(Component_File_Exists("LGRP.TMP"), 0);
+
+  Set_Gruppe_Generierung_Hand_Over(nullptr);
+  Set_Gruppe_Lastkollektive_Writer(nullptr);
 }
 
 // Reading the chapter brings the tree in line with the actions through the

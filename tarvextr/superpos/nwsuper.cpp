@@ -615,6 +615,13 @@ int Superpose_Nachweis(Nachweis* verification, Contribution_Context* t, int flag
   return 1;
 }
 
+int Superpose_Extremierung_Ex(Extremierung* set, Contribution_Context* context, int mode) {
+  if (!set || !context) return 0;
+  if (mode & kSuperpose_Extremierungen) return Superpose_Extremierung(set, context);
+  Begin(context);
+  return 1;
+}
+
 // --- Release ----------------------------------------------------------------
 
 void Release_Context_Targets(Contribution_Context* context) {

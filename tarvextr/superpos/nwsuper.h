@@ -16,7 +16,8 @@
 //   Lastfall_Values_Fn, Einwirkung_Values_Fn, Lastkollektiv_Values_Fn   getters
 //   Contribution_Context, Lastkollektiv_Context, Gruppe_Context         targets
 //   Release_Context_Targets                                             frees what a walk allocated
-//   Superpose_Extremierung(_Variants, _With_Lead, _Tree, _Folder, _Entry)
+//   Superpose_Extremierung(_Variants, _With_Lead, _Tree, _Folder, _Entry),
+//   Superpose_Extremierung_Ex
 //   Superpose_Lastkollektiv(_Entry), Superpose_LastkollektivGruppe,
 //   Superpose_Nachweis
 #pragma once
@@ -131,3 +132,7 @@ inline constexpr int kSuperpose_Gruppen = 4;
 // The envelope over the verification's extreme sets, load collectives and
 // groups as the flags select.
 int Superpose_Nachweis(Nachweis* verification, Contribution_Context* context, int flags);
+// The set's envelope with the mode bits of Superpose_Nachweis: with bit 0
+// (the beam engine gives 7) as Superpose_Extremierung; without it nothing
+// is written (the flag reset), 1. 0 for a NULL argument or a failed walk.
+int Superpose_Extremierung_Ex(Extremierung* set, Contribution_Context* context, int mode);

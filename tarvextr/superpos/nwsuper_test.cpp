@@ -86,6 +86,23 @@ TEST(Superposition, LeadingVariants) {
   Free_ExtrInfo(origins);
 }
 
+// The beam engine's form with its mode 7 is the set's envelope; a mode
+// without the extreme-set bit writes nothing.
+TEST(Superposition, ModeSevenIsTheSetsEnvelope) {
+  Three_Actions t(6.0);
+  Context plain(&t.values);
+  ASSERT_EQ(Superpose_Extremierung(t.set, &plain.c), 1);
+  Context seven(&t.values);
+  ASSERT_EQ(Superpose_Extremierung_Ex(t.set, &seven.c, 7), 1);
+  EXPECT_EQ(seven.c.contributed, 1);
+  EXPECT_EQ(seven.Max(0, 0), plain.Max(0, 0));  // 26.7, Q2 leading (LeadingVariants)
+  EXPECT_EQ(seven.Min(0, 0), plain.Min(0, 0));
+  Context without(&t.values);
+  EXPECT_EQ(Superpose_Extremierung_Ex(t.set, &without.c, 6), 1);
+  EXPECT_EQ(without.c.contributed, 0);
+  EXPECT_EQ(Superpose_Extremierung_Ex(nullptr, &seven.c, 7), 0);
+}
+
 // A variable action (1.5, 0, 1, 1) with load cases given as (value,
 // category, folder index or -1).
 struct Alternatives {
