@@ -1192,3 +1192,37 @@ TEST(Zweiachsig, PlainConcreteBeyondVRdctFails) {
 }
 
 }  // namespace stbfr_21_test
+namespace stbfr_21_test {
+
+// Creep and shrinkage of the options reach the concrete of the checks only
+// when code 148 asks for them, as an integer option (0.1 is "off"); the
+// creep coefficient lies under 212, the shrinkage strain under 213. Creep
+// φ = 2 divides the concrete's modulus by 3: under a centric force of 4
+// × 5 cm² bars the concrete then takes less (σc = N / (Ac + n·As) with a
+// threefold n).
+TEST(Zweiachsig, CreepOfTheOptionsOnlyWhenAskedFor) {
+  auto sigma_c = [](float creep_switch, float c212, float c213) {
+    Column col;
+    col.nw.code = 34;
+    col.nw.settings[0] = 1;  // concrete stress limit
+    col.row[23] = 1.1f;      // stress check asked
+    col.row[57] = 30.0f;
+    col.row[45] = col.row[46] = col.row[47] = col.row[48] = 5.0f;
+    col.row[148] = creep_switch;
+    col.row[212] = c212;
+    col.row[213] = c213;
+    const int origin = 0;
+    States s({{-2000, 0, 0, 0, 0, 0}}, {&origin});
+    EXPECT_EQ(col.Run(&s.list), 0) << col.protocol << col.aborts;
+    return s.At(0, 18);
+  };
+  const double plain = sigma_c(0.0f, 0.0f, 0.0f);
+  EXPECT_LT(plain, -11.0) << "2000 kN / (1600 + n·20) cm², n about 6";
+  EXPECT_EQ(sigma_c(0.1f, 2.0f, 2.0f), plain) << "0.1 is off";
+  const double creep = sigma_c(1.1f, 2.0f, 0.0f);
+  EXPECT_GT(creep, plain + 0.3) << "creep under 212: less compression in the concrete";
+  EXPECT_LT(creep, 0.0);
+  EXPECT_EQ(sigma_c(1.1f, 0.0f, 2.0f), plain) << "213 is the shrinkage strain, not the creep coefficient";
+}
+
+}  // namespace stbfr_21_test
