@@ -1226,3 +1226,74 @@ TEST(Zweiachsig, CreepOfTheOptionsOnlyWhenAskedFor) {
 }
 
 }  // namespace stbfr_21_test
+namespace stbfr_21_test {
+
+// The bending lines and marks of one state from the engine's result entry:
+// the safety check of an unreinforced section (mode 1: two strains and the
+// angle) and the design (mode 0), new norms and the old one; the iteration
+// limit fails the design also beside a ratio exceeded. Strains of the entry: ε 2 (-3.5),
+// 4 (2.1), 5 (0.4 ‰), angle 30°.
+TEST(Zweiachsig, BendingTextsOfTheEngineBits) {
+  struct Fall {
+    const char* name;
+    int32_t status;
+    int art;
+    int neu;
+    uint32_t bits;
+    std::vector<std::string> has, lacks;
+  };
+  const std::string dehnung_neu = "Dehnungen:  ¥╬\\c2u╬r = -3.50ë,  ¥╬\\c1u╬r = 0.40ë,  ║╬\\ku╬r = 30.0°\n";
+  const std::string dehnung_alt = "Dehnungen:  ¥╬\\b1u╬r = -3.50ë,  ¥╬\\b2u╬r = 0.40ë,  ║╬\\ku╬r = 30.0°\n";
+  const std::string vier_neu =
+      "Dehnungen:  ¥╬\\c2u╬r = -3.50ë,  ¥╬\\s1u╬r = 2.10ë,  ¥╬\\c1u╬r = 0.40ë,  ║╬\\ku╬r = 30.0°\n";
+  const Fall faelle[] = {
+      {"safety check holds", 0, 1, 1, kStbBiegung,
+       {"Sicherheitsnachweis (unbewehrter Beton):\n", "bezogene Tragfähigkeit:  t = 1.25\n" + dehnung_neu},
+       {vier_neu, "klaffende Fuge"}},
+      {"safety check, old norm", 0, 1, 0, kStbBiegung, {"bezogene Tragfähigkeit:  t = 1.25\n" + dehnung_alt}, {}},
+      // An open joint alone is no error (0x20 is not among 0xDA): the
+      // capacity names it.
+      {"safety check with an open joint", 0x20, 1, 1, kStbBiegung,
+       {"bezogene Tragfähigkeit:  t = 1.25 (klaffende Fuge)\n" + dehnung_neu}, {"Abbruch"}},
+      {"safety check with an open joint beside no result", 0x30, 1, 1, kStbBiegung | kStbBiegungFehler,
+       {"Abbruch: Sicherheit nicht ermittelbar (ggf. Bewehrung erforderlich) !\n"
+        "Abbruch:  klaffende Fuge > 0.5╬/.╬rA╬\\b╬r !\n"},
+       {}},
+      {"design", 0, 0, 1, kStbBiegung, {vier_neu}, {"Abbruch"}},
+      {"iteration limit", 0x08, 0, 1, kStbBiegung | kStbBiegungFehler, {"Abbruch:  Iterationsgrenze erreicht !\n"}, {}},
+      {"ratio exceeded and iteration limit", 0x42 | 0x08, 0, 1, kStbBiegung | kStbRhoMax | kStbBiegungFehler,
+       {"Abbruch:  Iterationsgrenze erreicht !\n", "Gesamtbewehrungsgrad (max ╦╬\\0╬r = 9.0%) überschritten"}, {}},
+      {"ratio exceeded", 0x42, 0, 1, kStbBiegung | kStbRhoMax, {}, {}},
+  };
+  for (const Fall& f : faelle) {
+    auto d = std::make_unique<Calc21_Daten>();
+    ASSERT_EQ(New_Stbmat(&d->mat, 1, 1), 0);
+    d->art = f.art;
+    ASSERT_EQ(Calc21_Alloc_Ergebnisse(&d->ergebnisse, 1), -1);
+    d->n_lastfaelle = 1;
+    Calc21_Ergebnis& e = d->ergebnisse[0];
+    e.status = f.status;
+    e.sicherheit = 1.25;
+    e.eps_beton_min = -3.5, e.eps_stahl_min = -1.0, e.eps_stahl_max = 2.1, e.eps_beton_max = 0.4, e.winkel = 30.0;
+    States s({{-100, 0, 0, 0, 10, 5}});
+    SectionHeader header{3, 2, 1};
+    stbem_testing::Captured_Stream out;
+    Stb_Punkt p{&header, nullptr, 0, nullptr, out.file(), ""};
+    stbfr21_internal::Stbfr21_Lauf k;
+    const int s0[7] = {};
+    k.d = d.get(), k.out = out.file(), k.point = &p, k.list = &s.list, k.neu = f.neu, k.member = 2, k.s = s0;
+    k.unbewehrt = f.art == 1;
+    k.A = 0.16, k.rho_max = 9.0, k.n_gruppen = 4, k.n_lasten = 1, k.index = {0};
+    for (int g = 0; g < 4; ++g) s.results[0][9 + g] = 0.0;
+    const bool failed = stbfr21_internal::Stbfr21_Biegung(k);
+    const std::string text = out.Text();
+    EXPECT_EQ(s.flags[0].bits, f.bits) << f.name;
+    EXPECT_EQ(failed, f.bits != kStbBiegung) << f.name;
+    for (const std::string& t : f.has) EXPECT_NE(text.find(t), std::string::npos) << f.name << ": " << t << "\n" << text;
+    for (const std::string& t : f.lacks) EXPECT_EQ(text.find(t), std::string::npos) << f.name << ": " << t << "\n" << text;
+    Calc21_Free_Ergebnisse(&d->ergebnisse);
+    Free_Stbmat(&d->mat);
+  }
+}
+
+}  // namespace stbfr_21_test
