@@ -288,7 +288,11 @@ bool Stbfr21_Biegung(Stbfr21_Lauf& k) {
       for (int g = 0; g < std::min(k.n_gruppen, 4); ++g) more = more || r[g] > r[21 + g] + 0.001;
       if (more) {
         std::fprintf(out, "%sincl. Grundbewehrung:  ", ind);
-        Stbfr21_Gruppenzeile(k, "s", r, std::min(k.n_gruppen, 4), false);
+        // Groups 1, 2, … while the next one holds reinforcement.
+        for (int g = 0; g < std::min(k.n_gruppen, 4); ++g) {
+          if (g > 0 && !(r[g] > 0.001)) break;
+          std::fprintf(out, "%sA╬\\s%d╬r = %.2f cm╬/2╬r", g ? ",  " : "", g + 1, r[g]);
+        }
         std::fprintf(out, ",  %s╬\\s╬r = %.2f%%\n", k.neu ? "╦" : "ã", r[4]);
       }
     } else {

@@ -1297,3 +1297,18 @@ TEST(Zweiachsig, BendingTextsOfTheEngineBits) {
 }
 
 }  // namespace stbfr_21_test
+namespace stbfr_21_test {
+
+// The pile's general section with more input bars than the design needs:
+// the line of the reinforcement including the input names its unit, as the
+// other member kinds' line does. 1000 kN need 23.00 cm² (see above); the
+// group holds 30 cm²: 30 / 1600 cm² = 1.88 %.
+TEST(Zweiachsig, PileLineWithTheInputReinforcement) {
+  Pile pile;
+  pile.row[47] = 30.0f;
+  States s({{1000, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(pile.Run(&s.list), 0) << pile.protocol << pile.aborts;
+  EXPECT_TRUE(pile.Has("incl. Grundbewehrung:  A╬\\s1╬r = 30.00 cm╬/2╬r,  ╦╬\\s╬r = 1.88%\n")) << pile.protocol;
+}
+
+}  // namespace stbfr_21_test
