@@ -1312,3 +1312,27 @@ TEST(Zweiachsig, PileLineWithTheInputReinforcement) {
 }
 
 }  // namespace stbfr_21_test
+namespace stbfr_21_test {
+
+// DIN 1045 (1988): a state beyond both the shear and the torsion limits
+// names each. The 40 × 40 beam of OldStandardShearByHand with Vz = 1000 kN,
+// T = 100 kNm: τ0 = 1.000 / (0.40 · 0.30) = 8.333 MN/m² and τT = 0.1 /
+// 0.013312 = 7.512 MN/m², both far beyond their limits.
+TEST(Zweiachsig, OldStandardEachExceededLimitHasItsLine) {
+  Column col;
+  col.nw = Stb_Nachweis{1, {1.75, 1.75, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}, {1, 0, 0, 0, 0, 0, 0}};
+  col.row[25] = 1.0f;
+  col.row[26] = col.row[27] = 2.0f;
+  col.row[17] = 1.0f;
+  col.row[20] = 1.1f;
+  States s({{200, 0, 1000, 100, 0, 0}});
+  col.Run(&s.list);
+  EXPECT_EQ(s.flags[0].bits & kStbSchubFehler, kStbSchubFehler);
+  EXPECT_TRUE(col.Has("Querkraftbemessung:  Grenzspannungen überschritten (Í╬\\0┴╬r = 0.000 MN/m╬/2╬r, Í╬\\0Ë╬r = "
+                      "8.333 MN/m╬/2╬r) !\nQuerschnitt überzogen !\n"
+                      "Torsionsbemessung:  Grenzspannungen überschritten (Í╬\\T╬r = 7.512 MN/m╬/2╬r) !\n"))
+      << col.protocol;
+  EXPECT_FALSE(col.Has("a╬\\sbQ╬r = ")) << "no results beside an exceeded limit" << col.protocol;
+}
+
+}  // namespace stbfr_21_test
