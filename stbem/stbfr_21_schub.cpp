@@ -393,10 +393,9 @@ bool Stbfr21_Schubpass(Stbfr21_Lauf& k) {
     return failed;
   }
   // Control run with the strut angle of the largest stirrups: a state that
-  // then needs more is booked again (its 0x2 cleared first).
+  // then needs more is booked again (its 0x2 cleared first). The angle stays
+  // for the following design situations.
   if (winkel > 0.001) {
-    // The next pass starts again from the angle of the design options.
-    const double theta = d.schub_theta;
     d.schub_theta = winkel;
     d.n_lastfaelle = k.n_lasten;
     Calc21_Nachweis(&d, nullptr, nullptr);
@@ -409,7 +408,6 @@ bool Stbfr21_Schubpass(Stbfr21_Lauf& k) {
       double g2 = 0.0, w2 = -1.0;
       loop(&g2, &w2);
     }
-    d.schub_theta = theta;
   }
   return failed;
 }

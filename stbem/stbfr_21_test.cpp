@@ -1336,3 +1336,22 @@ TEST(Zweiachsig, OldStandardEachExceededLimitHasItsLine) {
 }
 
 }  // namespace stbfr_21_test
+namespace stbfr_21_test {
+
+// The control run's strut angle stays for the following design situations,
+// as in the uniaxial design: with a free angle (code 104 = 0) the
+// persistent state's design finds θ = 25.88°; the accidental state of the
+// next pass (Vz 150 kN, free it would take 19.12°) is designed with it.
+TEST(Zweiachsig, ControlAngleStaysForTheNextSituation) {
+  Column col;
+  col.nw.settings[0] = 1;
+  col.row[20] = 1.1f;
+  col.row[104] = 0.0f;
+  States s({{-500, 10, 250, 0, 80, 0}, {-500, 10, 150, 0, 80, 0}});
+  s.states[1].accidental = 1;
+  ASSERT_EQ(col.Run(&s.list), 0) << col.protocol << col.aborts;
+  EXPECT_NEAR(s.At(0, 30), 25.881, 0.001) << col.protocol;
+  EXPECT_NEAR(s.At(1, 30), s.At(0, 30), 1e-6) << col.protocol;
+}
+
+}  // namespace stbfr_21_test
