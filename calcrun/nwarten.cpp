@@ -301,6 +301,37 @@ void Install_Nachweisart_Tabelle() {
 
 // --- Reinforced concrete -------------------------------------------------------
 
+namespace {
+
+// The design situation of a row: the accidental and earthquake bits of the
+// row's own object (an extreme set, a collective, a group's generated
+// collective; every one starts with its head, whose type carries them) or
+// of the collective its origin record names (a group's envelope rows: the
+// group itself carries no situation).
+void Rc_Zeilen_Situation(const void* owner, const ExtrSlot* origin, int* accidental, int* earthquake) {
+  const int type = owner ? static_cast<const VUKParam*>(owner)->type : 0;
+  *accidental = (type & kExtr_Accidental) || Is_Accidental_Lastkollektiv(origin) ? 1 : 0;
+  *earthquake = (type & kExtr_Earthquake) || Is_Earthquake_Lastkollektiv(origin) ? 1 : 0;
+}
+
+}  // namespace
+
+std::vector<Rc_Kernel_Row> Rc_Kernel_Zeilen(Nachweis_Layout* table) {
+  std::vector<Rc_Kernel_Row> rows;
+  if (!table) return rows;
+  for (const Layout_Block& b : table->blocks)
+    for (int k = std::max(b.first_row, 0); k < b.first_row + b.n_rows && k < static_cast<int>(table->rows.size());
+         ++k) {
+      Layout_Row& r = table->rows[static_cast<size_t>(k)];
+      if (!r.pair || !r.pair[0]) continue;
+      int accidental = 0, earthquake = 0;
+      Rc_Zeilen_Situation(r.owner ? r.owner : b.owner, r.origin, &accidental, &earthquake);
+      rows.push_back(Rc_Kernel_Row{r.component, r.state, r.values, r.node, &r.pair[1], table->n_nw, r.owner,
+                                   accidental, earthquake});
+    }
+  return rows;
+}
+
 int Rc_Nachweis_Driver(NachweisDaten* data, int point, Nachweis_Layout* table) {
   if (!table) return 0;
   Stb_Nachweis nw = Rc_Typdaten(data);
@@ -308,19 +339,7 @@ int Rc_Nachweis_Driver(NachweisDaten* data, int point, Nachweis_Layout* table) {
   Stbnw_Setup_State().entry = Nachweis_Result_Slot();
   const int n_factors = data && data->values ? std::clamp(data->n, 0, 10) : 0;
   const int n_settings = data && data->ints ? std::clamp(data->c, 0, 7) : 0;
-  std::vector<Rc_Kernel_Row> rows;
-  for (const Layout_Block& b : table->blocks)
-    for (int k = std::max(b.first_row, 0); k < b.first_row + b.n_rows && k < static_cast<int>(table->rows.size());
-         ++k) {
-      Layout_Row& r = table->rows[static_cast<size_t>(k)];
-      if (!r.pair || !r.pair[0]) continue;
-      // The block's object (extreme set, collective, group) starts with its
-      // head, whose type carries the design situation.
-      const int type = b.owner ? static_cast<const VUKParam*>(b.owner)->type : 0;
-      const int n_node = table->n_nw;
-      rows.push_back(Rc_Kernel_Row{r.component, r.state, r.values, r.node, &r.pair[1], n_node, r.owner,
-                                   (type & kExtr_Accidental) ? 1 : 0, (type & kExtr_Earthquake) ? 1 : 0});
-    }
+  std::vector<Rc_Kernel_Row> rows = Rc_Kernel_Zeilen(table);
   // While the design runs its extreme sets' headings name the components.
   App_Hooks& hooks = Get_App_Hooks();
   const app_hooks::Component_Name names = hooks.Component_Name_NW;

@@ -10,16 +10,19 @@
 //
 //   Nachweisart_Zeile, Nachweisart_Tabelle, Objekt_Result_Type_Filter,
 //   Nachweisart_Descriptor, Install_Nachweisart_Tabelle
-//   Rc_Nachweis_Driver, Install_Rc_Umgebung, Rc_Merge_Zustand, Rc_Zustandsflags,
-//   Rc_Extremwerte
+//   Rc_Nachweis_Driver, Rc_Kernel_Zeilen, Install_Rc_Umgebung, Rc_Merge_Zustand,
+//   Rc_Zustandsflags, Rc_Extremwerte
 //   Steel_Nachweis_Driver, Steel_Kollektiv_Check, Steel_Kombination_Check,
 //   Steel_Extremal_Check
 //   Timber_Check_Active, Timber_Kombination_Check, Timber_Kollektiv_Check,
 //   Timber_Extremal_Check
 #pragma once
 
+#include <vector>
+
 #include "tarvextr/superpos/nwcalc.h"
 #include "stbem/stbfr_15.h"
+#include "vank/rckern.h"
 
 struct NachweisDaten;
 struct Nachweis_Layout;
@@ -66,6 +69,12 @@ void Install_Nachweisart_Tabelle();
 // verification's point driver, with the verification's factors, settings
 // and number.
 int Rc_Nachweis_Driver(NachweisDaten* data, int point, Nachweis_Layout* table);
+// The point's states as the point driver takes them: every used row of the
+// table with its design situation (1 in accidental or earthquake when the
+// row's own object, an extreme set, a collective or a group's generated
+// collective, carries that situation, or when the collective its origin
+// record names does: a group's envelope rows).
+std::vector<Rc_Kernel_Row> Rc_Kernel_Zeilen(Nachweis_Layout* table);
 // What the point driver takes from the run: the point count, the window's
 // point row, its messages and the fatal exit (done by the table's install).
 void Install_Rc_Umgebung();

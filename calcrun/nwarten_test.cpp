@@ -307,6 +307,64 @@ TEST(Nachweisart, ConcreteDriverTakesThePointsOfTheRun) {
   Reset_All_State();
 }
 
+// The design situation of each state the point driver gets: an extreme
+// set's or a collective's own bits; of a group's rows (the pile's groups
+// "außergew." and "Erdbeben" are of no situation themselves) the bits of
+// the generated collective a row belongs to, and for the group's envelope
+// rows those of the collective their origin record names.
+TEST(Nachweisart, ConcreteStatesTakeTheSituationOfTheirOwnCollective) {
+  Extremierung set;
+  set.head.type = kExtr_Accidental;
+  Lastkollektiv collective, accidental, plain, earthquake;
+  collective.head.type = kExtr_Earthquake;
+  accidental.head.type = kLastkollektiv_Lastfall | kExtr_Accidental;
+  plain.head.type = kLastkollektiv_Lastfall;
+  earthquake.head.type = kLastkollektiv_Lastfall | kExtr_Earthquake;
+  LastkollektivGruppe group;
+  group.head.type = 1;  // as the pile makes its situation groups
+  ExtrInfo* origins = Create_ExtrInfo(1, 1, 2);
+  ASSERT_NE(origins, nullptr);
+  ExtrSlot* named = Get_ExtrInfo_Slot(origins, 0, 0, 1);
+  const ExtrOrigin header{kOrigin_Lk_Header, 1.0f, 1.0f, &earthquake, -1};
+  ASSERT_EQ(Add_ExtrInfo_Origin(&header, named), 1);
+  ExtrSlot* empty = Get_ExtrInfo_Slot(origins, 0, 0, 0);
+
+  struct Row {
+    const char* name;
+    void* owner;
+    ExtrSlot* origin;
+    int accidental, earthquake;
+  };
+  const Row rows[] = {
+      {"accidental extreme set", &set, nullptr, 1, 0},
+      {"earthquake collective", &collective, nullptr, 0, 1},
+      {"group envelope, origin names an earthquake collective", &group, named, 0, 1},
+      {"group envelope without origin", &group, empty, 0, 0},
+      {"generated accidental collective", &accidental, nullptr, 1, 0},
+      {"generated plain collective", &plain, nullptr, 0, 0},
+  };
+  const int n = static_cast<int>(std::size(rows));
+  std::vector<int> pairs(2 * n, 1);
+  std::vector<double> values(n, 0.0);
+  Nachweis_Layout table;
+  for (int i = 0; i < n; ++i)
+    table.rows.push_back(Layout_Row{i < 4 ? 0 : -1, 1, -1, -1, &pairs[2 * i], &values[i], nullptr, rows[i].owner,
+                                    rows[i].origin});
+  // Blocks: the set, the collective, the group with two envelope rows and
+  // its two generated collectives.
+  table.blocks.push_back(Layout_Block{1, &set, 0, 1, 0, 0, 0, nullptr, nullptr});
+  table.blocks.push_back(Layout_Block{2, &collective, 1, 1, 0, 0, 0, nullptr, nullptr});
+  table.blocks.push_back(Layout_Block{3, &group, 2, 4, 0, 0, 2, origins, nullptr});
+  const std::vector<Rc_Kernel_Row> states = Rc_Kernel_Zeilen(&table);
+  ASSERT_EQ(states.size(), static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    EXPECT_EQ(states[i].accidental, rows[i].accidental) << rows[i].name;
+    EXPECT_EQ(states[i].earthquake, rows[i].earthquake) << rows[i].name;
+    EXPECT_EQ(states[i].origin, rows[i].owner) << rows[i].name << ": states of one object stay together";
+  }
+  Free_ExtrInfo(origins);
+}
+
 // --- Steel -------------------------------------------------------------------------
 
 struct Seen {

@@ -43,8 +43,10 @@ void Stbfr15_Pruefungen(const Stbfr15_Gebrauch& g) {
     // option (columns with the shear correction always).
     if (g.alt)
       d.riss_begrenzung = g.member_kind == 7 ? 1 : Stbfr15_Code_Int(g, 117);
-    else
-      d.riss_begrenzung = g.family60 ? (g.member_kind == 4 ? 1 : s[3]) : (s[3] ? Stbfr15_Code_Int(g, 117) : 0);
+    else if (g.family60)
+      d.riss_begrenzung = g.member_kind == 4 ? 1 : s[3];
+    else  // a member with the shear correction by s3 itself
+      d.riss_begrenzung = g.member_kind == 7 ? s[3] : s[3] ? Stbfr15_Code_Int(g, 117) : 0;
     d.riss_erhoehung = 1;
     // The pile's switch of the minimum tensile strength (fct,eff ≥ 3 MN/m²).
     d.riss_min_fct = g.member_kind == 6 && g.point && g.point->pile ? g.point->pile->min_tensile : 0;

@@ -1947,3 +1947,30 @@ TEST(Zustand2, CreepOnlyWhenAskedFor) {
 }
 
 }  // namespace stbfr_15_test
+namespace stbfr_15_test {
+
+// The crack check's steel-stress part of a member with the shear
+// correction (member kind 7) follows s3 itself under the new norms; the
+// other members take code 117 when s3 asks for it. With s3 set and code
+// 117 off, member kind 7 checks the steel stress (0x400 and the limit
+// diameters), a column (member kind 1) does not.
+TEST(RechteckGebrauch, CrackSteelStressOfAMemberWithTheShearCorrection) {
+  for (const int mk : {7, 1}) {
+    SCOPED_TRACE(mk);
+    Member m(mk);
+    m.nw.code = 32;
+    m.nw.settings[3] = 1;
+    m.row[21] = 1.1f;  // crack check asked
+    m.row[117] = 0.1f;
+    m.row[46] = m.row[48] = 6.0f;
+    for (int i = 60; i <= 63; ++i) m.row[i] = 16.0f;
+    m.row[59] = 0.3f;
+    const int origin = 0;
+    States s({{300, 0, 0, 0, 0, 0}}, {&origin});
+    ASSERT_EQ(m.Run(&s.list), 0) << m.protocol;
+    EXPECT_EQ((s.flags[0].bits & 0x400u) != 0, mk == 7) << m.protocol;
+    EXPECT_EQ(m.protocol.find("Grenzdurchmesser:") != std::string::npos, mk == 7) << m.protocol;
+  }
+}
+
+}  // namespace stbfr_15_test

@@ -697,9 +697,11 @@ int Calc_Bemessung_Zweiachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSt
     b.rho = leicht ? Get_Bemessungswert(row, norm, 55) : 2200.0;
     // The design's α is the options' (the Eurocodes': the annex's).
     b.alpha_vorgabe = b.alpha_cc = (ec2 || f90) ? 0.0 : Get_Bemessungswert(row, norm, 87);
-    if (Get_Bemessungswert(row, norm, 148) != 0.0) {
-      b.eps_cs = Get_Bemessungswert(row, norm, 212);
-      b.phi = Get_Bemessungswert(row, norm, 213);
+    // Creep (212) and shrinkage (213) when the point asks for them (an
+    // integer option: 0.1 is off).
+    if (static_cast<int>(Get_Bemessungswert(row, norm, 148)) != 0) {
+      b.phi = Get_Bemessungswert(row, norm, 212);
+      b.eps_cs = Get_Bemessungswert(row, norm, 213);
     }
     for (int i = 0; i < m.n_bewehrung; ++i) m.bewehrung[i].art = steel;
     if (neu && grade >= kBetonFrei)

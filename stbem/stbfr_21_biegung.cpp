@@ -170,6 +170,8 @@ bool Stbfr21_Biegung(Stbfr21_Lauf& k) {
       st.flags->bits |= kStbBiegungFehler;
       state_failed = true;
     }
+    // The iteration limit fails the design also beside an exceeded ratio.
+    if (err & 0x08) st.flags->bits |= kStbBiegungFehler;
     failed = failed || state_failed;
     Stbfr21_Kopf(k, st);
     if (!out) continue;
@@ -218,6 +220,7 @@ bool Stbfr21_Biegung(Stbfr21_Lauf& k) {
       if (mode == 1) {
         if (err & 0x10) std::fprintf(out, "%sAbbruch: Sicherheit nicht ermittelbar (ggf. Bewehrung erforderlich) !\n", ind);
         if (err & 0x80) std::fprintf(out, "%sAbbruch:  maximale Traglast erreicht !\n", ind);
+        if (e.status & 0x20) std::fprintf(out, "%sAbbruch:  klaffende Fuge > 0.5%sA╬\\b╬r !\n", ind, "╬/.╬r");
       } else {
         if (err & 0x10) std::fprintf(out, "%sAbbruch:  Bewehrung nicht ermittelbar !\n", ind);
         if (err & 0x08) std::fprintf(out, "%sAbbruch:  Iterationsgrenze erreicht !\n", ind);
@@ -228,7 +231,9 @@ bool Stbfr21_Biegung(Stbfr21_Lauf& k) {
       continue;
     }
     if (mode == 1) {
-      std::fprintf(out, "%sbezogene Tragfähigkeit:  t = %.2f\n", ind, e.sicherheit);
+      std::fprintf(out, "%sbezogene Tragfähigkeit:  t = %.2f", ind, e.sicherheit);
+      if (e.status & 0x20) std::fputs(" (klaffende Fuge)", out);
+      std::fputs("\n", out);
     } else {
       if (!k.unbewehrt) {
         if (k.member == 6) {
@@ -264,6 +269,11 @@ bool Stbfr21_Biegung(Stbfr21_Lauf& k) {
     const char* eps = "¥";
     if (k.brand) {
       // No strains in a fire design's lines.
+    } else if (mode == 1) {
+      // The safety check: the concrete's two edge strains and the angle.
+      std::fprintf(out, k.neu ? "%sDehnungen:  %s╬\\c2u╬r = %.2f%s,  %s╬\\c1u╬r = %.2f%s,  %s╬\\ku╬r = %.1f°\n"
+                              : "%sDehnungen:  %s╬\\b1u╬r = %.2f%s,  %s╬\\b2u╬r = %.2f%s,  %s╬\\ku╬r = %.1f°\n",
+                   ind, eps, e.eps_beton_min, "ë", eps, e.eps_beton_max, "ë", "║", e.winkel);
     } else if (k.neu)
       std::fprintf(out, "%sDehnungen:  %s╬\\c2u╬r = %.2f%s,  %s╬\\s1u╬r = %.2f%s,  %s╬\\c1u╬r = %.2f%s,  %s╬\\ku╬r = %.1f°\n",
                    ind, eps, e.eps_beton_min, "ë", eps, e.eps_stahl_max, "ë", eps, e.eps_beton_max, "ë", "║", e.winkel);
@@ -278,7 +288,11 @@ bool Stbfr21_Biegung(Stbfr21_Lauf& k) {
       for (int g = 0; g < std::min(k.n_gruppen, 4); ++g) more = more || r[g] > r[21 + g] + 0.001;
       if (more) {
         std::fprintf(out, "%sincl. Grundbewehrung:  ", ind);
-        Stbfr21_Gruppenzeile(k, "s", r, std::min(k.n_gruppen, 4), false);
+        // Groups 1, 2, … while the next one holds reinforcement.
+        for (int g = 0; g < std::min(k.n_gruppen, 4); ++g) {
+          if (g > 0 && !(r[g] > 0.001)) break;
+          std::fprintf(out, "%sA╬\\s%d╬r = %.2f cm╬/2╬r", g ? ",  " : "", g + 1, r[g]);
+        }
         std::fprintf(out, ",  %s╬\\s╬r = %.2f%%\n", k.neu ? "╦" : "ã", r[4]);
       }
     } else {

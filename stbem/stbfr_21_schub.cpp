@@ -110,6 +110,7 @@ bool Stbfr21_Schub_Alt(Stbfr21_Lauf& k, ResultState& st, const Calc21_Ergebnis& 
   char grenze_text[32];
   std::snprintf(grenze_text, sizeof grenze_text, k.s[1] ? "0.25%s╬\\WN╬r" : "2%s╬\\03╬r", k.s[1] ? "╗" : tau);
   grenze = grenze_text;
+  // Each exceeded limit has its line; the results only without any.
   if (e.status & 0x200) {
     std::fprintf(out, "%sQuerkraftbemessung:  Grenzspannungen überschritten ", ind);
     if (e.status & 0x800) {
@@ -121,13 +122,14 @@ bool Stbfr21_Schub_Alt(Stbfr21_Lauf& k, ResultState& st, const Calc21_Ergebnis& 
                    idx[1], tau0[1]);
       if (e.status & 0x1000) std::fprintf(out, "%sQuerschnitt überzogen !\n", ind);
     }
-  } else if (e.status & 0x400) {
+  }
+  if (e.status & 0x400)
     std::fprintf(out, "%sTorsionsbemessung:  Grenzspannungen überschritten (%s╬\\T╬r = %.3f MN/m╬/2╬r) !\n", ind, tau,
                  tau_t);
-  } else if (e.status & 0x4000) {
+  if (e.status & 0x4000)
     std::fprintf(out, "%sQuerkraft- und Torsionsbemessung:  Grenzspannungen überschritten (U╬\\V+T╬r = %.3lf) !\n", ind,
                  std::max(dir[0]->ausnutzung, dir[1]->ausnutzung));
-  } else {
+  if (!(e.status & 0x4600)) {
     const char* lead[2] = {"%sQuerkraftbemessung in %s-Richtung%s:  ", "%s                      %s-Richtung%s:  "};
     if (tau0[0] > 0.0 || tau0[1] > 0.0 || zweite[0] > 0.0 || zweite[1] > 0.0) {
       if (e.status & 0x800) {
@@ -391,10 +393,9 @@ bool Stbfr21_Schubpass(Stbfr21_Lauf& k) {
     return failed;
   }
   // Control run with the strut angle of the largest stirrups: a state that
-  // then needs more is booked again (its 0x2 cleared first).
+  // then needs more is booked again (its 0x2 cleared first). The angle stays
+  // for the following design situations.
   if (winkel > 0.001) {
-    // The next pass starts again from the angle of the design options.
-    const double theta = d.schub_theta;
     d.schub_theta = winkel;
     d.n_lastfaelle = k.n_lasten;
     Calc21_Nachweis(&d, nullptr, nullptr);
@@ -407,7 +408,6 @@ bool Stbfr21_Schubpass(Stbfr21_Lauf& k) {
       double g2 = 0.0, w2 = -1.0;
       loop(&g2, &w2);
     }
-    d.schub_theta = theta;
   }
   return failed;
 }

@@ -1192,3 +1192,166 @@ TEST(Zweiachsig, PlainConcreteBeyondVRdctFails) {
 }
 
 }  // namespace stbfr_21_test
+namespace stbfr_21_test {
+
+// Creep and shrinkage of the options reach the concrete of the checks only
+// when code 148 asks for them, as an integer option (0.1 is "off"); the
+// creep coefficient lies under 212, the shrinkage strain under 213. Creep
+// φ = 2 divides the concrete's modulus by 3: under a centric force of 4
+// × 5 cm² bars the concrete then takes less (σc = N / (Ac + n·As) with a
+// threefold n).
+TEST(Zweiachsig, CreepOfTheOptionsOnlyWhenAskedFor) {
+  auto sigma_c = [](float creep_switch, float c212, float c213) {
+    Column col;
+    col.nw.code = 34;
+    col.nw.settings[0] = 1;  // concrete stress limit
+    col.row[23] = 1.1f;      // stress check asked
+    col.row[57] = 30.0f;
+    col.row[45] = col.row[46] = col.row[47] = col.row[48] = 5.0f;
+    col.row[148] = creep_switch;
+    col.row[212] = c212;
+    col.row[213] = c213;
+    const int origin = 0;
+    States s({{-2000, 0, 0, 0, 0, 0}}, {&origin});
+    EXPECT_EQ(col.Run(&s.list), 0) << col.protocol << col.aborts;
+    return s.At(0, 18);
+  };
+  const double plain = sigma_c(0.0f, 0.0f, 0.0f);
+  EXPECT_LT(plain, -11.0) << "2000 kN / (1600 + n·20) cm², n about 6";
+  EXPECT_EQ(sigma_c(0.1f, 2.0f, 2.0f), plain) << "0.1 is off";
+  const double creep = sigma_c(1.1f, 2.0f, 0.0f);
+  EXPECT_GT(creep, plain + 0.3) << "creep under 212: less compression in the concrete";
+  EXPECT_LT(creep, 0.0);
+  EXPECT_EQ(sigma_c(1.1f, 0.0f, 2.0f), plain) << "213 is the shrinkage strain, not the creep coefficient";
+}
+
+}  // namespace stbfr_21_test
+namespace stbfr_21_test {
+
+// The bending lines and marks of one state from the engine's result entry:
+// the safety check of an unreinforced section (mode 1: two strains and the
+// angle) and the design (mode 0), new norms and the old one; the iteration
+// limit fails the design also beside a ratio exceeded. Strains of the entry: ε 2 (-3.5),
+// 4 (2.1), 5 (0.4 ‰), angle 30°.
+TEST(Zweiachsig, BendingTextsOfTheEngineBits) {
+  struct Fall {
+    const char* name;
+    int32_t status;
+    int art;
+    int neu;
+    uint32_t bits;
+    std::vector<std::string> has, lacks;
+  };
+  const std::string dehnung_neu = "Dehnungen:  ¥╬\\c2u╬r = -3.50ë,  ¥╬\\c1u╬r = 0.40ë,  ║╬\\ku╬r = 30.0°\n";
+  const std::string dehnung_alt = "Dehnungen:  ¥╬\\b1u╬r = -3.50ë,  ¥╬\\b2u╬r = 0.40ë,  ║╬\\ku╬r = 30.0°\n";
+  const std::string vier_neu =
+      "Dehnungen:  ¥╬\\c2u╬r = -3.50ë,  ¥╬\\s1u╬r = 2.10ë,  ¥╬\\c1u╬r = 0.40ë,  ║╬\\ku╬r = 30.0°\n";
+  const Fall faelle[] = {
+      {"safety check holds", 0, 1, 1, kStbBiegung,
+       {"Sicherheitsnachweis (unbewehrter Beton):\n", "bezogene Tragfähigkeit:  t = 1.25\n" + dehnung_neu},
+       {vier_neu, "klaffende Fuge"}},
+      {"safety check, old norm", 0, 1, 0, kStbBiegung, {"bezogene Tragfähigkeit:  t = 1.25\n" + dehnung_alt}, {}},
+      // An open joint alone is no error (0x20 is not among 0xDA): the
+      // capacity names it.
+      {"safety check with an open joint", 0x20, 1, 1, kStbBiegung,
+       {"bezogene Tragfähigkeit:  t = 1.25 (klaffende Fuge)\n" + dehnung_neu}, {"Abbruch"}},
+      {"safety check with an open joint beside no result", 0x30, 1, 1, kStbBiegung | kStbBiegungFehler,
+       {"Abbruch: Sicherheit nicht ermittelbar (ggf. Bewehrung erforderlich) !\n"
+        "Abbruch:  klaffende Fuge > 0.5╬/.╬rA╬\\b╬r !\n"},
+       {}},
+      {"design", 0, 0, 1, kStbBiegung, {vier_neu}, {"Abbruch"}},
+      {"iteration limit", 0x08, 0, 1, kStbBiegung | kStbBiegungFehler, {"Abbruch:  Iterationsgrenze erreicht !\n"}, {}},
+      {"ratio exceeded and iteration limit", 0x42 | 0x08, 0, 1, kStbBiegung | kStbRhoMax | kStbBiegungFehler,
+       {"Abbruch:  Iterationsgrenze erreicht !\n", "Gesamtbewehrungsgrad (max ╦╬\\0╬r = 9.0%) überschritten"}, {}},
+      {"ratio exceeded", 0x42, 0, 1, kStbBiegung | kStbRhoMax, {}, {}},
+  };
+  for (const Fall& f : faelle) {
+    auto d = std::make_unique<Calc21_Daten>();
+    ASSERT_EQ(New_Stbmat(&d->mat, 1, 1), 0);
+    d->art = f.art;
+    ASSERT_EQ(Calc21_Alloc_Ergebnisse(&d->ergebnisse, 1), -1);
+    d->n_lastfaelle = 1;
+    Calc21_Ergebnis& e = d->ergebnisse[0];
+    e.status = f.status;
+    e.sicherheit = 1.25;
+    e.eps_beton_min = -3.5, e.eps_stahl_min = -1.0, e.eps_stahl_max = 2.1, e.eps_beton_max = 0.4, e.winkel = 30.0;
+    States s({{-100, 0, 0, 0, 10, 5}});
+    SectionHeader header{3, 2, 1};
+    stbem_testing::Captured_Stream out;
+    Stb_Punkt p{&header, nullptr, 0, nullptr, out.file(), ""};
+    stbfr21_internal::Stbfr21_Lauf k;
+    const int s0[7] = {};
+    k.d = d.get(), k.out = out.file(), k.point = &p, k.list = &s.list, k.neu = f.neu, k.member = 2, k.s = s0;
+    k.unbewehrt = f.art == 1;
+    k.A = 0.16, k.rho_max = 9.0, k.n_gruppen = 4, k.n_lasten = 1, k.index = {0};
+    for (int g = 0; g < 4; ++g) s.results[0][9 + g] = 0.0;
+    const bool failed = stbfr21_internal::Stbfr21_Biegung(k);
+    const std::string text = out.Text();
+    EXPECT_EQ(s.flags[0].bits, f.bits) << f.name;
+    EXPECT_EQ(failed, f.bits != kStbBiegung) << f.name;
+    for (const std::string& t : f.has) EXPECT_NE(text.find(t), std::string::npos) << f.name << ": " << t << "\n" << text;
+    for (const std::string& t : f.lacks) EXPECT_EQ(text.find(t), std::string::npos) << f.name << ": " << t << "\n" << text;
+    Calc21_Free_Ergebnisse(&d->ergebnisse);
+    Free_Stbmat(&d->mat);
+  }
+}
+
+}  // namespace stbfr_21_test
+namespace stbfr_21_test {
+
+// The pile's general section with more input bars than the design needs:
+// the line of the reinforcement including the input names its unit, as the
+// other member kinds' line does. 1000 kN need 23.00 cm² (see above); the
+// group holds 30 cm²: 30 / 1600 cm² = 1.88 %.
+TEST(Zweiachsig, PileLineWithTheInputReinforcement) {
+  Pile pile;
+  pile.row[47] = 30.0f;
+  States s({{1000, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(pile.Run(&s.list), 0) << pile.protocol << pile.aborts;
+  EXPECT_TRUE(pile.Has("incl. Grundbewehrung:  A╬\\s1╬r = 30.00 cm╬/2╬r,  ╦╬\\s╬r = 1.88%\n")) << pile.protocol;
+}
+
+}  // namespace stbfr_21_test
+namespace stbfr_21_test {
+
+// DIN 1045 (1988): a state beyond both the shear and the torsion limits
+// names each. The 40 × 40 beam of OldStandardShearByHand with Vz = 1000 kN,
+// T = 100 kNm: τ0 = 1.000 / (0.40 · 0.30) = 8.333 MN/m² and τT = 0.1 /
+// 0.013312 = 7.512 MN/m², both far beyond their limits.
+TEST(Zweiachsig, OldStandardEachExceededLimitHasItsLine) {
+  Column col;
+  col.nw = Stb_Nachweis{1, {1.75, 1.75, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}, {1, 0, 0, 0, 0, 0, 0}};
+  col.row[25] = 1.0f;
+  col.row[26] = col.row[27] = 2.0f;
+  col.row[17] = 1.0f;
+  col.row[20] = 1.1f;
+  States s({{200, 0, 1000, 100, 0, 0}});
+  col.Run(&s.list);
+  EXPECT_EQ(s.flags[0].bits & kStbSchubFehler, kStbSchubFehler);
+  EXPECT_TRUE(col.Has("Querkraftbemessung:  Grenzspannungen überschritten (Í╬\\0┴╬r = 0.000 MN/m╬/2╬r, Í╬\\0Ë╬r = "
+                      "8.333 MN/m╬/2╬r) !\nQuerschnitt überzogen !\n"
+                      "Torsionsbemessung:  Grenzspannungen überschritten (Í╬\\T╬r = 7.512 MN/m╬/2╬r) !\n"))
+      << col.protocol;
+  EXPECT_FALSE(col.Has("a╬\\sbQ╬r = ")) << "no results beside an exceeded limit" << col.protocol;
+}
+
+}  // namespace stbfr_21_test
+namespace stbfr_21_test {
+
+// The control run's strut angle stays for the following design situations,
+// as in the uniaxial design: with a free angle (code 104 = 0) the
+// persistent state's design finds θ = 25.88°; the accidental state of the
+// next pass (Vz 150 kN, free it would take 19.12°) is designed with it.
+TEST(Zweiachsig, ControlAngleStaysForTheNextSituation) {
+  Column col;
+  col.nw.settings[0] = 1;
+  col.row[20] = 1.1f;
+  col.row[104] = 0.0f;
+  States s({{-500, 10, 250, 0, 80, 0}, {-500, 10, 150, 0, 80, 0}});
+  s.states[1].accidental = 1;
+  ASSERT_EQ(col.Run(&s.list), 0) << col.protocol << col.aborts;
+  EXPECT_NEAR(s.At(0, 30), 25.881, 0.001) << col.protocol;
+  EXPECT_NEAR(s.At(1, 30), s.At(0, 30), 1e-6) << col.protocol;
+}
+
+}  // namespace stbfr_21_test

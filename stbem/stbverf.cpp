@@ -328,9 +328,11 @@ int Write_Bemessungsverfahren(FILE* file, const char* indent, const Stb_Nachweis
     }
     if (unbewehrt) {
       std::fputs(" unbewehrt\n", file);
-      if (kind != 1 && !fire && code(148) != 0.0)
+      // Creep under 212, shrinkage under 213, as the drivers take them when
+      // the integer option 148 asks for them.
+      if (kind != 1 && !fire && static_cast<int>(code(148)) != 0)
         std::fprintf(file, " %s Verformungsberechnungen: Kriechbeiwert %.2f, Schwinddehnung %s╬\\cs╬r = %.3f%s\n", ind,
-                     code(213), "¥", code(212), "ë");
+                     code(212), "¥", code(213), "ë");
     } else {
       if (steel < kStahlFrei)
         std::fputs(Stbverf_Name(Get_Stahl_Name(steel)), file);

@@ -98,11 +98,33 @@ TEST(Bemessungsverfahren, UnreinforcedCreepLineNotWithFire) {
     Punkt p;
     p.nw.code = c.code;
     p.row[38] = -1.1f;
-    p.row[148] = 1.0f;
-    p.row[212] = -0.5f;
-    p.row[213] = 2.5f;
+    p.row[148] = 1.1f;
+    p.row[212] = 2.5f;
+    p.row[213] = -0.5f;
     p.Write();
     EXPECT_EQ(p.Has(" Verformungsberechnungen: Kriechbeiwert 2.50"), c.line) << c.code << "\n" << p.text;
+  }
+}
+
+// The line names the creep coefficient (code 212) and the shrinkage strain
+// (code 213) as the drivers take them, and only when code 148 asks for
+// creep and shrinkage: an integer option, 0.1 is "off".
+TEST(Bemessungsverfahren, CreepLineOfTheOptions) {
+  const struct {
+    float c148;
+    bool line;
+  } cases[] = {{1.1f, true}, {0.1f, false}, {0.0f, false}};
+  for (const auto& c : cases) {
+    Punkt p;
+    p.nw.code = 37;
+    p.row[38] = -1.1f;
+    p.row[148] = c.c148;
+    p.row[212] = 2.5f;
+    p.row[213] = -0.5f;
+    p.Write();
+    EXPECT_EQ(p.Has("  Verformungsberechnungen: Kriechbeiwert 2.50, Schwinddehnung ¥╬\\cs╬r = -0.500ë\n"), c.line)
+        << c.c148 << "\n" << p.text;
+    EXPECT_FALSE(p.Has("Verformungsberechnungen: Kriechbeiwert -0.50")) << c.c148 << "\n" << p.text;
   }
 }
 
