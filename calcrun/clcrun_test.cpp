@@ -37,6 +37,7 @@
 #include "calcrun/nwlauf.h"
 #include "tarvextr/results/nwpoints.h"
 #include "tarvextr/results/nwrun.h"
+#include "tarvextr/results/pvw.h"
 #include "tarvextr/results/resnode.h"
 #include "platform/events.h"
 #include "platform/infotext.h"
@@ -613,6 +614,39 @@ TEST_F(PileRun, ResultTreeFilesHoldTheValuesAndTheNumbersOfTheRun) {
     const double expected = Support_Node_At_Head(c);
     EXPECT_NEAR(std::stod(support[c]), expected, 1e-5 * std::fabs(expected) + 1e-30) << "support value " << c;
   }
+  Free_NachweisDaten(data);
+}
+
+// A load collective's result file takes the text block of its running
+// number among the collectives with results per collective: two collectives
+// of kind 998, blocks 0 and 1 in the collectives' text-block file.
+TEST_F(PileRun, ACollectivesResultFileTakesTheTextBlockOfItsRunningNumber) {
+  Lastfall* loaded = Get_Lastfall_By_Index(Current_Einwirkungen(), 0);
+  Nachweise* tree = New_Nachweise();
+  Set_Current_Nachweise(tree);
+  NachweisDaten* data = New_NachweisDaten(998, 1, 0, nullptr);
+  Nachweis* v = Create_Nachweis_In(tree, 0, 1, 1, "Schnittgrößen", 998, data);
+  for (int i = 1; i <= 2; ++i) {
+    Lastkollektiv* k = Create_Lastkollektiv_In(v, 0, i, 100 + i, i == 1 ? "K1" : "K2");
+    Add_Lastkollektiv_Entry(k, kLastkollektiv_Lastfall, loaded, 1.0, static_cast<double>(i));
+  }
+  FILE* texts = std::tmpfile();
+  ASSERT_NE(texts, nullptr);
+  std::fputs("#{0000000000\n erster Block\n#}0000000000\n#{0000000001\n zweiter Block\n#}0000000001\n", texts);
+  Set_Pvw_Lastkollektiv_Texts(texts);
+  const int result = Run_Calculation();
+  Set_Pvw_Lastkollektiv_Texts(nullptr);
+  std::fclose(texts);
+  ASSERT_EQ(result, 1);
+  // The axis run writes K1's file first, then K2's.
+  const std::string first = testing_files::Read_All(dir_.File("P001N000.PVW"));
+  const std::string second = testing_files::Read_All(dir_.File("P001N001.PVW"));
+  EXPECT_NE(first.find("«K1»"), std::string::npos) << first.substr(0, 80);
+  EXPECT_NE(first.find(" erster Block\n"), std::string::npos);
+  EXPECT_EQ(first.find(" zweiter Block"), std::string::npos);
+  EXPECT_NE(second.find("«K2»"), std::string::npos) << second.substr(0, 80);
+  EXPECT_NE(second.find(" zweiter Block\n"), std::string::npos);
+  EXPECT_EQ(second.find(" erster Block"), std::string::npos);
   Free_NachweisDaten(data);
 }
 
