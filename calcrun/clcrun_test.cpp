@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -36,6 +37,7 @@
 #include "calcrun/nwlauf.h"
 #include "tarvextr/results/nwpoints.h"
 #include "tarvextr/results/nwrun.h"
+#include "tarvextr/results/pvw.h"
 #include "tarvextr/results/resnode.h"
 #include "platform/events.h"
 #include "platform/infotext.h"
@@ -543,4 +545,109 @@ TEST_F(PileRun, SelfWeightOfAVerticalAndAnInclinedPile) {
   }
 }
 
-}  // namespace
+// The words of a result-tree file after its four header lines.
+std::vector<std::string> Pvw_Words(const std::string& path) {
+  const std::string text = testing_files::Read_All(path);
+  size_t at = 0;
+  for (int line = 0; line < 4 && at != std::string::npos; ++line) at = text.find('\n', at) + 1;
+  std::vector<std::string> words;
+  std::string word;
+  for (size_t i = at; i < text.size(); ++i) {
+    if (std::isspace(static_cast<unsigned char>(text[i]))) {
+      if (!word.empty()) words.push_back(word);
+      word.clear();
+    } else {
+      word += text[i];
+    }
+  }
+  if (!word.empty()) words.push_back(word);
+  return words;
+}
+
+// Value c of point 0 of the load case in the support points' load-case node.
+double Support_Node_At_Head(int c) {
+  for (const ResultNode* n = First_Result_Node(); n; n = n->next)
+    if (n->kind == 2 && n->number == 2 && n->rows > 0 && n->components > 0) return n->row_values[c];
+  return NAN;
+}
+
+// The result-tree files the library writes for the desktop's result viewer
+// carry what the run's hooks give: the tree heads each section with the
+// verification's result-node number, and a collective's file holds, per
+// point, the values its side's component layout names — at the axis a row
+// number and status first, at the supports the bare values. A timber
+// verification (kind 121) with one collective of load case 1 (factor 1.0)
+// has its collective's values equal to the load case's.
+TEST_F(PileRun, ResultTreeFilesHoldTheValuesAndTheNumbersOfTheRun) {
+  Lastfall* loaded = Get_Lastfall_By_Index(Current_Einwirkungen(), 0);
+  Nachweise* tree = New_Nachweise();
+  Set_Current_Nachweise(tree);
+  NachweisDaten* data = New_NachweisDaten(121, 1, 0, nullptr);
+  data->values[0] = 1.3;
+  Nachweis* v = Create_Nachweis_In(tree, 0, 1, 1, "Holz", 121, data);
+  Lastkollektiv* k = Create_Lastkollektiv_In(v, 0, 1, 101, "K");
+  Add_Lastkollektiv_Entry(k, kLastkollektiv_Lastfall, loaded, 1.0, 1.0);
+  ASSERT_EQ(Run_Calculation(), 1);
+  // The tree of each side (axis A000, supports A001). Kind 121 stands in the
+  // result-node table's group 5: 10000 × 121 + 100 × 5 + 11 for a load
+  // collective, + 15 for the verification's summary.
+  for (const char* name : {"P001A000.PVW", "P001A001.PVW"}) {
+    const std::string tree_file = testing_files::Read_All(dir_.File(name));
+    EXPECT_NE(tree_file.find("\n1210511 «Lastkollektiv»\n"), std::string::npos) << name << "\n" << tree_file;
+    EXPECT_NE(tree_file.find("\n1210515 «Zusammenfassung Nachweis»\n"), std::string::npos) << name;
+  }
+  // The axis collective: row 1, status 0, then 42 components and the 9 own
+  // values of the timber kind; the components are load case 1's.
+  const std::vector<std::string> axis = Pvw_Words(dir_.File("P001N000.PVW"));
+  ASSERT_GE(axis.size(), 2u + 51u);
+  EXPECT_EQ(axis[0], "1");
+  EXPECT_EQ(axis[1], "0");
+  for (int c = 0; c < 42; ++c) {
+    const double expected = Load_Case_Node_At_Head(c);
+    EXPECT_NEAR(std::stod(axis[2 + c]), expected, 1e-5 * std::fabs(expected) + 1e-30) << "axis value " << c;
+  }
+  EXPECT_EQ(axis[2 + 51], "2") << "the next row";
+  // The supports: 14 values a row, no number before them.
+  const std::vector<std::string> support = Pvw_Words(dir_.File("P001N001.PVW"));
+  ASSERT_GE(support.size(), 14u);
+  for (int c = 0; c < 14; ++c) {
+    const double expected = Support_Node_At_Head(c);
+    EXPECT_NEAR(std::stod(support[c]), expected, 1e-5 * std::fabs(expected) + 1e-30) << "support value " << c;
+  }
+  Free_NachweisDaten(data);
+}
+
+// A load collective's result file takes the text block of its running
+// number among the collectives with results per collective: two collectives
+// of kind 998, blocks 0 and 1 in the collectives' text-block file.
+TEST_F(PileRun, ACollectivesResultFileTakesTheTextBlockOfItsRunningNumber) {
+  Lastfall* loaded = Get_Lastfall_By_Index(Current_Einwirkungen(), 0);
+  Nachweise* tree = New_Nachweise();
+  Set_Current_Nachweise(tree);
+  NachweisDaten* data = New_NachweisDaten(998, 1, 0, nullptr);
+  Nachweis* v = Create_Nachweis_In(tree, 0, 1, 1, "Schnittgrößen", 998, data);
+  for (int i = 1; i <= 2; ++i) {
+    Lastkollektiv* k = Create_Lastkollektiv_In(v, 0, i, 100 + i, i == 1 ? "K1" : "K2");
+    Add_Lastkollektiv_Entry(k, kLastkollektiv_Lastfall, loaded, 1.0, static_cast<double>(i));
+  }
+  FILE* texts = std::tmpfile();
+  ASSERT_NE(texts, nullptr);
+  std::fputs("#{0000000000\n erster Block\n#}0000000000\n#{0000000001\n zweiter Block\n#}0000000001\n", texts);
+  Set_Pvw_Lastkollektiv_Texts(texts);
+  const int result = Run_Calculation();
+  Set_Pvw_Lastkollektiv_Texts(nullptr);
+  std::fclose(texts);
+  ASSERT_EQ(result, 1);
+  // The axis run writes K1's file first, then K2's.
+  const std::string first = testing_files::Read_All(dir_.File("P001N000.PVW"));
+  const std::string second = testing_files::Read_All(dir_.File("P001N001.PVW"));
+  EXPECT_NE(first.find("«K1»"), std::string::npos) << first.substr(0, 80);
+  EXPECT_NE(first.find(" erster Block\n"), std::string::npos);
+  EXPECT_EQ(first.find(" zweiter Block"), std::string::npos);
+  EXPECT_NE(second.find("«K2»"), std::string::npos) << second.substr(0, 80);
+  EXPECT_NE(second.find(" zweiter Block\n"), std::string::npos);
+  EXPECT_EQ(second.find(" erster Block"), std::string::npos);
+  Free_NachweisDaten(data);
+}
+
+}  // namespace clcrun_test

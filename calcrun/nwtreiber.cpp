@@ -14,6 +14,7 @@
 #include "calcrun/achslager.h"
 #include "calcrun/calcmsg.h"
 #include "calcrun/clcprep.h"
+#include "calcrun/lkcalc.h"
 #include "calcrun/lkpass.h"
 #include "calcrun/nwarten.h"
 #include "calcrun/nwlayout.h"
@@ -422,6 +423,41 @@ void Envelope_Rows(const Nw_Result* r, Item* item,
   }
 }
 
+// --- The result-tree files -----------------------------------------------------
+// The desktop's result viewer reads a verification's result files (".PVW"):
+// each point's row holds the values the side's value list names, the tree
+// file heads each section with the verification's result-node number, and a
+// load collective's file takes the text block of its running number.
+
+// The values of a support point: a state's 14 components, an envelope's 14
+// of its first and 14 of its second block; none in a group summary.
+void Lager_Value_Names(int code, int, int* count, const PvwValueSel** list) {
+  static std::vector<PvwValueSel> names;
+  names.clear();
+  if (code == 6)
+    for (int k = 0; k < kLagerWerte; ++k) names.push_back({0, k});
+  if (code == 7 || code == 14 || code == 15)
+    for (int block : {2, 3})
+      for (int k = 0; k < kLagerWerte; ++k) names.push_back({block, k});
+  *count = static_cast<int>(names.size());
+  *list = names.empty() ? nullptr : names.data();
+}
+
+// The values of an axis point: the verification kind's component layout.
+void Objekt_Value_Names(int code, int kind, int* count, const PvwValueSel** list) {
+  static std::vector<PvwValueSel> names;
+  names.clear();
+  for (const Nw_Component& c : Objekt_Component_Layout(code, kind)) names.push_back({c.block, c.index});
+  *count = static_cast<int>(names.size());
+  *list = names.empty() ? nullptr : names.data();
+}
+
+// A section of the tree file (1 extreme set, 2 load collective, 3
+// verification summary, 4 collective group) by the verification's kind.
+int Hook_Tree_Number(int kind, NachweisDaten* data) { return data ? Result_Node_Number(kind, data->kind) : 0; }
+
+int Hook_Block_Number(Lastkollektiv* collective) { return Index_Of_Lk_Result(collective); }
+
 // --- Phase operations: the defaults with the rows of the list, the nodes and
 // the progress rows --------------------------------------------------------------
 
@@ -613,7 +649,9 @@ Seite& Achs_Seite() {
 struct Nwtreiber_Guard {
   Nachweise* tree = nullptr;
   FILE* liro = nullptr;
+  int row_flags = Get_Pvw_Row_Flags();
   ~Nwtreiber_Guard() {
+    Set_Pvw_Row_Flags(row_flags);
     if (Current_NWDP_File()) Close_And_Remove_NWDP();
     if (liro) std::fclose(liro);
     Set_Objekt_Liro_File(nullptr);
@@ -775,6 +813,12 @@ int Calc_Seite(Seite& s) {
   h.Point_Result_NW = &Hook_Point_Result;
   h.Nachweis_Filter = &Nachweis_Run_Filter;
   h.Point_Warning = &Hook_Point_Warning;
+  h.Tree_Object_Number = &Hook_Tree_Number;
+  h.Lastkollektiv_Block_Number = &Hook_Block_Number;
+  h.Point_Value_Names = s.kind == 2 ? &Lager_Value_Names : &Objekt_Value_Names;
+  // The support files' rows are the bare values; an axis row begins with its
+  // number and status.
+  Set_Pvw_Row_Flags(s.kind == 2 ? 0 : kPvwRowNumber | kPvwRowStatus);
   if (s.kind == 2) {
     // The supports write no design summary of their group result.
     h.Begin_Gruppe_Result = [](Nw_Result*) { return 1; };

@@ -4,7 +4,10 @@
 // points, reads the verifications back from "NWIN.TMP", installs the list
 // writers into the library's hooks and runs the library over all points;
 // what a verification yields (each combination, extreme set, group and the
-// verification's envelope) is kept as a result node.
+// verification's envelope) is kept as a result node. The library's
+// result-tree files of the run (read by the desktop's result viewer) get the
+// values of each point by the side's component layout, the verification's
+// result-node numbers in their tree and the collectives' running numbers.
 //
 // The load-case values come from the nodes (k, 2) of the run, the values of
 // a load collective of the kinds with results per collective from its row
