@@ -62,7 +62,11 @@ Querschnitt* Section_R_With_Field() {
   const Auswertungsart mit_feldern{0x2000, 0, 0.0};
   Set_Querschnitt_Auswertungsart(q, &mit_feldern);
   const Gruppen_Dehnungsfeld feld{0.5, 1.0, -2.0, kDehnungsfeldAktiv, 0};
+  // A field is kept only while the analysis option is on.
+  const int alt = Get_Querschnitt_Rechenoptionen();
+  Set_Querschnitt_Rechenoptionen(alt | kDehnungsfeldAktiv);
   Set_Gruppe_Dehnungsfeld(Get_Querschnittsgruppe(q, 0), &feld);
+  Set_Querschnitt_Rechenoptionen(alt);
   return q;
 }
 
