@@ -158,7 +158,7 @@ double Calc_Torsion_Rechteck(double a, double b, double* I_t) {
   return it / (t * (1.0 - 0.8105694691387022 * s2));
 }
 
-int Calc_Standard_Querschnittswerte(int code, const float* form, double* out, int n) {
+int Calc_Standard_Querschnittswerte(int code, const Form_Parameter form, double* out, int n) {
   if (!out || n < 1) return 0;
   double v[17] = {};
   if (!form) {
@@ -272,7 +272,7 @@ int Calc_Standard_Querschnittswerte(int code, const float* form, double* out, in
   return 0;
 }
 
-int Calc_Profilwerte(int code, const float* abm, int flags, Profilwerte* out) {
+int Calc_Profilwerte(int code, const Profil_Abmessungen abm, int flags, Profilwerte* out) {
   if (!out) return 0;
   *out = Profilwerte{};
   if (!abm) return 0;
@@ -459,8 +459,8 @@ int Calc_Profilwerte(int code, const float* abm, int flags, Profilwerte* out) {
 
 double Vorzeichen_Uebertragen(double a, double b) { return b >= 0 ? std::fabs(a) : -std::fabs(a); }
 
-int Calc_Interaktion_NMV(double N, double M, double V, const double* pr, int code, double* M_R,
-                         int* ueberschritten, double* ausnutzung, double* wert_grenze) {
+int Calc_Interaktion_NMV(double N, double M, double V, const Interaktion_Profil pr, int code,
+                         double* M_R, int* ueberschritten, double* ausnutzung, double* wert_grenze) {
   constexpr double kWurzel3 = 0.5773502691896258, kZweiWurzel3 = 1.1547005383792517;
   double mr = M, aus = 0.0;
   int ueber = 0;

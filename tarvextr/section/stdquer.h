@@ -46,17 +46,25 @@ inline constexpr int kStdProfilPlastisch = 0x10;
 // both 0 unless both sides are positive.
 double Calc_Torsion_Rechteck(double a, double b, double* I_t);
 
+// The dimensions of a shape, single precision, as many as its code uses
+// (rectangle 2, T 4, I 6, circle or ring 2, stored values 13, other codes 4).
+using Form_Parameter = float[];
+// The dimensions of a steel profile by its code (up to six).
+using Profil_Abmessungen = float[];
+// The six values of a steel section for Calc_Interaktion_NMV by its code.
+using Interaktion_Profil = double[];
+
 // The first n values (A, W_t, W_y ±, W_z ±, A_z, A_y, I_y, I_z, I_t, 0, z_s,
 // −w/2, w/2, 0, height) of the shape into out; form holds the dimensions of
 // the code. Other codes give A and two stored moduli. Writes at most n
 // values (none for n < 1); returns 0.
-int Calc_Standard_Querschnittswerte(int code, const float* form, double* out, int n);
+int Calc_Standard_Querschnittswerte(int code, const Form_Parameter form, double* out, int n);
 
 // Codes 1 I, 2 T, 3 channel, 4 box, 5 angle, 6 Z, 7 pipe, 13 I with unequal
 // flanges; flags 2 section values, 4 torsion constant, 8 warping constant,
 // 0x10 plastic moduli. 1 when the code is handled, else 0 (the record
 // cleared).
-int Calc_Profilwerte(int code, const float* abmessungen, int flags, Profilwerte* out);
+int Calc_Profilwerte(int code, const Profil_Abmessungen abmessungen, int flags, Profilwerte* out);
 
 // Steel section record of Calc_Interaktion_NMV: six values whose meaning
 // depends on the code (1 I by formula, 2 two flanges and a web, 3 doubly
@@ -64,7 +72,7 @@ int Calc_Profilwerte(int code, const float* abmessungen, int flags, Profilwerte*
 // Returns 0 when the capacities were formed, 1 N too large, 2 V too large,
 // 3 N too large for code 2, 4 M too large for code 5, -1 unknown code. On an
 // error *ausnutzung = wert/grenze and wert_grenze (may be null) receives both.
-int Calc_Interaktion_NMV(double N, double M, double V, const double* profil, int code,
+int Calc_Interaktion_NMV(double N, double M, double V, const Interaktion_Profil profil, int code,
                          double* M_R, int* ueberschritten, double* ausnutzung,
                          double* wert_grenze);
 

@@ -444,7 +444,9 @@ void Get_Gruppe_Auswertungsart(Auswertungsart* out, const Querschnittsgruppe* g)
 
 int Set_Gruppe_Dehnungsfeld(Querschnittsgruppe* g, const Gruppen_Dehnungsfeld* f) {
   if (!g) return 0;
-  if (f && (f->flags & kDehnungsfeldAktiv) && (f->c0 != 0 || f->cy != 0 || f->cz != 0)) {
+  // Active as the analysis counts it: with the option word's field bit too,
+  // so callers switch the fields on before they set them.
+  if (Check_Gruppe_Dehnungsfeld(f)) {
     g->feld = *f;
   } else {
     g->feld = Gruppen_Dehnungsfeld{};

@@ -333,7 +333,8 @@ void Set_Gruppe_Auswertungsart(Auswertungsart* out, Querschnittsgruppe* g,
                                const Auswertungsart* a);
 // The group's setting, {0, 0, 1.0} for a null group.
 void Get_Gruppe_Auswertungsart(Auswertungsart* out, const Querschnittsgruppe* g);
-// Copies an active field, zeroes the group's field otherwise; 1.
+// Copies a field that is active (the analysis option 0x10000 on, its own flag
+// 0x10000, a value non-zero), zeroes the group's field otherwise; 1.
 int Set_Gruppe_Dehnungsfeld(Querschnittsgruppe* g, const Gruppen_Dehnungsfeld* f);
 // The caller's extra bytes, null when there are none.
 void* Get_Querschnitt_Zusatzdaten(Querschnitt* q);

@@ -219,8 +219,8 @@ TEST(SolmekIntegral, StrainFieldsAndPreStrain) {
   const Auswertungsart mit_feldern{0x2000, 0, 0};
   Set_Querschnitt_Auswertungsart(q, &mit_feldern);
   const Gruppen_Dehnungsfeld feld{1.0, 0, 0, kDehnungsfeldAktiv, 0};
-  Set_Gruppe_Dehnungsfeld(Get_Querschnittsgruppe(q, 0), &feld);
   Set_Querschnitt_Rechenoptionen(kDehnungsfeldAktiv);
+  Set_Gruppe_Dehnungsfeld(Get_Querschnittsgruppe(q, 0), &feld);
   Update_Querschnitt(q, nullptr);
   EXPECT_EQ(Check_Querschnitt_Dehnungsfelder(q), 1);
   Schnittgroessen s = Resultants(q, {0, 0, 0, -1});
@@ -256,13 +256,13 @@ TEST(SolmekIntegral, FieldColumnAndRowMatchDifferences) {
   const Auswertungsart mit_feldern{0x2000, 0, 0};
   Set_Querschnitt_Auswertungsart(q, &mit_feldern);
   const Gruppen_Dehnungsfeld feld{0.5, 1.0, -2.0, kDehnungsfeldAktiv, 0};
+  Set_Querschnitt_Rechenoptionen(kDehnungsfeldAktiv);
   Set_Gruppe_Dehnungsfeld(Get_Querschnittsgruppe(q, 0), &feld);
   Set_Gruppe_Dehnungsfeld(Get_Querschnittsgruppe(q, 1), &feld);
   double w[10];
   Copy_Gruppe_Linienwerte(w, Get_Querschnittsgruppe(q, 1));
   w[kEpsV] = 0.3;
   Set_Spannungsdehnungslinie_Werte(q, Get_Spannungsdehnungslinie(q, 1), w);
-  Set_Querschnitt_Rechenoptionen(kDehnungsfeldAktiv);
   const Bezugssystem before = q->bezug;
   const Dehnungsebene_Kartesisch c{-1.0, 1.5, 3.0, 0.4};
   const Schnittgroessen_Tangente t = Expect_Tangent_Matches_Differences(q, c, 4);

@@ -260,7 +260,9 @@ void Gleichgewicht_Residuen(const double* x, int n, double* f, bool* ok) {
   }
 }
 
-void Fcn_Gleichgewicht(int* n, double* x, double* fvec, double* fjac, int* ld, int* iflag) {
+// The callback of the equilibrium solves, for three unknowns or four (with
+// ψ and T when the groups' strain fields take part).
+void Gleichgewicht_Rueckruf(int* n, double* x, double* fvec, double* fjac, int* ld, int* iflag) {
   if (*iflag == 1) {
     bool ok;
     Gleichgewicht_Residuen(x, *n, fvec, &ok);
@@ -280,6 +282,13 @@ void Fcn_Gleichgewicht(int* n, double* x, double* fvec, double* fjac, int* ld, i
       }
     }
   }
+}
+
+void Fcn_Gleichgewicht3(int* n, double* x, double* fvec, double* fjac, int* ld, int* iflag) {
+  Gleichgewicht_Rueckruf(n, x, fvec, fjac, ld, iflag);
+}
+void Fcn_Gleichgewicht4(int* n, double* x, double* fvec, double* fjac, int* ld, int* iflag) {
+  Gleichgewicht_Rueckruf(n, x, fvec, fjac, ld, iflag);
 }
 
 // Runs the solver on n unknowns; returns the termination code.
@@ -383,7 +392,8 @@ bool Richtung_Residuen(const double* x, int n, double* f) {
   return true;
 }
 
-void Fcn_Grenzzustand_Richtung(int* n, double* x, double* fvec, double* fjac, int* ld, int* iflag) {
+// The callback of the free-plane solve for three unknowns or four.
+void Grenzzustand_Rueckruf(int* n, double* x, double* fvec, double* fjac, int* ld, int* iflag) {
   const int nn = *n;
   if (*iflag == 1) {
     if (Richtung_Residuen(x, nn, fvec) && Norm2(fvec, nn) <= g_it.tol2) *iflag = -1;
@@ -426,6 +436,13 @@ void Fcn_Grenzzustand_Richtung(int* n, double* x, double* fvec, double* fjac, in
     const double um = Ausnutzung_Von(g_it.q, Ebene_Aus_X(xm, nn), &b);
     fjac[n_proj + j * *ld] = -(a ? up : g_it.u_ziel) * 500.0 + (b ? um : g_it.u_ziel) * 500.0;
   }
+}
+
+void Fcn_Grenzzustand_Richtung3(int* n, double* x, double* fvec, double* fjac, int* ld, int* iflag) {
+  Grenzzustand_Rueckruf(n, x, fvec, fjac, ld, iflag);
+}
+void Fcn_Grenzzustand_Richtung4(int* n, double* x, double* fvec, double* fjac, int* ld, int* iflag) {
+  Grenzzustand_Rueckruf(n, x, fvec, fjac, ld, iflag);
 }
 
 // ---- Solve over the ultimate planes ----
@@ -637,7 +654,8 @@ int Calc_Gleichgewicht(Querschnitt* q, const Schnittgroessen* F, const Iteration
   X_Aus_Ebene(start, x, n);
   g_it.startwerte.start = Ebene_Aus_X(x, n);
   int its = 0;
-  const int code = Solve(Fcn_Gleichgewicht, n, x, fvec, par.tol, par.max_iter, &its);
+  const int code = Solve(n == 3 ? Fcn_Gleichgewicht3 : Fcn_Gleichgewicht4, n, x, fvec, par.tol,
+                         par.max_iter, &its);
   result->ebene = Ergebnis_Ebene(x, n);
   result->residual = std::sqrt(Norm2(fvec, n));
   result->iterations = its;
@@ -795,7 +813,8 @@ int Calc_Grenzzustand_Richtung(Querschnitt* q, const Schnittgroessen* F,
   double x[4], fvec[4];
   X_Aus_Ebene(start, x, n);
   int its = 0;
-  const int code = Solve(Fcn_Grenzzustand_Richtung, n, x, fvec, par.tol, par.max_iter, &its);
+  const int code = Solve(n == 3 ? Fcn_Grenzzustand_Richtung3 : Fcn_Grenzzustand_Richtung4, n, x, fvec,
+                         par.tol, par.max_iter, &its);
   result->ebene = Ergebnis_Ebene(x, n);
   result->status = code + 1;
   Calc_Querschnitt_Schnittgroessen(q, &result->ebene, faktor, &result->R);

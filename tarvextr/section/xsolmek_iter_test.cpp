@@ -62,7 +62,11 @@ Querschnitt* Section_R_With_Field() {
   const Auswertungsart mit_feldern{0x2000, 0, 0.0};
   Set_Querschnitt_Auswertungsart(q, &mit_feldern);
   const Gruppen_Dehnungsfeld feld{0.5, 1.0, -2.0, kDehnungsfeldAktiv, 0};
+  // A field is kept only while the analysis option is on.
+  const int alt = Get_Querschnitt_Rechenoptionen();
+  Set_Querschnitt_Rechenoptionen(alt | kDehnungsfeldAktiv);
   Set_Gruppe_Dehnungsfeld(Get_Querschnittsgruppe(q, 0), &feld);
+  Set_Querschnitt_Rechenoptionen(alt);
   return q;
 }
 
@@ -342,6 +346,64 @@ TEST(SolmekGrenzzustand, UtilisationAndPartialResultants) {
   const Dehnungsebene zug{0, 10, 0, 0};
   Calc_Querschnitt_Schnittgroessen(q, &zug, 1.0, &s);
   EXPECT_NEAR(s.N, 2 * 0.001 * 434782.6, 0.01);
+  Delete_Querschnitt(q);
+}
+
+TEST(SolmekGrenzzustand, StartValuesAndZeroForces) {
+  // The start's domain parameter from α = atan2(N, |M_r|)·30/π: a pure pull
+  // gives α = 15 > 4, p0 = 20; a pure push α = −15, not below −15, so
+  // p0 = 16 − 15 = 1. On R both limit planes point along their force
+  // (cosine above 0.5), so the walk in p keeps them.
+  Querschnitt* q = Make_Section_R();
+  struct Case {
+    const char* name;
+    Schnittgroessen F;
+    double p0;
+  } cases[] = {
+      {"pure tension", {100, 0, 0, 0}, 20.0},
+      {"pure compression", {-100, 0, 0, 0}, 1.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Grenzdehnungsebene g{-1, -1};
+    ASSERT_EQ(Find_Grenzdehnung_Startwert(q, &c.F, &g, 1.0, 0.0, 0.0), 1);
+    EXPECT_NEAR(g.p, c.p0, 1e-12);  // α·30/π rounds in the last bit
+  }
+  // F = 0: λ = (F·R)/(F·F) is capped at 1e10.
+  const Schnittgroessen null{0, 0, 0, 0};
+  Grenzlastergebnis r{};
+  Calc_Grenzzustand_Richtung(q, &null, nullptr, 1.0, 0.0, 0.0, &r, 0, 1.0);
+  EXPECT_EQ(r.lambda, 1e10);
+  Delete_Querschnitt(q);
+}
+
+TEST(SolmekBemessung, DinRuleAndTheWindowAtTheUpperBound) {
+  // DIN 1045 (7.88): b = ε_s·0.35/3; 1.75 above b = 0.35 (3 ‰), 2.1 below 0,
+  // else 2.1 − b.
+  struct Din {
+    double es, gamma;
+  } din[] = {{5.0, 1.75}, {3.1, 1.75}, {1.5, 2.1 - 1.5 * 0.35 / 3.0}, {0.0, 2.1}, {-0.5, 2.1}};
+  for (const Din& d : din) {
+    SCOPED_TRACE(d.es);
+    EXPECT_NEAR(Sicherheitsbeiwert_DIN1045(d.es), d.gamma, 1e-12);
+  }
+  // A required safety equal to the safety at x_max: q = 1 lies in
+  // [0.999, 1.001], so x_max is the factor without a search.
+  Querschnitt* q = Make_Section_R();
+  for (int i = 1; i <= 2; ++i) {
+    const Auswertungsart a{1, 0, 1.0};
+    Set_Gruppe_Auswertungsart(nullptr, Get_Querschnittsgruppe(q, i), &a);
+  }
+  const Schnittgroessen F{0, 100, 0, 0};
+  const Iterationsparameter par{1e-6, 100};
+  Grenzlastergebnis g{};
+  ASSERT_EQ(Calc_Sicherheit(q, &F, 3.0, &par, &g, 0), 1);
+  const Bewehrungsgrenzen gr{0.0, 3.0, 0.0, g.lambda};
+  Bewehrungsergebnis r{};
+  ASSERT_EQ(Calc_Bewehrungsfaktor(q, &F, &gr, &par, &r), 1);
+  EXPECT_EQ(r.outcome, 0);
+  EXPECT_EQ(r.factor, 3.0);
+  EXPECT_EQ(r.grenz.iterations, g.iterations);  // the one safety search only
   Delete_Querschnitt(q);
 }
 

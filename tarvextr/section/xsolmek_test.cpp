@@ -6,6 +6,7 @@
 
 #include "tarvextr/testing/solmek_fixtures.h"
 #include "tarvextr/section/xsolmek_bereich.h"
+#include "tarvextr/section/xsolmek_integral.h"
 
 namespace xsolmek_test {
 
@@ -103,6 +104,35 @@ TEST(SolmekModell, SettingsClearTheLawFlag) {
   EXPECT_EQ(Set_Querschnitt_Huellenverfahren(q, 1), 0);
   EXPECT_EQ(Set_Querschnitt_Huellenverfahren(q, 0), 1);
   Delete_Querschnitt(q);
+}
+
+TEST(SolmekModell, GroupFieldIsKeptOnlyWhenActive) {
+  // A group's strain field is active when the analysis option 0x10000 is on,
+  // its own flag has 0x10000 and a value is not zero; only then is it kept.
+  struct Case {
+    const char* name;
+    int optionen;
+    Gruppen_Dehnungsfeld feld;
+    bool behalten;
+  } cases[] = {
+      {"active", kDehnungsfeldAktiv, {0.5, 1.0, -2.0, kDehnungsfeldAktiv, 0}, true},
+      {"analysis option off", 0, {0.5, 1.0, -2.0, kDehnungsfeldAktiv, 0}, false},
+      {"own flag off", kDehnungsfeldAktiv, {0.5, 1.0, -2.0, 0, 0}, false},
+      {"all values zero", kDehnungsfeldAktiv, {0.0, 0.0, 0.0, kDehnungsfeldAktiv, 0}, false},
+  };
+  const int alt = Get_Querschnitt_Rechenoptionen();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Querschnitt* q = Make_Section_R();
+    Querschnittsgruppe* g = Get_Querschnittsgruppe(q, 0);
+    Set_Querschnitt_Rechenoptionen(c.optionen);
+    EXPECT_EQ(Set_Gruppe_Dehnungsfeld(g, &c.feld), 1);
+    Set_Querschnitt_Rechenoptionen(alt);
+    EXPECT_EQ(g->feld.c0, c.behalten ? c.feld.c0 : 0.0);
+    EXPECT_EQ(g->feld.cz, c.behalten ? c.feld.cz : 0.0);
+    EXPECT_EQ(g->feld.flags, c.behalten ? kDehnungsfeldAktiv : 0);
+    Delete_Querschnitt(q);
+  }
 }
 
 TEST(SolmekModell, ReferenceSystem) {

@@ -131,7 +131,7 @@ bool Randebene(Querschnitt* q, const double* E, Dehnungsebene* p) {
   return Calc_Dehnungsebene_Randdehnungen(q, in, E[3] == 1.0 ? kRandBetonOben : 0x20, p) != 0;
 }
 
-bool Modus_1(Querschnitt* q, const double* E, Querschnitt_Zustand* z) {
+bool Calc_Zustand_Dehnungsebene(Querschnitt* q, const double* E, Querschnitt_Zustand* z) {
   Dehnungsebene p{};
   if (!Randebene(q, E, &p)) return false;
   Schnittgroessen s{};
@@ -141,7 +141,7 @@ bool Modus_1(Querschnitt* q, const double* E, Querschnitt_Zustand* z) {
   return Ebene_Eintragen(q, p, z) && Nulllinie_Eintragen(q, p, z) && Fill_Punktwerte(q, p, z);
 }
 
-bool Modus_2(Querschnitt* q, const Schnittgroessen& F, Querschnitt_Zustand* z) {
+bool Calc_Zustand_Schnittgroessen(Querschnitt* q, const Schnittgroessen& F, Querschnitt_Zustand* z) {
   Gleichgewichtsergebnis r{};
   if (!Calc_Dehnungszustand_Iterativ(q, &F, 1.0, &kFein, &r, 0)) return false;
   Dehnungsebene p = r.ebene;
@@ -160,7 +160,7 @@ bool Modus_2(Querschnitt* q, const Schnittgroessen& F, Querschnitt_Zustand* z) {
   return Nulllinie_Eintragen(q, p, z) && Fill_Punktwerte(q, p, z);
 }
 
-bool Modus_3(Querschnitt* q, const Schnittgroessen& F, Querschnitt_Zustand* z) {
+bool Calc_Zustand_Sicherheit(Querschnitt* q, const Schnittgroessen& F, Querschnitt_Zustand* z) {
   Grenzlastergebnis g{};
   if (!Calc_Sicherheit(q, &F, 1.0, &kFein, &g, 0)) return false;
   Kraefte_Eintragen(g.R, g.lambda, z);
@@ -199,7 +199,8 @@ int Bewehrung_Schnell(Querschnitt* q, const Schnittgroessen& F, double A_c, doub
   return Bewehrung_Eintragen(q, g, x, z) ? 1 : 0;
 }
 
-bool Modus_4(Querschnitt* q, const Schnittgroessen& F, const double* E, Querschnitt_Zustand* z) {
+bool Calc_Zustand_Bewehrung(Querschnitt* q, const Schnittgroessen& F, const double* E,
+                            Querschnitt_Zustand* z) {
   Querschnittswerte c{}, s{};
   Calc_Querschnittswerte(q, kQwBeton, 1, &c);
   Calc_Querschnittswerte(q, kQwStahlBemessen, 1, &s);
@@ -215,7 +216,34 @@ bool Modus_4(Querschnitt* q, const Schnittgroessen& F, const double* E, Querschn
   return Bewehrung_Eintragen(q, r.grenz, r.factor, z);
 }
 
-bool Modus_5(Querschnitt* q, const double* E, Querschnitt_Zustand* z) {
+// The most compressed point (y1, z1) over the outline points and the most
+// stretched (y2, z2) over the bars and line ends, by the plane's own strain;
+// the origin stands in for the side that has none. false when a group
+// cannot give its points or no point lies on either side of zero.
+bool Find_Extrempunkte(const Querschnitt* q, const Dehnungsebene& p, double* y1, double* z1,
+                       double* y2, double* z2) {
+  double e_min = kXsolmekZustandBig, e_max = -kXsolmekZustandBig;
+  *y1 = *z1 = *y2 = *z2 = 0.0;
+  const bool ok = Punkte(q, [&](const Querschnittsgruppe*, double y, double zz, bool umriss) {
+    double e = 0.0;
+    Calc_Dehnung_Punkt(q, &p, y, zz, &e);
+    if (umriss && e < e_min) e_min = e, *y1 = y, *z1 = zz;
+    if (!umriss && e > e_max) e_max = e, *y2 = y, *z2 = zz;
+  });
+  if (!ok) return false;
+  if (e_min < 0.0 && e_max > 0.0) return true;
+  if (e_max < 0.0) {
+    *y2 = *z2 = 0.0;
+    return true;
+  }
+  if (e_min > 0.0) {
+    *y1 = *z1 = 0.0;
+    return true;
+  }
+  return false;
+}
+
+bool Calc_Zustand_Hebelarm(Querschnitt* q, const double* E, Querschnitt_Zustand* z) {
   Dehnungsebene p{};
   if (!Randebene(q, E, &p)) return false;
   Teilresultierende t{};
@@ -230,24 +258,8 @@ bool Modus_5(Querschnitt* q, const double* E, Querschnitt_Zustand* z) {
   z->nulllinie = t.Nz != 0.0 && t.Nd != 0.0 ? std::hypot(t.yz - t.yd, t.zz - t.zd) : 0.0;
   Nulllinie n{};
   Calc_Nulllinie(q, &p, &n);
-  // Find_Extrempunkte: the most compressed outline point and the most
-  // stretched bar or line end.
-  double e_min = kXsolmekZustandBig, e_max = -kXsolmekZustandBig, y1 = 0, z1 = 0, y2 = 0, z2 = 0;
-  const bool ok = Punkte(q, [&](const Querschnittsgruppe*, double y, double zz, bool umriss) {
-    double e = 0.0;
-    Calc_Dehnung_Punkt(q, &p, y, zz, &e);
-    if (umriss && e < e_min) e_min = e, y1 = y, z1 = zz;
-    if (!umriss && e > e_max) e_max = e, y2 = y, z2 = zz;
-  });
-  if (!ok) return false;
-  if (e_min < 0.0 && e_max > 0.0) {
-  } else if (e_max < 0.0) {
-    y2 = z2 = 0.0;
-  } else if (e_min > 0.0) {
-    y1 = z1 = 0.0;
-  } else {
-    return false;
-  }
+  double y1, z1, y2, z2;
+  if (!Find_Extrempunkte(q, p, &y1, &z1, &y2, &z2)) return false;
   const double s = std::sin(n.winkel), c = std::cos(n.winkel);
   z->fusspunkt[0] = (n.y - y1) * s - (n.z - z1) * c;
   z->fusspunkt[1] = (y2 - y1) * s - (z2 - z1) * c;
@@ -296,19 +308,19 @@ int Calc_Querschnitt_Zustand(int mode, const Querschnitt_Zustand_Eingabe E, Quer
   bool ok = false;
   switch (mode) {
     case 1:
-      ok = Modus_1(q, E, z);
+      ok = Calc_Zustand_Dehnungsebene(q, E, z);
       break;
     case 2:
-      ok = Modus_2(q, F, z);
+      ok = Calc_Zustand_Schnittgroessen(q, F, z);
       break;
     case 3:
-      ok = Modus_3(q, F, z);
+      ok = Calc_Zustand_Sicherheit(q, F, z);
       break;
     case 4:
-      ok = Modus_4(q, F, E, z);
+      ok = Calc_Zustand_Bewehrung(q, F, E, z);
       break;
     case 5:
-      ok = Modus_5(q, E, z);
+      ok = Calc_Zustand_Hebelarm(q, E, z);
       break;
     default:
       break;

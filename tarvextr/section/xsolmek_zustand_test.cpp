@@ -79,6 +79,26 @@ TEST(SolmekZustand, PlaneOfTheRectangle) {
   Delete_Querschnitt(q);
 }
 
+TEST(SolmekZustand, LeverArmWithEveryBarCompressed) {
+  // Mode 5 for −3.5 at the top and −0.5 at the lower bar (z 0.45): every
+  // bar is compressed, the lower one elastically (−100 kN). No tension part,
+  // so no lever arm; the most compressed outline point is the first top
+  // corner (−0.15, 0), the stretched point the origin. The neutral axis
+  // (φ = θ + π/2 = π) lies at z = 3.5/κ, κ = 3/0.45: x = 0.525, d = 0.
+  Querschnitt* q = Make_Section_R();
+  ASSERT_EQ(Select_Querschnitt_Berechnung("", "", "", q, 1, 1), 1);
+  const Querschnitt_Zustand_Eingabe E = {90, -3.5, -0.5, 0, 0, 0};
+  Querschnitt_Zustand z{};
+  ASSERT_EQ(Calc_Querschnitt_Zustand(5, E, &z), 1);
+  EXPECT_EQ(z.kraefte[0], 0.0);  // Z
+  EXPECT_LT(z.sicherheit, 0.0);  // D
+  EXPECT_EQ(z.nulllinie, 0.0);   // no lever arm without Z
+  EXPECT_NEAR(z.fusspunkt[0], 3.5 * 0.45 / 3.0, 1e-9);
+  EXPECT_NEAR(z.fusspunkt[1], 0.0, 1e-9);
+  Reset_Querschnitt_Berechnung();
+  Delete_Querschnitt(q);
+}
+
 TEST(SolmekZustand, ForcesAndSafety) {
   Querschnitt* q = Make_Section_R();
   // Moments about the origin (the top edge): mode 3 finds λ = 1.8007.
