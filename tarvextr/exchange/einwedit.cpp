@@ -547,7 +547,13 @@ int Publish_Einwirkungen_Nachweise() {
 int Hand_Over_For_Generierung() {
   Flka_File file(kLgrpSuffix);
   Model_Guard model;
-  if (!Publish_Actions(file) || !Publish_Tree(file)) return 0;
+  if (!Publish_Actions(file) || !Publish_Tree(file)) {
+    // A refused work file fails the run, as the generation's own writing of
+    // it does; otherwise the generated collectives go missing without a word.
+    if (const int refused = file.Refused(); refused && Calc_Run_Active())
+      Close_Work_File(nullptr, file.Name(), refused);
+    return 0;
+  }
   file.Close();
   Update_Nachweis_Management();
   return 1;
