@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "btnfelka2/stbemop.h"
+#include "calcrun/calcmsg.h"
 #include "calcrun/clcrun.h"
 #include "frame/detailpt.h"
 #include "frame/inpdoc.h"
@@ -21,7 +22,9 @@
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_abschnitt.h"
 #include "pfahl1/pfh_ausnutzung.h"
+#include "pfahl1/pfh_ergebnisliste.h"
 #include "pfahl1/pfh_lfstr.h"
+#include "platform/infotext.h"
 #include "platform/testing/test_files.h"
 #include "platform/vukfmt.h"
 #include "tarvextr/actions/loadcase.h"
@@ -315,6 +318,7 @@ struct Knick_Fall {
   double concrete;    // A_c·f_cd in kN
   const char* code;   // the design law's line in the point's heading
   const char* start;  // the source of the buckling chapter's start
+  const char* governs;  // the check whose requirement the pile's summary names
 };
 
 void PrintTo(const Knick_Fall& c, std::ostream* out) { *out << c.name; }
@@ -331,7 +335,7 @@ class KnickAxial : public testing::TestWithParam<Knick_Fall> {};
 //    + 1.5·1000 = 8250 kN: A_s = (8250 - 3204.4)/40 = 126.14 cm² (4.5 %).
 //    The bending design's 116.06 cm² (f_yd) does not suffice; the iteration
 //    raises it to 126.14 cm², from which the chapter starts, needing nothing
-//    more. The verification section (α_cc = 1, ε_c1 = -2.1 ‰) needs only
+//    more: the pile needs 126.14 cm², for its buckling check. The verification section (α_cc = 1, ε_c1 = -2.1 ‰) needs only
 //    (8250 - 3769.9)/42 = 106.7 cm². With the peak strain taken as f_cd/E
 //    = 11.33/16600 = 0.68 ‰ the bars stopped near 137 N/mm²: about
 //    5045.6/13.7 = 369 cm², 13 % > 9 %, "Maximaler Bewehrungsgrad
@@ -375,6 +379,28 @@ TEST_P(KnickAxial, DesignSectionFullyCompressedAtTheCodesStrain) {
   ASSERT_NE(state, std::string::npos) << point.substr(check);
   EXPECT_NEAR(Number_After(point, "U╬\\B╬r = ", state), c.n_ed / (c.concrete + 40.0 * as), 0.0015);
   EXPECT_NEAR(Number_After(point, "A╬\\sbl╬r = ", state), (c.n_ed - c.concrete) / 40.0, 0.006);
+  // The pile's required reinforcement is the larger of the two, with the
+  // check it comes from: the list's state (which its summary prints), the
+  // minimum's comparison and the window's summary. Its ratio is A_s over A_c = A_c·f_cd / f_cd
+  // (bored pile: 126.14 / 2827.4 = 4.461 %). A micropile has no minimum.
+  const double ratio = as * 100.0 / (c.concrete * 10.0 / (0.85 * 20.0 / 1.5));
+  const Pfh_Ausgabestand& governing = Get_Pfh_Ausgabestand();
+  EXPECT_NEAR(governing.erf_Asl, as, 0.011);
+  EXPECT_NEAR(governing.erf_rho_l, ratio, 0.002);
+  EXPECT_STREQ(governing.Asl_Herkunft, c.governs);
+  const std::string compared = std::string("erforderliche Bewehrung (aus ") + c.governs + " ) beträgt:";
+  if (Current_Pfahl()->pile_kind != kMikropfahl) {
+    const size_t at = list.find(compared);
+    EXPECT_NE(at, std::string::npos) << list.substr(list.find("Mindestlängsbewehrung"));
+    if (at != std::string::npos) EXPECT_NEAR(Number_After(list, "erf A╬\\sl╬r = ", at), as, 0.011);
+  }
+  EXPECT_NEAR(Pfh_Ausnutzung().erf_asl, as, 0.011);
+  std::string window;
+  for (int r = 0; r < Count_Calc_Rows(1); ++r) {
+    const char* row = getInfoText(Calc_Text(1), r, nullptr);
+    if (row && std::string(row).find("Längsbewehrung  erf Asl = ") != std::string::npos) window = row;
+  }
+  EXPECT_NEAR(Number_After(window, "erf Asl = "), as, 0.011) << window;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -384,7 +410,7 @@ INSTANTIATE_TEST_SUITE_P(
                    0.85 * 20.0 / 1.5 * kPi / 4 * 60.0 * 60.0 / 10.0,
                    "für den Beton nach DIN 1045-1, 9.1.6 mit n = 1.00:\n"
                    "     f╬\\c╬r = 11.33 MN/m╬/2╬r  ¥╬\\c╬r = -2.00ë  ¥╬\\cu╬r = -3.50ë",
-                   "(aus Grundbewehrung)"},
+                   "(aus Grundbewehrung)", "Knicknachweis"},
         Knick_Fall{"micropile, EN 1992-1-1",
                    [] {
                      PfahlDaten& p = *Current_Pfahl();
@@ -400,6 +426,6 @@ INSTANTIATE_TEST_SUITE_P(
                    690.0, 0.85 * 20.0 / 1.5 * kPi / 4 * 17.0 * 17.0 / 10.0,
                    "für den Beton nach EC2, 3.1.7 mit n = 1.00:\n"
                    "     f╬\\c╬r = 11.33 MN/m╬/2╬r  ¥╬\\c╬r = -2.00ë  ¥╬\\cu╬r = -3.50ë",
-                   "(aus Biegebemessung)"}));
+                   "(aus Biegebemessung)", "Biegebemessung"}));
 
 }  // namespace pfahl_axial_test
