@@ -6,7 +6,7 @@
 #include "Wendrat/holzlisten.h"
 #include "Wendrat/holzserie.h"
 #include "itools/ombu.h"
-#include "itools/textfile.h"
+#include "itools/ttool.h"
 #include "platform/canvas.h"
 #include "tarvextr/profiles/alguete.h"
 #include "tarvextr/profiles/stguete.h"
@@ -214,9 +214,9 @@ const char* Get_Holz_Materialname_Ex(int kind, int grade, const Holz_Benutzermat
   const size_t laenge = strnlen(benutzer->name, sizeof(benutzer->name));
   std::memcpy(name, benutzer->name, laenge);
   name[laenge] = '\0';
-  Trim_Trailing_Blanks(name);
+  Cut_Trailing_Blanks(name);
   std::snprintf(g_holzgueten.name, sizeof(g_holzgueten.name), "%s (benutzerdefiniert)", name);
-  Trim_Trailing_Blanks(g_holzgueten.name);
+  Cut_Trailing_Blanks(g_holzgueten.name);
   return g_holzgueten.name;
 }
 

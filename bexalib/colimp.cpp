@@ -12,6 +12,7 @@
 #include "itools/olinotat.h"
 #include "itools/olitab_builder.h"
 #include "itools/rounding.h"
+#include "itools/screen.h"
 #include "nad/nadec2.h"
 #include "platform/vukstate.h"
 #include "tarvextr/actions/loadcase.h"
@@ -23,9 +24,9 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kUnitMoment = 100.0;
 constexpr double kRigidLimit = -0.01;
-// Verification kinds of fire design: their collectives take the stored factor.
-constexpr int kFireKind1 = 72;
-constexpr int kFireKind2 = 82;
+// The class of the verification kinds of fire design (72 and 82 unless a
+// kind was registered otherwise): their collectives take the stored factor.
+constexpr int kFireKindClass = 3;
 
 struct Column_State {
   Column_Direction dir[2]{};
@@ -349,10 +350,13 @@ void Define_Column_Imperfektion_Load(const Column_Direction* d, Lastfall* load_c
   Grb_Define_Streckenlast(load_case, 0.0, l, start, nullptr, end, nullptr);
 }
 
+double Column_Imperfektion_Scale(int kind, double factor) {
+  return Kind_Class(kind) == kFireKindClass ? factor : 1.0;
+}
+
 int Column_Imperfektion_Load_Callback(Lastkollektiv* collective, Lastfall* load_case) {
   const Nachweis* v = collective ? collective->verification : nullptr;
-  const int kind = v ? v->type_id : 0;
-  const double s = kind == kFireKind1 || kind == kFireKind2 ? g_col.factor : 1.0;
+  const double s = Column_Imperfektion_Scale(v ? v->type_id : 0, g_col.factor);
   for (int i = 0; i < 2; ++i)
     if (std::fabs(s * g_col.component[i]) >= 0.00001)
       Define_Column_Imperfektion_Load(&g_col.dir[i], load_case, s * g_col.component[i]);

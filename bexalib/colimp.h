@@ -21,7 +21,8 @@
 // Direction:  Column_Imperfektion_Direction, Column_Weak_Axis_Angle,
 //             Column_Euler_Ratio, Split_Column_Imperfektion,
 //             Set_Column_Imperfektion_Components, Set_Column_Default_Direction
-// Solver:     Define_Column_Imperfektion_Load, Column_Imperfektion_Load_Callback,
+// Solver:     Column_Imperfektion_Scale, Define_Column_Imperfektion_Load,
+//             Column_Imperfektion_Load_Callback,
 //             Lastkollektiv_Has_Mode2_Lastfall
 // Output list: Write_Imperfektion_Figures_Chapter, Write_Imperfektion_Direction_Text
 #pragma once
@@ -111,6 +112,9 @@ void Split_Column_Imperfektion(double angle, double* sine, double* cosine);
 void Set_Column_Imperfektion_Components(double a, double b);
 void Set_Column_Default_Direction(double angle);
 
+// The scale of the imperfection loads for a verification kind: factor for
+// the kinds of class 3 (fire design, Kind_Class), else 1.
+double Column_Imperfektion_Scale(int kind, double factor);
 // The pre-deformation of the direction over the whole column, scaled by s,
 // as a solver load of the load case.
 void Define_Column_Imperfektion_Load(const Column_Direction* d, Lastfall* load_case, double s);

@@ -8,6 +8,7 @@
 
 #include "bexalib/testing/test_chain.h"
 #include "itools/olinotat.h"
+#include "itools/screen.h"
 #include "platform/testing/test_files.h"
 #include "tarvextr/actions/loadnchw.h"
 #include "tarvextr/actions/loadcase.h"
@@ -248,6 +249,25 @@ TEST(ColumnImperfections, CollectiveWithALoadCaseOfItsOwnParameters) {
   EXPECT_EQ(Lastkollektiv_Has_Mode2_Lastfall(k), 1);
   Free_Lastkollektiv(k);
   Free_Einwirkungen(c);
+}
+
+// The fire-design collectives take the stored factor: the kinds of class 3
+// of the kind table, whose registered classes come first.
+TEST(ColumnImperfections, FireDesignKindsTakeTheStoredFactor) {
+  Set_Kind_Class(99, 3);  // a kind registered into the fire class
+  Set_Kind_Class(82, 0);  // and a fire kind registered out of it
+  const struct {
+    const char* name;
+    int kind;
+    double want;
+  } cases[] = {
+      {"fire design 72", 72, 0.7},
+      {"fire design 82, registered as class 0", 82, 1.0},
+      {"registered as class 3", 99, 0.7},
+      {"load-bearing capacity 31", 31, 1.0},
+      {"no verification", 0, 1.0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Column_Imperfektion_Scale(c.kind, 0.7), c.want) << c.name;
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "calcrun/stahltxt.h"
 #include "itools/compfile.h"
 #include "itools/textfile.h"
+#include "material/polysect.h"
 #include "pfahl1/pfhquer.h"
 #include "platform/vukstate.h"
 #include "stbem/bemoli.h"
@@ -1032,9 +1033,8 @@ void Turn_Achs_Werte(double* v, int n, int envelope) {
   for (const int a : {8, 11}) {
     const int b = a + 1;
     if (!envelope) {
-      const double old_a = v[a];
-      v[a] = -v[b];
-      v[b] = old_a;
+      Swap_Doubles(&v[a], &v[b]);
+      v[a] = -v[a];
       continue;
     }
     double* min = v;

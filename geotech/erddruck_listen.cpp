@@ -7,6 +7,7 @@
 #include "geotech/erddruck_beiwerte.h"
 #include "itools/ombu.h"
 #include "itools/rounding.h"
+#include "material/ctools_geo.h"
 
 namespace {
 
@@ -280,7 +281,12 @@ int Merge_Erddruck_Ordinaten(int mode, const Erddruck_Problem* problem, const Er
       const double tan_d = std::tan((alpha - std::fabs(delta)) * kListenGrad);
       const double ex[2] = {e_min[0] - o.eh_oben, e_min[1] - o.eh_unten};
       const double h = o.z_unten - o.z_oben;
-      const double z_cross = ex[0] != ex[1] ? o.z_oben - ex[0] * h / (ex[1] - ex[0]) : 1e100;
+      // Where the line of e_min crosses the horizontal ordinate's; parallel
+      // lines cross nowhere.
+      double z_cross = 0.0, e_at = 0.0;
+      if (Intersect_Lines(o.z_oben, e_min[0], o.z_unten, e_min[1], o.z_oben, o.eh_oben, o.z_unten, o.eh_unten, &z_cross,
+                          &e_at) != 0)
+        z_cross = 1e100;
       const bool inside = z_cross > o.z_oben && z_cross < o.z_unten && Round_Value(z_cross - o.z_oben, 5) > 0.0 &&
                           Round_Value(o.z_unten - z_cross, 5) > 0.0;
       // 4. Where it governs, as a second list.

@@ -7,6 +7,7 @@
 #include "geotech/erddruck_beiwerte.h"
 #include "itools/ombu.h"
 #include "itools/rounding.h"
+#include "material/ctools_geo.h"
 #include "platform/vukstate.h"
 
 namespace {
@@ -70,11 +71,21 @@ std::vector<double> Schichten_Wand_X() {
 
 // Depth where the line from (x0, z0) descending towards the wall at angle a
 // (degrees) meets the wall line through (xw, zw) with inclination alpha;
-// 0 for parallel lines.
+// 0 for parallel lines (their crossing is the point (0, 0)). Each line is
+// given by its point and the point one metre deeper.
 double Schichten_Meet(double x0, double z0, double a, double xw, double zw, double alpha) {
-  const double c = 1.0 / std::tan(a * kSchichtenGrad), t = std::tan(alpha * kSchichtenGrad);
-  if (std::fabs(c - t) < 1e-12) return 0.0;
-  return (x0 - xw + c * z0 - t * zw) / (c - t);
+  double x = 0.0, z = 0.0;
+  Intersect_Lines(x0, z0, x0 - 1.0 / std::tan(a * kSchichtenGrad), z0 + 1.0, xw, zw,
+                  xw - std::tan(alpha * kSchichtenGrad), zw + 1.0, &x, &z);
+  return z;
+}
+
+// The same two pieces as segments: true with the depth where they cross
+// within both (5 decimals).
+bool Schichten_Hit(double x0, double z0, double xl, double zl, double xw, double zw, double xv,
+                   double zv, double* depth) {
+  double x = 0.0;
+  return Intersect_Segments(x0, z0, xl, zl, xw, zw, xv, zv, &x, depth) == 1;
 }
 
 }  // namespace
@@ -434,10 +445,9 @@ void Schichten_Ground_Water() {
 // Straight lines through (z0, a0)-(z1, a1) and (z0, b0)-(z1, b1): the depth
 // where they meet, 0 when parallel.
 double Schichten_Cross(double z0, double z1, double a0, double a1, double b0, double b1) {
-  const double h = z1 - z0;
-  const double da = (a1 - a0) / h, db = (b1 - b0) / h;
-  if (std::fabs(da - db) < 1e-5) return 0.0;
-  return z0 + (b0 - a0) / (da - db);
+  double z = 0.0, e = 0.0;
+  Intersect_Lines(z0, a0, z1, a1, z0, b0, z1, b1, &z, &e);
+  return z;
 }
 
 // Depth where the line from the slope's start meets the wall, 1000 when it
@@ -450,12 +460,13 @@ double Schichten_Z_Int(double x, double z, double ang) {
   double x0 = x, z0 = z;
   if (p.Anzahl_Schichten <= 0) return 1000.0;
   double zt = p.Oberkante;
+  double zh = 0.0;
   if (z0 < zt) {
+    // The head's wall line runs through the wall's top at depth 0.
     const double a = std::min(ang, p.Schichten[0].Reibungswinkel);
-    const double zh = Schichten_Meet(x0, z0, a, wall[0], zt, p.Wandneigung_Kopf);
     const double xl = x0 - (zt - z0) / std::tan(a * kSchichtenGrad);
-    if (!Schichten_Neg(zh - z0, 5) && !Schichten_Pos(zh - zt, 5) && std::isfinite(zh))
-      return Schichten_Neg(zh - foot, 5) ? zh : 1000.0;
+    const double xw = -std::tan(p.Wandneigung_Kopf * kSchichtenGrad) * z0;
+    if (Schichten_Hit(x0, z0, xl, zt, xw, z0, wall[0], zt, &zh)) return Schichten_Neg(zh - foot, 5) ? zh : 1000.0;
     x0 = xl;
     z0 = zt;
   }
@@ -463,13 +474,11 @@ double Schichten_Z_Int(double x, double z, double ang) {
     const double zb = zt + p.Schichten[i].Dicke;
     if (zb > z0) {
       const double a = std::min(ang, p.Schichten[i].Reibungswinkel);
-      const double c = 1.0 / std::tan(a * kSchichtenGrad), t = std::tan(p.Schichten[i].Wandneigung * kSchichtenGrad);
-      if (std::fabs(c - t) >= 1e-12) {
-        const double zh = Schichten_Meet(x0, z0, a, wall[static_cast<size_t>(i)], zt, p.Schichten[i].Wandneigung);
-        if (!Schichten_Neg(zh - std::max(zt, z0), 5) && !Schichten_Pos(zh - zb, 5))
-          return Schichten_Neg(zh - foot, 5) ? zh : 1000.0;
-      }
-      x0 -= (zb - z0) * c;
+      const double xl = x0 - (zb - z0) / std::tan(a * kSchichtenGrad);
+      const size_t k = static_cast<size_t>(i);
+      if (Schichten_Hit(x0, z0, xl, zb, wall[k], zt, wall[k + 1], zb, &zh))
+        return Schichten_Neg(zh - foot, 5) ? zh : 1000.0;
+      x0 = xl;
       z0 = zb;
     }
     zt = zb;

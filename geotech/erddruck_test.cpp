@@ -425,6 +425,25 @@ TEST(ErddruckSchichten, DepthsWhereThePhiAndSlipLinesReachTheWall) {
   Reset_All_State();
 }
 
+// A line parallel to the wall line meets it nowhere: the depth is 0, as two
+// parallel lines cross at the point (0, 0). Parallel means slopes within
+// 1e-5: the φ line of 30° falls at -tan 30° = -0.577350, a wall inclined by
+// 60.0001° at -1 / tan 60.0001° = -0.577348. The point lies behind the
+// wall, so the line is on the wall's side at the layer's bottom.
+TEST(ErddruckSchichten, AWallParallelToThePhiLineGivesDepthZero) {
+  Reset_All_State();
+  System sys(1);
+  Erddruck_Problem& s = sys.s;
+  s.Schichten[0].Dicke = 10.0;
+  s.Schichten[0].Reibungswinkel = 30.0;
+  s.Schichten[0].Wandneigung = 60.0001;
+  sys.w.Unterkante = 10.0;
+  Prepare_Erddruck_Schichten(1, &s, &sys.w);
+  EXPECT_EQ(Calc_Tiefe_Phi_Linie(1, -1, nullptr, -5.0, 1.0), 0.0);
+  Release_Erddruck_Arbeit();
+  Reset_All_State();
+}
+
 TEST(ErddruckRecords, DefaultsCopyAndSelfCopy) {
   Erddruck_Problem a{};
   Init_Erddruck_Problem(&a, 0, 0, 3, nullptr);

@@ -63,6 +63,11 @@ void Set_Drawing_Transform(double x0, double y0, double angle, double sx, double
   g_draw.sy = sy;
 }
 
+Drawing_Transform_Guard::Drawing_Transform_Guard()
+    : x0_(g_draw.x0), y0_(g_draw.y0), angle_(g_draw.angle), sx_(g_draw.sx), sy_(g_draw.sy) {}
+
+Drawing_Transform_Guard::~Drawing_Transform_Guard() { Set_Drawing_Transform(x0_, y0_, angle_, sx_, sy_); }
+
 double Get_Drawing_Scale_X() { return g_draw.sx; }
 double Get_Drawing_Scale_Y() { return g_draw.sy; }
 

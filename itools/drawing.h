@@ -10,7 +10,7 @@
 // Each drawing routine sets the transform (and usually the width) before it
 // draws; the last values stay for whoever draws next.
 //
-//   Set_Drawing_Transform, Get_Drawing_Scale_X/_Y
+//   Set_Drawing_Transform, Drawing_Transform_Guard, Get_Drawing_Scale_X/_Y
 //   Set_Drawing_Line_Width, Set_Drawing_Line_Style, Get_Drawing_Line_Style
 //   Transform_To_Drawing, Transform_From_Drawing, Model_Segment_Screen_Length
 //   Drawing_Pixel                         a screen coordinate to its pixel
@@ -24,6 +24,18 @@
 // Sets the transform: model (x0, y0) goes to screen (0, 0), the model is
 // turned by angle (radians) and scaled by sx, sy pixels per model unit.
 void Set_Drawing_Transform(double x0, double y0, double angle, double sx, double sy);
+// Keeps the transform and puts it back when it goes out of scope, for a
+// drawing that sets its own in between.
+class Drawing_Transform_Guard {
+ public:
+  Drawing_Transform_Guard();
+  ~Drawing_Transform_Guard();
+  Drawing_Transform_Guard(const Drawing_Transform_Guard&) = delete;
+  Drawing_Transform_Guard& operator=(const Drawing_Transform_Guard&) = delete;
+
+ private:
+  double x0_, y0_, angle_, sx_, sy_;
+};
 double Get_Drawing_Scale_X();
 double Get_Drawing_Scale_Y();
 // Line width in pixels; 0 (and below) draws no lines, outlines or circles.

@@ -84,6 +84,29 @@ TEST(DrawingTransformTest, ForwardInverseAndLengths) {
   EXPECT_EQ(Get_Drawing_Scale_Y(), 0.25);
 }
 
+// A drawing that sets its own transform in between leaves the one it found.
+TEST(DrawingTransformTest, GuardPutsTheTransformBack) {
+  Set_Drawing_Transform(3, -7, 0.4, 40, -40);
+  {
+    Drawing_Transform_Guard keep;
+    Set_Drawing_Transform(0, 0, 0, 1, 1);
+    double x = 2.5, y = -1.5;
+    Transform_To_Drawing(&x, &y);
+    EXPECT_EQ(x, 2.5);
+    EXPECT_EQ(y, -1.5);
+  }
+  double x = 3, y = -7;  // the origin goes to (0, 0) again
+  Transform_To_Drawing(&x, &y);
+  EXPECT_NEAR(x, 0, 1e-12);
+  EXPECT_NEAR(y, 0, 1e-12);
+  EXPECT_EQ(Get_Drawing_Scale_X(), 40);
+  EXPECT_EQ(Get_Drawing_Scale_Y(), -40);
+  x = 4, y = -7;  // one unit along the turned x axis: (40 cos 0.4, -40 · -sin 0.4)
+  Transform_To_Drawing(&x, &y);
+  EXPECT_NEAR(x, 40 * std::cos(0.4), 1e-12);
+  EXPECT_NEAR(y, 40 * std::sin(0.4), 1e-12);
+}
+
 TEST(DrawingLineTest, WidthAndStyleChooseThePrimitive) {
   Set_Drawing_Transform(0, 0, 0, 1, 1);
   struct Case {

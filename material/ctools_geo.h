@@ -14,7 +14,8 @@
 // Tool_Realloc: afterwards exactly the returned number of points, or null.
 //
 //   Bisector_Angle_Deg, Normalize_Radians_Positive      angles
-//   Line_Intersection, Segment_Intersection, Ray_Segment_Intersection,
+//   Line_Intersection, Segment_Intersection (Intersect_Lines,
+//   Intersect_Segments), Ray_Segment_Intersection,
 //   Line_Segment_Intersection, Collinear_Overlap        two lines or segments
 //   Polyline_Line/Segment/Polyline_Intersections(_Into) crossings of polylines
 //   Line_Intersection_Det, Segment_Intersection_Param,
@@ -48,6 +49,15 @@ int Line_Intersection(double x1, double y1, double x2, double y2, double x3, dou
 // decimals), else 0; the point is written unless parallel (then 0, 0).
 int Segment_Intersection(double x1, double y1, double x2, double y2, double x3, double y3,
                          double x4, double y4, double* x, double* y);
+// The names the earth-pressure code gives the two operations above.
+inline int Intersect_Lines(double x1, double y1, double x2, double y2, double x3, double y3,
+                           double x4, double y4, double* x, double* y) {
+  return Line_Intersection(x1, y1, x2, y2, x3, y3, x4, y4, x, y);
+}
+inline int Intersect_Segments(double x1, double y1, double x2, double y2, double x3, double y3,
+                              double x4, double y4, double* x, double* y) {
+  return Segment_Intersection(x1, y1, x2, y2, x3, y3, x4, y4, x, y);
+}
 // 1 when the ray from 1 through 2 meets the segment 3-4; the crossing in *x, *y.
 int Ray_Segment_Intersection(double x1, double y1, double x2, double y2, double x3, double y3,
                              double x4, double y4, double* x, double* y);

@@ -296,7 +296,10 @@ void Point_Along_Line_3D(double* result, const double* a, const double* b, doubl
 double Inclination_Angle_3D(const double* a, const double* b) {
   const double length = Distance_3D(a, b);
   if (Round_Value(length, 5) == 0.0) return 0.0;
-  return std::asin(std::fabs(a[2] - b[2]) / length);
+  // The angle to the vertical: every caller divides lengths by its cosine
+  // and takes 0 for an upright pile (the angle to the horizontal would give
+  // an upright pile 90 degrees and a division by 0).
+  return std::acos(std::min(std::fabs(a[2] - b[2]) / length, 1.0));
 }
 
 namespace {

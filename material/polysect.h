@@ -112,7 +112,8 @@ int Polygon_Count_Crossings(int n, const double* xs, const double* ys, int close
 double Distance_3D(const double* a, const double* b);
 // The point at distance d from a towards b (a and b distinct).
 void Point_Along_Line_3D(double* result, const double* a, const double* b, double d);
-// asin(|z_a - z_b| / length) in radians; 0 when the length is 0 at 5 decimals.
+// The angle of the segment a-b to the vertical (radians, 0 to pi/2),
+// acos(|z_a - z_b| / length); 0 when the length is 0 at 5 decimals.
 double Inclination_Angle_3D(const double* a, const double* b);
 // Unit normal of (b - a) × (c - a) and *distance = normal · a, the plane being
 // normal · p = distance. Returns 0; 1 for three points on one line (normal

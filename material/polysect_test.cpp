@@ -275,6 +275,31 @@ TEST(Polysect3D, PointsLinesAndPlanes) {
   EXPECT_NEAR(out.z, 1.0, 1e-15);
 }
 
+
+// The inclination is measured against the vertical: an upright pile has 0,
+// and the callers divide lengths along the axis by its cosine.
+TEST(Polysect3D, InclinationIsTheAngleToTheVertical) {
+  const double s3 = std::sqrt(3.0);
+  const struct {
+    const char* name;
+    double a[3], b[3];
+    double want;  // by hand: acos(|dz| / length)
+  } cases[] = {
+      {"upright, head to foot", {2, 3, 0}, {2, 3, 12}, 0.0},
+      {"upright, foot to head", {2, 3, 12}, {2, 3, 0}, 0.0},
+      {"horizontal", {0, 0, 4}, {3, 4, 4}, kPi / 2},
+      // dz = sqrt(3), length 2: 30 degrees from the vertical.
+      {"30 degrees in x", {0, 0, 0}, {1, 0, s3}, kPi / 6},
+      {"30 degrees in y, upwards", {0, 0, s3}, {0, -1, 0}, kPi / 6},
+      // dz = 1, length 2: 60 degrees from the vertical.
+      {"60 degrees", {0, 0, 0}, {0, s3, 1}, kPi / 3},
+      {"length 0 at 5 decimals", {1, 1, 1}, {1, 1, 1.000004}, 0.0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NEAR(Inclination_Angle_3D(c.a, c.b), c.want, 1e-14) << c.name;
+  }
+}
+
 TEST(Polysect3D, LinePlaneAndPlanePlane) {
   const double p[3] = {0, 0, -1}, q[3] = {0, 2, 1};
   const double r[3] = {0, 0, 0.5}, s[3] = {1, 0, 0.5}, t[3] = {0, 1, 0.5};

@@ -6,6 +6,8 @@
 
 #include "bexalib/load_fenster.h"
 #include "calcrun/achslager.h"
+#include "itools/drawing.h"
+#include "itools/drawtext.h"
 #include "platform/canvas.h"
 #include "platform/vukstate.h"
 #include "tarvextr/results/resnode.h"
@@ -312,9 +314,12 @@ namespace {
 void Draw_Formatted(int x, int y, bool bold, const char* format, va_list ap) {
   char text[255];
   std::vsnprintf(text, sizeof text, format, ap);
-  pxSFnt(D().font);
-  pxText(x, y, text, -1);
-  if (bold) pxText(x + 1, y, text, -1);
+  // The panels place their texts in pixels: drawn through the identity,
+  // whatever transform the last drawing left.
+  Drawing_Transform_Guard keep;
+  Set_Drawing_Transform(0.0, 0.0, 0.0, 1.0, 1.0);
+  Draw_Model_Text(x, y, text, D().font);
+  if (bold) Draw_Model_Text(x + 1, y, text, D().font);
 }
 
 }  // namespace

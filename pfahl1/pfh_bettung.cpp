@@ -411,10 +411,8 @@ void Set_Systemrichtung(const PfahlDaten* pile) {
   const double d[3] = {pile->foot[0] - pile->head[0], pile->foot[1] - pile->head[1],
                        pile->foot[2] - pile->head[2]};
   const double L = Distance_3D(pile->head, pile->foot);
-  const double to_vertical =
-      Round_Value(L, 5) == 0.0 ? 0.0 : std::acos(std::min(std::fabs(d[2]) / L, 1.0));
   double g[3] = {0.0, 0.0, -1.0};
-  if (std::fabs(to_vertical) > 0.00001) {
+  if (std::fabs(Inclination_Angle_3D(pile->head, pile->foot)) > 0.00001) {
     g[0] = -d[1] / L;
     g[1] = -d[0] / L;
     g[2] = -d[2] / L;

@@ -8,7 +8,7 @@
 #include "pfahl1/pfh_abschnitt.h"
 #include "pfahl1/pfh_bettung.h"
 #include "platform/vukstate.h"
-#include "tarvextr/profiles/profman.h"
+#include "tarvextr/actions/nwkind.h"
 #include "vank/querschnitt.h"
 #include "vank/vankbeam.h"
 
@@ -66,9 +66,7 @@ void Pfahl_Update_Querschnitt(const PfahlDaten* pile) {
 
 int Call_Profilmanager(std::string* name, const char* filter) {
   if (!name) return 0;
-  Set_Profile_Manager_Default(name->c_str());
-  Set_Profile_Manager_Filter(filter);
-  const char* chosen = Start_Profile_Manager(1);
+  const char* chosen = Pick_Profile(name->c_str(), filter);
   if (!chosen || !*chosen) return 0;
   std::string picked = chosen;
   picked.erase(picked.find_last_not_of(' ') + 1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -10,7 +11,10 @@
 #include "platform/events.h"
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
+#include "platform/testing/test_files.h"
 #include "platform/vukmsg.h"
+#include "tarvextr/profiles/profil.h"
+#include "tarvextr/testing/profil_testing.h"
 
 namespace pfh_geometrie_test {
 
@@ -183,6 +187,30 @@ TEST_F(GeometrieTest, BothColumnsOfTheHeadSupportsReadAlike) {
     EXPECT_GE(as_read, 2) << "both columns";
     EXPECT_EQ(with_blank, 0) << "the words as written, nothing behind them";
   }
+}
+
+// "Profilmanager aufrufen" starts the profile manager on the section's name,
+// cut to 36 characters without its blanks, with the filter "DRK"; the name
+// chosen there, without trailing blanks, becomes the section's name.
+TEST_F(GeometrieTest, TheProfileManagerStartsOnTheTrimmedProfileName) {
+  testing_files::ScratchDir temp_dir, exec_dir;
+  testing_files::EnvGuard temp("TEMP", temp_dir.path().c_str());
+  testing_files::EnvGuard exec("EXEC", exec_dir.path().c_str());
+  const std::string manager = exec_dir.File("PROFILE");
+  profil_testing::Write_Manager(manager);
+  ASSERT_TRUE(testing_files::Write_All(manager + ".answer", "IPE 400  \r\n"));
+  Init_Pfahl(1, Current_Pfahl());
+  Pile().pile_kind = kRammpfahl;
+  Pfh_Hinweis_Flags()[5] = Pfh_Hinweis_Flags()[6] = 0;  // the empirical values' hints have their own tests
+  Pile().steel_profile = 1;
+  Pile().steel_section.typed = 1;
+  std::snprintf(Pile().steel_section.profile_name, sizeof Pile().steel_section.profile_name, "%s", "  HEB 300");
+  EXPECT_EQ(Run("click \"Profilmanager aufrufen\"\n"
+                "click \"bestätigen\"\n"),
+            1);
+  EXPECT_EQ(Profile_Default(), "HEB~300") << "the manager's default, blanks shown as ~";
+  EXPECT_STREQ(Profile_Filter(), "DRK");
+  EXPECT_STREQ(Pile().steel_section.profile_name, "IPE 400");
 }
 
 }  // namespace pfh_geometrie_test

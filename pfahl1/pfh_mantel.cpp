@@ -11,6 +11,7 @@
 #include "itools/olinotat.h"
 #include "itools/olitab.h"
 #include "itools/rounding.h"
+#include "material/polysect.h"
 #include "pfahl1/pfh_oli_internal.h"
 #include "pfahl1/pfh_schichtwerte.h"
 #include "pfahl1/pfh_setzung.h"
@@ -192,12 +193,7 @@ void Set_Pfh_Fussnote(int number) { g_pfh_mantel_state.footnote = number; }
 
 double Pfh_Cos_Neigung(const PfahlDaten* pile) {
   if (!pile) return 1.0;
-  const double dx = pile->foot[0] - pile->head[0];
-  const double dy = pile->foot[1] - pile->head[1];
-  const double dz = pile->foot[2] - pile->head[2];
-  const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
-  if (Round_Value(length, 5) == 0.0) return 1.0;
-  return std::fabs(dz) / length;
+  return std::cos(Inclination_Angle_3D(pile->head, pile->foot));
 }
 
 void Calc_Mantelreibung(FILE* file, int edition, const PfahlDaten* pile, const BodenProfil* profile,

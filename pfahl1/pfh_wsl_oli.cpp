@@ -17,6 +17,7 @@
 #include "itools/olitab.h"
 #include "itools/ombu.h"
 #include "itools/rounding.h"
+#include "material/polysect.h"
 #include "pfahl1/pfh_hinweis_hooks.h"
 #include "pfahl1/pfh_mantel.h"
 #include "pfahl1/pfh_negmantel.h"
@@ -118,7 +119,7 @@ void Bericht_Kopf(const Bericht& b) {
     Oli_Print_Text(file, "Abminderungsfaktor fuer Zugpfähle q╬\\cal,zug╬r = %.2f╬/.╬rq╬\\Tab╬r", pile->tension_reduction);
   if (pile->casing)
     Oli_Print_Text(file, "Schutzhülse von  z = %.2f bis %.2f m╬r", pile->casing_top_z, pile->casing_bottom_z);
-  const double angle = std::acos(std::clamp(Pfh_Cos_Neigung(pile), -1.0, 1.0));
+  const double angle = Inclination_Angle_3D(pile->head, pile->foot);
   if (Round_Value(angle, 4) != 0.0) Oli_Print_Text(file, "Pfahlneigung %s = %.2f°", "║", angle * 57.29577951308232);
   const double depth = std::max(pile->head[2] - b.soil->z0, 0.0);
   if (Round_Value(depth, 4) != 0.0) Oli_Print_Text(file, "Pfahlkopftiefe unter OK Boden t╬\\Kopf╬r = %.2f m╬r", depth);
