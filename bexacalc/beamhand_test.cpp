@@ -567,6 +567,49 @@ TEST(BeamTheory, SecondOrderCantilever) {
   EXPECT_EQ(Axis_At(0, 4.0, kW, false), tip);
 }
 
+// A load standing on a rigid post of height a above the tip of a column is
+// the load at the tip with the axial offset a. By second-order theory the
+// post turns with the tip, so the compression P on it adds the moment
+// P a theta (its point moves aside by a theta) and softens the column. The
+// column with the offset load must deflect as the same column carrying the
+// post as a member of its own, 1 m square (EI 123 times the column's).
+double Tip_Under_A_Post(bool post_as_member, double a) {
+  Model model(kGrbAxial | kGrbPlane1, post_as_member ? 4.0 + a : 4.0);
+  static Lastfall lc;
+  Grb_Define_Section(0.0, 4.0, model.Member());
+  if (post_as_member) Grb_Define_Section(4.0, 4.0 + a, model.Member(100.0, 100.0));
+  model.Support_At(0.0, {{kU, kRigid}, {kW, kRigid}, {kPhiY, kRigid}});
+  std::vector<double> p(11, 0.0);
+  p[kU] = -1500.0;
+  p[kW] = 10.0;
+  const double offset[3] = {a, 0.0, 0.0};
+  if (post_as_member)
+    Grb_Define_Einzellast(&lc, 4.0 + a, 1, p.data(), nullptr);
+  else
+    Grb_Define_Einzellast(&lc, 4.0, 1, p.data(), offset);
+  ClcBexa_Set_Default_Iteration_Parameter(1);
+  Check_System_and_Loadcases(0);
+  ClcBexa_Prepare_Combinations(0.5);
+  nw_testing::Collective combination({{kLastkollektiv_Lastfall, &lc, 1.0, 1.0}});
+  Solve_ClcBexa_Loadcase(combination.lk);
+  ClcBexa_Set_Default_Iteration_Parameter(3);
+  ClcBexa_Status status{};
+  Get_ClcBexa_Options(&status);
+  EXPECT_EQ(status.flags, 0) << (post_as_member ? "post as member" : "offset load");
+  return Axis_At(0, 4.0, kW, false);
+}
+
+TEST(BeamTheory, SecondOrderLoadOnARigidPost) {
+  const double a = 0.5;
+  const double plain = Tip_Under_A_Post(false, 0.0);
+  const double as_member = Tip_Under_A_Post(true, a);
+  const double with_offset = Tip_Under_A_Post(false, a);
+  // The post's P a theta takes the tip well beyond the plain column's
+  // 20.14 mm; a companion of the wrong sense holds it below (19.66 mm).
+  EXPECT_GT(std::fabs(as_member), 1.1 * std::fabs(plain));
+  Expect_Rel(with_offset, as_member, 0.005, "tip deflection, load on the post");
+}
+
 TEST(BeamTheory, SecondOrderAboveBucklingLoad) {
   // Above the Euler load of the cantilever, pi² EI / (4 L²) = 3122.8 kN, the
   // second-order stiffness is no longer positive: negative pivot, status

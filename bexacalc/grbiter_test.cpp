@@ -246,4 +246,34 @@ TEST(GrbResults, TorsionSplitsIntoStVenantAndWarpingParts) {
   check("second order");
 }
 
+// A distributed bimoment b does the work b times the warping value, which
+// is minus the rate of twist (as the rotation about y is minus the slope of
+// w): over the whole beam that is -b (phi(L) - phi(0)), the work of a torque
+// +b at the start and -b at the end. On the cantilever of the test above
+// the twist of every point is therefore that of an end torque -b; a bimoment
+// entered with the other sign would twist it as +b does.
+TEST(GrbResults, DistributedBimomentTwistsAsEndTorquesOfOppositeSense) {
+  MemberOps ops = test_member_ops::kTable;
+  ops.properties = Warping_Properties;
+  constexpr double kL = 4.0, kB = 10.0;
+  Model model(kGrbWarping, kL);
+  Grb_Define_Section(0.0, kL, model.Member(30.0, 50.0, &ops));
+  model.Support_At(0.0, {{3, -1.0}, {6, -1.0}});
+  Lastfall torque_case, bimoment_case;
+  const auto torque = grb_test::Components(3, -kB);
+  ASSERT_EQ(Grb_Define_Einzellast(&torque_case, kL, 1, torque.data(), nullptr), 1);
+  const auto bimoment = grb_test::Components(6, kB);
+  ASSERT_EQ(Grb_Define_Trapezlast(&bimoment_case, 0.0, kL, bimoment.data(), nullptr, bimoment.data(), nullptr), 1);
+  ASSERT_EQ(Check_System_and_Solve(20, 0.25), 1);
+  const int torque_row = Get_ClcBexa_Loadcase_Index(&torque_case);
+  const int bimoment_row = Get_ClcBexa_Loadcase_Index(&bimoment_case);
+  ASSERT_GE(torque_row, 0);
+  ASSERT_GE(bimoment_row, 0);
+  for (const double x : {1.0, 2.0, kL}) {
+    const double by_torque = grb_test::Axis_At(torque_row, x, 3, false);
+    ASSERT_GT(std::fabs(by_torque), 1e-6) << x;
+    EXPECT_NEAR(grb_test::Axis_At(bimoment_row, x, 3, false), by_torque, 1e-9 * std::fabs(by_torque)) << x;
+  }
+}
+
 }  // namespace

@@ -242,12 +242,16 @@ int Grb_Load_Term_Force(const double* values, const double* e, double* out, doub
     const double lever[3] = {-e[0], -e[1], -e[2]};
     Shift_Force_Vector(lever, -w, v11, p11, m ? k11 : nullptr, 11);
   }
-  // The shift routines answer the moved vector with its sign turned.
+  // The shift routines answer the moved vector with its sign turned, and
+  // their second-order terms for the lever they were given: by the lever -e
+  // they come with the sign turned as well. Turned back, the companion is
+  // that of the load on its arm e, which turns with the element point (a
+  // compression on an arm along the axis softens, as a post under a load).
   if (out)
     for (int p = 0; p < n; ++p) out[p] -= p11[l->position[p]];
   if (m)
     for (int i = 0; i < n; ++i)
-      for (int j = 0; j < n; ++j) m[i * stride + j] += k11[l->position[i] * 11 + l->position[j]];
+      for (int j = 0; j < n; ++j) m[i * stride + j] -= k11[l->position[i] * 11 + l->position[j]];
   return 1;
 }
 

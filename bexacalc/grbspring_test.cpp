@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "bexacalc/grbiter.h"
@@ -338,6 +339,74 @@ TEST(GrbSpringIntegral, SameAsTheGeneralIntegrationToTheBit) {
       }
     EXPECT_GT(checked, 1) << r.name;
   }
+}
+
+// A point spring acts at the node where it sits: one at the end of its
+// interval turns with the end block of the element transform, one at the
+// start with the start block. The kind of the record does not decide it: a
+// coupling spring inside the section on side 0 is a record of kind 1 acting
+// at the end of the interval before it. The eccentricity runs from 10 cm
+// to 40 cm, so the rigid offsets of the two blocks differ.
+TEST_F(GrbSpring, PointSpringTurnsWithTheBlockOfTheNodeItActsAt) {
+  struct Row {
+    const char* name;
+    bool coupling;
+    double position;
+    int side;
+    int type;     // the solver's entry type
+    bool at_end;  // acts at the end of its interval
+  };
+  const Row rows[] = {
+      {"point spring at the section's start", false, 0.0, 0, 2, false},
+      {"point spring at the section's end", false, 1.0, 0, 3, true},
+      {"coupling spring inside, side 1", true, 0.5, 1, 4, false},
+      {"coupling spring inside, side 0", true, 0.5, 0, 5, true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    model_.reset();
+    model_ = std::make_unique<Model>(kGrbAxial | kGrbPlane1, 2.0);
+    member_ = model_->Member();
+    member_->start_ecc[2] = 10.0;
+    member_->end_ecc[2] = 40.0;
+    Update_BeamMember_Eccentricities(member_);
+    Grb_Define_Section(0.0, 2.0, member_);
+    Bond_Point_Group g{};
+    g.value = 1000.0;
+    g.position = r.position;
+    if (r.coupling)
+      Add_BeamBond_Kopplungsfeder(member_, 1, r.side, &g, nullptr);
+    else
+      Add_BeamBond_Punktfeder(member_, 1, &g, nullptr);
+    Grb_Define_Section_Springs(0.0, 2.0, member_);
+    ClcBexa_Spring_Item* item = First_Spring();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->type, r.type);
+    const int n = Grb_Dimension(), n2 = 2 * n;
+    double k[kGrbMaxN * kGrbMaxN];
+    ASSERT_EQ(Grb_Point_Spring_Stiffness(item, k), 1);
+    const Grb_Element* e = Grb_Element_Of(item->interval);
+    ASSERT_NE(e->flags & kGrbElemTransform, 0u);
+    const double* prepared = Grb_Setup_Spring(item)->start_matrix;
+    // B K B^T with the n x n diagonal block of T at either end.
+    double turned[2][kGrbMaxN * kGrbMaxN] = {};
+    for (int b = 0; b < 2; ++b)
+      for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+          for (int p = 0; p < n; ++p)
+            for (int q = 0; q < n; ++q)
+              turned[b][i * n + j] +=
+                  e->T[(b * n + i) * n2 + b * n + p] * prepared[p * n + q] * e->T[(b * n + j) * n2 + b * n + q];
+    const double* expected = turned[r.at_end ? 1 : 0];
+    const double* other = turned[r.at_end ? 0 : 1];
+    double apart = 0.0;
+    for (int i = 0; i < n * n; ++i) {
+      EXPECT_NEAR(k[i], expected[i], 1e-9 * 1000.0) << "entry " << i;
+      apart = std::max(apart, std::fabs(expected[i] - other[i]));
+    }
+    EXPECT_GT(apart, 1.0) << "the two blocks must tell the ends apart";
+  }
+  model_.reset();
 }
 
 TEST_F(GrbSpring, ReleaseDropsBothReferences) {

@@ -104,4 +104,17 @@ TEST(GrbStiffness, FictitiousWarpingStiffnessWithoutWarpingConstant) {
   EXPECT_NEAR(work.matrix[1][1][it * kGrbMaxItems + it], 1.25e7 * 0.2e-8, 1e-12) << "G It stays";
 }
 
+// An interval without element record has no stiffness: a zero matrix and
+// 0, whatever the buffer held before.
+TEST(GrbStiffness, AnIntervalWithoutElementRecordGivesZeroAndNothing) {
+  Model model(kGrbAxial | kGrbPlane1, 2.0);
+  ClcBexa_Interval_Data bare{};
+  const int n2 = 2 * Grb_Dimension();
+  double k[kGrbMax2N * kGrbMax2N];
+  for (double& x : k) x = 7.0;
+  EXPECT_EQ(Grb_Element_Stiffness(&bare, k), 0);
+  for (int i = 0; i < n2 * n2; ++i) EXPECT_EQ(k[i], 0.0) << "entry " << i;
+  EXPECT_EQ(Grb_Element_Stiffness(nullptr, k), 0);
+}
+
 }  // namespace grbstiff_test
