@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bexacalc/beammember.h"
+#include "bexalib/colimp.h"
 #include "bexalib/system0.h"
 #include "btnfelka2/stbemop.h"
 #include "calcrun/clcprep.h"
@@ -334,7 +335,8 @@ void Check_Imperfection_Figures() {
       const auto* imperfection = static_cast<const Lastfall*>(a->load_cases.items[j]);
       if (!imperfection) continue;
       const int figures = imperfection->objects.count;
-      if (figures == 0)
+      // An imperfection given by its parameters acts without figures.
+      if (figures == 0 && imperfection->param_kind != kLastfallParamsMode)
         Show_Hint(5, "Kein Imperfektionsbild in einer Imperfektion",
                   {Vuk_Format("In der Imperfektion ╬b%s╬r sind keine Imperfektionbilder angelegt!",
                               Shown_Name(imperfection->head).c_str()),

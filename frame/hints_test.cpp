@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bexacalc/beammember.h"
+#include "bexalib/colimp.h"
 #include "bexalib/system0.h"
 #include "btnfelka2/stbemop.h"
 #include "frame/testing/frame_testing.h"
@@ -256,6 +257,11 @@ TEST(PlausibilityChecks, BucklingWithoutPermanentSituationAndWithoutImperfection
       "sheet \"Kein Imperfektionsbild in einer Imperfektion\"\n"
       "expect text \"Schiefstellung\"\n"
       "click \"bestätigen\"\n", [] {
+    Check_Imperfection_Figures();
+  });
+  // Given by its parameters (mode 2) it needs no figure: no hint.
+  imperfection->param_kind = kLastfallParamsMode;
+  Run_Checks("", [] {
     Check_Imperfection_Figures();
   });
 }
