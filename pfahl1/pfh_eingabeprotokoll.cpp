@@ -439,7 +439,9 @@ void Pfh_Write_Eingabeprotokoll(FILE* file) {
   const PfahlDaten* p = Current_Pfahl();
   const PfhParam* q = Current_PfhParam();
   const BodenProfil* soil = Current_Pfahl_Boden();
-  // 1. Page set-up.
+  // 1. Page set-up: the pile's lists are laid out on its own page width,
+  // which also places the program line and the marks of failed checks.
+  Oli_Set_Page_Width(q->page_width);
   OLI_setLayout(file, 0x1013);
   OLI_setFlags(file, 0x380);
   Oli_Init_Headings(3, 1, q->print_section_numbers ? 1 : 2);

@@ -459,6 +459,32 @@ TEST_F(PfhListe, StandardsBlockLines) {
   EXPECT_FALSE(Has(s, "Ergänzende"));
 }
 
+// The input protocol lays the pile's list out on the page width of the
+// calculation parameters (15 cm unless the document holds another). The
+// program line stands right-aligned on it: its left margin is
+// page width + 1.0 - 0.13333 x 20 characters of "KX-MORA Version: ???"
+// (no version file in the test), 15 + 1 - 2.6666 = 13.3334 cm for 15 cm and
+// 21 - 2.6666 = 18.3334 cm for 20 cm, not the writer's 17 cm (15.3334).
+TEST_F(PfhListe, ProtocolTakesThePilesPageWidth) {
+  struct Case {
+    const char* name;
+    double page_width;
+    const char* margins;
+  };
+  const Case cases[] = {{"start value", 15.0, "#SETMARGINS\n1 13.3334"},
+                        {"wider page", 20.0, "#SETMARGINS\n1 18.3334"}};
+  for (const Case& c : cases) {
+    Current_PfhParam()->page_width = c.page_width;
+    const std::string out = Written([](FILE* f) { Pfh_Write_Eingabeprotokoll(f); });
+    const size_t margins = out.find(c.margins);
+    ASSERT_NE(margins, std::string::npos) << c.name << ": " << out.substr(0, out.find("Version") + 40);
+    // The program line is the next text written.
+    EXPECT_EQ(out.find(" KX-MORA Version: ???\n"), out.find(" KX", margins)) << c.name;
+    EXPECT_EQ(Oli_Get_Page_Width(), c.page_width) << c.name;
+    Oli_Set_Page_Width(17.0);
+  }
+}
+
 TEST_F(PfhListe, BendingSectionWhereTheDesignFailedOnce) {
   Access_Guard access;
   g_node.At(0, 95) = 10.0;
