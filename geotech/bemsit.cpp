@@ -7,6 +7,7 @@
 #include "itools/ombu.h"
 #include "platform/canvas.h"
 #include "platform/vukstate.h"
+#include "vuklib/factorlist.h"
 #include "vuklib/form.h"
 #include "vuklib/formfields.h"
 #include "vuklib/tableslot.h"
@@ -25,7 +26,11 @@ struct Bemsit_State {
   int columns[5] = {18, 249, 309, 369, 429};
   int table_x = 20, table_y = 140;
   int inactive = 0;
-  void Reset() { *this = Bemsit_State{}; }
+  Factor_List head;  // the head's columns as a pick list
+  void Reset() {
+    Factor_List_Free(&head);
+    *this = Bemsit_State{};
+  }
 };
 Bemsit_State g_bemsit;
 const int kBemsitRegistered = Register_State_Reset([] { g_bemsit.Reset(); });
@@ -46,16 +51,22 @@ int Bemsit_Tabellenkopf(int edition, int x, int y, int) {
   s.edition = edition;
   s.table_x = x;
   s.table_y = y;
-  int c = 18;
-  s.columns[0] = c;
-  c += 211 + 20;
+  // The columns start 10 + 8 px from the list's left edge: the name, then
+  // the situations, each 50 px wide.
+  Factor_List& head = s.head;
+  Factor_List_Reset(&head, 5);
+  head.origin = 10;
+  Factor_List_Add_Column(&head, "Lastfall", "Lastfall", "", "", 24, 211, 20);
   const int n = edition >= 2 ? 4 : 3;
-  for (int i = 0; i < 4; ++i) {
-    s.columns[i + 1] = i < n ? c : -1;
-    if (i < n) c += 50 + (edition >= 2 && i == 3 ? 95 : 10);
+  for (int i = 0; i < n; ++i) {
+    const char* name = Bemsit_Name(i, edition);
+    Factor_List_Add_Column(&head, name, name, "", "", 4, 50, edition >= 2 && i == 3 ? 95 : 10);
   }
-  return c;
+  for (int c = 0; c < 5; ++c) s.columns[c] = c < head.count ? head.columns[c].x : -1;
+  return Factor_List_Width(&head);
 }
+
+const Factor_List* Bemsit_Kopfliste() { return &g_bemsit.head; }
 
 int Bemsit_Spalte(int c) { return c >= 0 && c < 5 ? g_bemsit.columns[c] : -1; }
 

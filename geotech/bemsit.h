@@ -9,10 +9,12 @@
 //   Bemsit_Laden, Bemsit_Speichern          settings to the table and back
 //   Bemsit_Kopf, Bemsit_Zeile_Zeichnen      the page head and one row
 //   Bemsit_Klick_P, Bemsit_Klick_T          change callbacks of the ticks
-//   Bemsit_Spalte                           a column's x (tests, callers)
+//   Bemsit_Spalte, Bemsit_Kopfliste         a column's x; the head's columns
 #pragma once
 
 #include <cstdint>
+
+struct Factor_List;
 
 // Bits of the defaults for new load cases (the other bits are kept).
 inline constexpr int kBemsitBsP = 2;
@@ -44,6 +46,8 @@ int Bemsit_Tabellenkopf(int edition, int x, int y, int height);
 // The x of column c (0 name, 1 to 4 the situations) from the list's left
 // edge; -1 for a column the edition has not.
 int Bemsit_Spalte(int c);
+// The head's columns as Bemsit_Tabellenkopf laid them out.
+const Factor_List* Bemsit_Kopfliste();
 // Settings into the page state and the rows into the slot (after the
 // template); notes whether any load case is accidental or an earthquake.
 void Bemsit_Laden(int slot, const Bemessungssituationen* settings);

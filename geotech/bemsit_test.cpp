@@ -10,6 +10,7 @@
 
 #include "platform/canvas.h"
 #include "platform/propsheet.h"
+#include "vuklib/factorlist.h"
 #include "vuklib/form.h"
 #include "vuklib/tableslot.h"
 #include "vuklib/viewarea.h"
@@ -77,6 +78,28 @@ TEST_F(BemsitTest, HeadWidthFollowsTheEdition) {
   EXPECT_EQ(Bemsit_Spalte(4), 429);
   EXPECT_EQ(Bemsit_Tabellenkopf(1, 20, 140, 500), 429);
   EXPECT_EQ(Bemsit_Spalte(4), -1);
+}
+
+// The head is the toolkit's pick list of columns: its width is the list's,
+// its column positions those the rows are drawn at.
+TEST_F(BemsitTest, HeadIsAPickListOfColumns) {
+  struct Case {
+    const char* name;
+    int edition;
+    std::vector<std::string> titles;
+  } cases[] = {{"DIN 1054:2010", 2, {"Lastfall", "BS-P", "BS-T", "BS-A", "BS-E"}},
+               {"DIN 1054:2005", 1, {"Lastfall", "LF 1", "LF 2", "LF 3"}}};
+  for (const Case& c : cases) {
+    const int width = Bemsit_Tabellenkopf(c.edition, 20, 140, 500);
+    const Factor_List* head = Bemsit_Kopfliste();
+    ASSERT_NE(head, nullptr) << c.name;
+    ASSERT_EQ(head->count, static_cast<int>(c.titles.size())) << c.name;
+    EXPECT_EQ(Factor_List_Width(head), width) << c.name;
+    for (int i = 0; i < head->count; ++i) {
+      EXPECT_EQ(head->columns[i].heading, c.titles[static_cast<size_t>(i)]) << c.name << " " << i;
+      EXPECT_EQ(head->columns[i].x, Bemsit_Spalte(i)) << c.name << " " << i;
+    }
+  }
 }
 
 TEST_F(BemsitTest, WithoutAccidentalCasesTheHintStandsOnce) {

@@ -8,6 +8,7 @@
 #include "itools/olitab_builder.h"
 #include "itools/ombu.h"
 #include "itools/rounding.h"
+#include "material/rcgrade.h"
 #include "platform/olilayout.h"
 
 #include "btnfelka2/stbemop.h"
@@ -611,15 +612,16 @@ int Write_Bemessungswerte_Pfahlkopflast(FILE* file, int level, const char* suffi
     Oli_Print_Heading(file, level, "Faktorisierung der Lastfallkombinationen");
     static constexpr const char* kOld[4] = {"LF 1", "LF 2", "LF 3", "LF 3"};
     static constexpr const char* k2010[4] = {"BS-P", "BS-T", "BS-A", "BS-E"};
-    static constexpr const char* kStruct[3] = {"ständig und vorübergehend", "außergewöhnlich", "Erdbeben"};
     std::vector<std::string> situations, factors;
     int situation_width = 0, longest = 10, visible = 10;
     for (int r = 0; r < n; ++r) {
       const int last = primary->geotechnical ? 3 : 2;
       const int code = primary->rows[r].situation >= 0 && primary->rows[r].situation <= last ? primary->rows[r].situation : 0;
-      const char* text = !primary->geotechnical ? kStruct[code] : param->din1054_edition == 2 ? k2010[code] : kOld[code];
+      // Structural collectives carry the names of the design situations.
+      const std::string text = !primary->geotechnical ? Situation_Name(code)
+                               : param->din1054_edition == 2 ? k2010[code] : kOld[code];
       situations.push_back(text);
-      situation_width = std::max(situation_width, MT_String_Length(text) + 1);
+      situation_width = std::max(situation_width, MT_String_Length(text.c_str()) + 1);
       factors.push_back(Kopflast_Faktorisierung(&primary->rows[r]));
       longest = std::max(longest, static_cast<int>(factors.back().size()));
       visible = std::max(visible, MT_String_Length(factors.back().c_str()) + 1);

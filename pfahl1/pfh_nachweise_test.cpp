@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "itools/compfile.h"
+#include "material/rcgrade.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_lastfaelle.h"
 #include "pfahl1/pfh_lfstr.h"
@@ -531,6 +532,26 @@ TEST_F(PfhHeadLoads, ColumnsByCalculationModeAndLongTables) {
   const size_t flags = text.find("#SETFLAGS\n 640");
   ASSERT_NE(flags, std::string::npos) << text;
   EXPECT_LT(flags, text.find("#SHOWTABLE"));
+}
+
+// The factorisation of structural collectives names their design situations
+// as the toolkit does; geotechnical tables keep their BS / LF names.
+TEST_F(PfhHeadLoads, StructuralRowsNameTheirDesignSituations) {
+  std::vector<Kopflast_Zeile> rows(3);
+  for (int i = 0; i < 3; ++i) {
+    rows[static_cast<size_t>(i)].situation = 2 - i;
+    rows[static_cast<size_t>(i)].loads[2] = 5.0;
+  }
+  Kopflast_Record structural{};
+  structural.geotechnical = 0;
+  structural.count = 3;
+  structural.rows = rows.data();
+  const std::string text = testing_files::Written(
+      [&](FILE* f) { Write_Bemessungswerte_Pfahlkopflast(f, 2, "d", &structural, nullptr, nullptr); });
+  testing_files::In_Order o{text};
+  for (int code : {2, 1, 0}) EXPECT_TRUE(o.Next(Situation_Name(code))) << code << "\n" << text;
+  for (const char* name : {"Erdbeben", "außergewöhnlich", "ständig und vorübergehend"})
+    EXPECT_NE(text.find(name), std::string::npos) << name;
 }
 
 }  // namespace

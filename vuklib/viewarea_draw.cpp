@@ -16,7 +16,6 @@ namespace {
 struct Viewarea_Draw_Draw_State {
   bool colours_known = false;
   int grey = 0, black = 0, white = 0;
-  int tree_image_calls = 0;
 
   void Reset() { *this = Viewarea_Draw_Draw_State{}; }
 };
@@ -340,12 +339,9 @@ void Dotted_Frame(int x1, int y1, int x2, int y2) {
   pxSLn(0);
 }
 
-void viewarea_internal::Draw_Tree_Image(const void* /*image*/, int /*x*/, int /*y*/,
-                                        int /*colour*/) {
-  ++g_viewarea_draw_draw.tree_image_calls;
+void viewarea_internal::Draw_Tree_Image(const void* image, int x, int y, int colour) {
+  Draw_TreeViewImage(static_cast<const TreeViewImage*>(image), x, y, colour);
 }
-
-int viewarea_internal::Tree_Image_Calls() { return g_viewarea_draw_draw.tree_image_calls; }
 
 void View_Area_Install_Editor_Drawer(View_Area_Editor_Draw_Fn fn) { g_editor_drawer = fn; }
 

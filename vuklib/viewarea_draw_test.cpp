@@ -103,7 +103,11 @@ TEST_F(ViewAreaDrawing, HaloIsABlendOfBackgroundAndTextColour) {
 
 TEST_F(ViewAreaDrawing, CheckBoxLooksFollowActivityAndImages) {
   int32_t on = 1, active = 0;
-  int image_on = 0, image_off = 0;
+  // One pixel for "on", three in a row for "off"; no palette: the item colour.
+  static const unsigned char one[1] = {0};
+  static const unsigned char three[3] = {0, 0, 0};
+  const TreeViewImage image_on{1, 1, one, nullptr};
+  const TreeViewImage image_off{3, 1, three, nullptr};
   View_Area_Add_Check_Box(slot, 40, 50, "Eigengewicht", 4096, 4, &on, &active);
   auto calls = Draw();
   auto masks = Named(calls, "pxMask");
@@ -116,10 +120,19 @@ TEST_F(ViewAreaDrawing, CheckBoxLooksFollowActivityAndImages) {
   EXPECT_EQ(masks[0].args, box);
 
   View_Area_Set_Toggle_Images(slot, &image_on, &image_off);
-  const int before = viewarea_internal::Tree_Image_Calls();
   calls = Draw();
   EXPECT_TRUE(Named(calls, "pxMask").empty()) << "the image replaces the box";
-  EXPECT_EQ(viewarea_internal::Tree_Image_Calls(), before + 1);
+  // The picture of the state, centred at (sx - 13, sy - 3), in the item
+  // colour even while the box is inactive.
+  auto dots = Named(calls, "pxDot");
+  ASSERT_EQ(dots.size(), 1u) << "the one-pixel picture of the state on";
+  EXPECT_EQ(dots[0].args, (std::vector<double>{kLeft + 40 - 13, kTop + 50 - 3}));
+  EXPECT_EQ(dots[0].colour, 4);
+  on = 0;
+  dots = Named(Draw(), "pxDot");
+  ASSERT_EQ(dots.size(), 3u) << "the three-pixel picture of the state off";
+  EXPECT_EQ(dots[0].args, (std::vector<double>{kLeft + 40 - 13 - 1, kTop + 50 - 3}));
+  on = 1;
 
   active = 1;
   View_Area_Clear(slot);
@@ -229,6 +242,23 @@ TEST(FramedTextArea, FrameStyleSetsTheInsetOfTextAndBackground) {
       if (r.args == c.inner && r.colour == 5) filled = true;
     EXPECT_EQ(filled, c.filled) << c.name;
   }
+}
+
+TEST_F(ViewAreaDrawing, IconShowsItsPictureAtTheCentreOfItsRectangle) {
+  // A 2 x 2 picture with its own palette: pixel 255 stays transparent.
+  static const unsigned char pixels[4] = {0, 1, 255, 0};
+  static const int palette[2] = {7, 9};
+  const TreeViewImage picture{2, 2, pixels, palette};
+  View_Area_Add_Icon(slot, &picture, 20, 30, 40, 50, 3);
+  const auto dots = Named(Draw(10, 5), "pxDot");
+  // Centre: left + (20 + 40) / 2 - 10, top + (30 + 50) / 2 - 5; the picture's
+  // top-left pixel one to the left and one up of it.
+  const double cx = kLeft + 30 - 10, cy = kTop + 40 - 5;
+  ASSERT_EQ(dots.size(), 3u);
+  EXPECT_EQ(dots[0].args, (std::vector<double>{cx - 1, cy - 1}));
+  EXPECT_EQ(dots[0].colour, 7);
+  EXPECT_EQ(dots[1].colour, 9);
+  EXPECT_EQ(dots[2].args, (std::vector<double>{cx, cy}));
 }
 
 }  // namespace
