@@ -431,8 +431,6 @@ ClcBexa_Interval_Data* ClcBexa_InsertPointData(double x) {
 
 ClcBexa_Interval_Data* ClcBexa_AddPoint(double x) { return ClcBexa_InsertPointData(x); }
 
-ClcBexa_Interval_Data* ClcBexa_DefinePoint(double x) { return ClcBexa_InsertPointData(x); }
-
 ClcBexa_Interval* ClcBexa_NearestInterval(double x) {
   if (!g_state.first) return nullptr;
   const int tol = g_state.grid_tolerance;

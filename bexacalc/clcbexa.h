@@ -18,7 +18,7 @@
 // Problem and axis:
 //   ClcBexa_DefineProblem, ClcBexa_FreeProblem, ClcBexa_FreeAxis
 //   ClcBexa_InsertPoint, ClcBexa_InsertPointData, ClcBexa_AddPoint,
-//   ClcBexa_DefinePoint, ClcBexa_NearestInterval, ClcBexa_First_Interval
+//   ClcBexa_NearestInterval, ClcBexa_First_Interval
 //   ClcBexa_ForEachSpring, ClcBexa_UpdateSprings, ClcBexa_GetNeighbours
 //   ClcBexa_SetComponentNames, Set_/Get_ClcBexa_Options
 //   Get_ClcBexa_Dimension, Get_ClcBexa_Component_Of_Dof,
@@ -199,8 +199,6 @@ ClcBexa_Interval* ClcBexa_InsertPoint(double x);
 ClcBexa_Interval_Data* ClcBexa_InsertPointData(double x);
 // The same insertion, for a detail point of the host; null when refused.
 ClcBexa_Interval_Data* ClcBexa_AddPoint(double x);
-// The same, under the name the frame uses for its detail points.
-ClcBexa_Interval_Data* ClcBexa_DefinePoint(double x);
 // The interval whose start is the axis point nearest to x, inserting nothing;
 // the end record for x beyond the end; null without a problem.
 ClcBexa_Interval* ClcBexa_NearestInterval(double x);

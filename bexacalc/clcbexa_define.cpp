@@ -264,8 +264,10 @@ int ClcBexa_DefineLoad(void* loadcase, int kind, int side, double xa, double xe,
       side = 2;
     }
   }
-  if (targets.empty()) return 0;
+  // The load case is registered even when its load is dropped at an end of
+  // the axis: it still has a result row (of zeros).
   const int index = special >= 0 ? special : Registry_Add(loadcase);
+  if (targets.empty()) return 0;
   for (ClcBexa_Interval* iv : targets) {
     ClcBexa_Load_Item* item = New_Load_Item();
     item->loadcase = loadcase;

@@ -508,6 +508,7 @@ TEST_F(Solver, PointDefinitionsAtTheEndsOfTheAxis) {
   EXPECT_EQ(ClcBexa_DefineJump(&lc, 0.0, 2, &p), 0) << "jump before the axis";
   EXPECT_EQ(ClcBexa_DefineJump(&lc, 10.0, 1, &p), 0) << "jump behind the axis";
   EXPECT_EQ(first->loads, nullptr);
+  EXPECT_EQ(Get_ClcBexa_Loadcase_Index(&lc), 0) << "a dropped jump still registers its load case";
   ASSERT_EQ(ClcBexa_DefinePointLoad(&lc, 10.0, 1, &p), 1);
   ASSERT_NE(first->loads, nullptr);
   EXPECT_EQ(first->loads->side, 2) << "a point load at L acts at the end of the last interval";

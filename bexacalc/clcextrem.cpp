@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bexacalc/clcbexa.h"
+#include "bexacalc/grbcalc.h"
 #include "platform/vukstate.h"
 #include "tarvextr/actions/extrmat.h"
 #include "tarvextr/actions/loadcase.h"
@@ -16,11 +17,53 @@ constexpr int kMostActions = 100;
 
 using Result_Getter = void (*)(double** x, double** values, int* count, int* rhs, int* per_point);
 
+// Zeroed doubles from the engine's counted blocks: running out of memory
+// ends the process with the engine's out-of-memory box, as every other
+// block of the engine does.
+class Doubles {
+ public:
+  Doubles() = default;
+  Doubles(const Doubles&) = delete;
+  Doubles& operator=(const Doubles&) = delete;
+  Doubles(Doubles&& other) noexcept : p_(other.p_), n_(other.n_) {
+    other.p_ = nullptr;
+    other.n_ = 0;
+  }
+  Doubles& operator=(Doubles&& other) noexcept {
+    if (this != &other) {
+      Grb_Free(p_);
+      p_ = other.p_;
+      n_ = other.n_;
+      other.p_ = nullptr;
+      other.n_ = 0;
+    }
+    return *this;
+  }
+  ~Doubles() { Grb_Free(p_); }
+
+  // n zeros in place of what was held.
+  void Zeros(size_t n) {
+    Grb_Free(p_);
+    p_ = nullptr;
+    n_ = 0;
+    if (n == 0) return;
+    p_ = static_cast<double*>(Grb_Calloc(n, sizeof(double)));
+    if (!p_) Grb_Abort_No_Memory();
+    n_ = n;
+  }
+  bool empty() const { return n_ == 0; }
+  double* data() const { return p_; }
+
+ private:
+  double* p_ = nullptr;
+  size_t n_ = 0;
+};
+
 struct Envelope_Set {
   double* x = nullptr;
   int points = 0;
   int v = 0;
-  std::vector<double> data;  // blocks x points x 2 v²
+  Doubles data;  // blocks x points x 2 v²
 };
 
 struct ExtremState {
@@ -44,11 +87,15 @@ const int kReset = Register_State_Reset(&Reset_Extrem);
 struct Registry_Source {
   double* values;
   int points, per;
+  int rows;  // right-hand sides the results hold
 };
 int Registry_Rows(Lastfall* load_case, void* source, ResultMatrix* out) {
   const auto* s = static_cast<const Registry_Source*>(source);
   const int index = Get_ClcBexa_Loadcase_Index(load_case);
-  if (index < 0 || !s->values) return 0;
+  // A load case without a row of the current results (a special object, or
+  // any but the first after a combination's solve) gives nothing rather
+  // than values read past the results.
+  if (index < 0 || index >= s->rows || !s->values) return 0;
   *out = ResultMatrix{s->values + static_cast<long>(index) * s->points * s->per, s->points, s->per, s->per};
   return 1;
 }
@@ -71,8 +118,8 @@ void Fill_Set(Envelope_Set& set, Result_Getter getter) {
   getter(&set.x, &values, &set.points, &rhs, &set.v);
   const long block = static_cast<long>(set.points) * 2 * set.v * set.v;
   if (block <= 0) return;
-  set.data.assign(static_cast<size_t>(block) * s.actions.size(), 0.0);
-  Registry_Source source{values, set.points, set.v};
+  set.data.Zeros(static_cast<size_t>(block) * s.actions.size());
+  Registry_Source source{values, set.points, set.v, rhs};
   for (size_t a = 0; a < s.actions.size(); ++a) {
     Einwirkung* action = s.actions[a];
     if (Count_Extremierung_Entries(s.work) == 0) Add_Extremierung_Entry(s.work, 1, action, 1.0, 1.0, 1.0, 1.0);
@@ -107,8 +154,8 @@ bool Zero_Total(int set, Envelope_Set& total, Registry_Source* source) {
   kGetters[set](&total.x, &values, &total.points, &rhs, &total.v);
   const long size = static_cast<long>(total.points) * 2 * total.v * total.v;
   if (size <= 0 || !values) return false;
-  total.data.assign(static_cast<size_t>(size), 0.0);
-  *source = Registry_Source{values, total.points, total.v};
+  total.data.Zeros(static_cast<size_t>(size));
+  *source = Registry_Source{values, total.points, total.v, rhs};
   return true;
 }
 
@@ -124,7 +171,7 @@ void Give(const Envelope_Set& set, int blocks, double** x, double** values, int*
           int* per_point) {
   const bool any = !set.data.empty();
   if (x) *x = any ? set.x : nullptr;
-  if (values) *values = any ? const_cast<double*>(set.data.data()) : nullptr;
+  if (values) *values = any ? set.data.data() : nullptr;
   if (points) *points = any ? set.points : 0;
   if (count) *count = any ? blocks : 0;
   if (per_point) *per_point = any ? 2 * set.v * set.v : 0;
@@ -147,7 +194,7 @@ void Total_Of_Set(int k, double g1, double g2, double gq, double psi) {
   const long block = static_cast<long>(set.points) * 2 * set.v * set.v;
   const ExtremalMatrix target = Envelope_View(total.data.data(), set.points, set.v);
   auto envelope = [&](size_t a) {
-    return Envelope_View(const_cast<double*>(set.data.data()) + a * block, set.points, set.v);
+    return Envelope_View(set.data.data() + a * block, set.points, set.v);
   };
   std::vector<size_t> variable, permanent;
   for (size_t a = 0; a < s.actions.size(); ++a) (s.actions[a]->head.type == 0 ? permanent : variable).push_back(a);
@@ -160,7 +207,8 @@ void Total_Of_Set(int k, double g1, double g2, double gq, double psi) {
     }
   } else {
     // Each variable action leads once; the others accompany with psi.
-    std::vector<double> work(static_cast<size_t>(block));
+    Doubles work;
+    work.Zeros(static_cast<size_t>(block));
     const ExtremalMatrix lead_sum = Envelope_View(work.data(), set.points, set.v);
     for (size_t lead : variable) {
       bool first = true;

@@ -9,6 +9,8 @@
 #include "bexacalc/clcbexa.h"
 #include "bexacalc/grbinit.h"
 #include "bexacalc/testing/grb_test_model.h"
+#include "itools/ombu.h"
+#include "platform/vukmsg.h"
 #include "platform/vukstate.h"
 #include "tarvextr/actions/loadcase.h"
 #include "tarvextr/actions/tarvctx.h"
@@ -227,6 +229,43 @@ TEST(ActionExtremes, ActionTableAndExtremeSetAndRelease) {
     int rhs = 0;
     Get_ClcBexa_Results(&x, &rows, &points, &rhs, &per);
     EXPECT_EQ(points, 0);
+  }
+  Reset_All_State();
+}
+
+// A load case without a row of the current results contributes nothing:
+// after the one-right-hand-side memory of the combinations is made, the
+// results hold one row, and the rows of Q1 and Q2 (indices 1, 2) are not
+// there to read.
+TEST(ActionExtremes, LoadCasesWithoutARowContributeNothing) {
+  Reset_All_State();
+  {
+    Three_Actions t;
+    ASSERT_EQ(ClcBexa_Prepare_Combinations(0.5), 1);
+    Extremierung* set = Create_Extremierung(1, 1, 1, "Q2");
+    Add_Extremierung_Entry(set, 1, t.cases[2]->action, 1.5, 1.5, 1.0, 1.0);
+    EXPECT_EQ(Superpose_ClcBexax_Extremierung(set), -1);
+    Free_Extremierung(set);
+  }
+  Reset_All_State();
+}
+
+// Running out of memory for the envelopes ends the process as the engine's
+// other blocks do: the out-of-memory box and status 255.
+TEST(ActionExtremes, NoMemoryForTheEnvelopesEndsTheSession) {
+  Reset_All_State();
+  {
+    Three_Actions t;
+    int status = -1;
+    Mem_Fail_Allocations(1);
+    try {
+      Calc_ClcBexax_Extremes();
+    } catch (const VukProcessExit& e) {
+      status = e.status;
+    }
+    Mem_Fail_Allocations(0);
+    EXPECT_EQ(status, 255);
+    EXPECT_EQ(Shown_Message_Boxes().size(), 1u);
   }
   Reset_All_State();
 }

@@ -66,10 +66,12 @@ void End_Offsets(const BeamMember* m, double s, const Grb_Section_Values& sv, bo
 
 void Build_Transforms(const BeamMember* m, Grb_Element* e) {
   const double am = m->angle;
-  const double as = e->start.ref_angle;
-  const double ae = e->end.ref_angle;
+  // Each angle counts on its own: a reference angle within the limit at one
+  // end is no turn there, whatever the other end's angle.
+  const double as = Angle_Counts(e->start.ref_angle) ? e->start.ref_angle : 0.0;
+  const double ae = Angle_Counts(e->end.ref_angle) ? e->end.ref_angle : 0.0;
   const bool rotate_member = Angle_Counts(am);
-  const bool rotate_reference = Angle_Counts(as) || Angle_Counts(ae);
+  const bool rotate_reference = as != 0.0 || ae != 0.0;
   const bool offsets = (e->flags & kGrbElemOffsets) != 0;
   const bool differ = (e->flags & kGrbElemOffsetsDiffer) != 0;
 

@@ -88,6 +88,43 @@ TEST(GrbElement, OffsetsAnglesAndFlags) {
   }
 }
 
+// A reference angle within 1e-4 is no turn at its end, also when the
+// other end's angle counts: the element transform's start block stays the
+// identity and only the end block turns.
+namespace turned_end {
+int Properties(const BeamMember*, double s, const double*, MemberProps* out) {
+  *out = grb_test::g_custom.props;
+  out->alpha0 = out->alpha = s < 0.5 ? 1e-4 : 0.3;
+  return 1;
+}
+}  // namespace turned_end
+
+TEST(GrbElement, AReferenceAngleWithinTheLimitTurnsNothingAtItsEnd) {
+  grb_test::g_custom = {};
+  grb_test::g_custom.props.area = 900.0;
+  grb_test::g_custom.props.iyy = grb_test::g_custom.props.izz = 67500.0;
+  grb_test::g_custom.stiffness.varies = 1;
+  MemberOps ops = grb_test::Custom_Ops();
+  ops.properties = turned_end::Properties;
+  Model model(kGrbAxial | kGrbPlane1 | kGrbPlane2 | kGrbStVenant, 4.0);
+  Grb_Define_Section(0.0, 4.0, model.Member(30.0, 30.0, &ops));
+  Grb_Element* e = Grb_Setup_Element(First());
+  ASSERT_NE(e, nullptr);
+  ASSERT_EQ(e->start.ref_angle, 1e-4);
+  ASSERT_EQ(e->end.ref_angle, 0.3);
+  EXPECT_NE(e->flags & kGrbElemTransform, 0u);
+  const int n = Grb_Dimension();
+  const int n2 = 2 * n;
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j)
+      EXPECT_EQ(e->T[i * n2 + j], i == j ? 1.0 : 0.0) << "start block " << i << " " << j;
+  // The end block turns v, w (components 1, 2) by 0.3.
+  const int v = Grb_Component_Index()[1], w = Grb_Component_Index()[2];
+  EXPECT_NEAR(e->T[(n + v) * n2 + n + v], std::cos(0.3), 1e-15);
+  EXPECT_NEAR(std::fabs(e->T[(n + v) * n2 + n + w]), std::sin(0.3), 1e-15);
+  EXPECT_LT(Off_Identity(e->T, e->T_inv, n2), 1e-12);
+}
+
 TEST(GrbElement, InverseOfAllStepsTogether) {
   Model model(kGrbAxial | kGrbPlane1 | kGrbPlane2 | kGrbStVenant, 4.0);
   BeamMember* m = model.Member();

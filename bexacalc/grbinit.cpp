@@ -25,6 +25,7 @@ struct Engine_State {
   Grb_Run run{};
   Grb_Iteration_Options options = Default_Options();
   double subdivision[kGrbSubdivisionFactors] = {1.0, 1.0, 1.0, 0.5, 1.0};
+  Grb_Extra_Function extra = nullptr;
 
   Engine_State() {
     for (int i = 0; i < 11; ++i) layout.component_index[i] = kClcBexa_Absent;
@@ -197,6 +198,17 @@ int Grb_Result_Offset(int component, int quantity) {
   if (offset < 0) return -1;
   return (quantity / 2) * 2 * l.n + offset;
 }
+
+int Grb_Extra_Hook(void* a1, void* a2, void* a3, void* a4, void* a5, void* a6, void* a7, double* out) {
+  if (g_engine.extra) return g_engine.extra(a1, a2, a3, a4, a5, a6, a7, out);
+  if (!out) return 0;
+  *out = 0.0;
+  return 1;
+}
+
+namespace grbinit_internal {
+void Set_Extra_Function(Grb_Extra_Function function) { g_engine.extra = function; }
+}  // namespace grbinit_internal
 
 Grb_Run& Grb_Run_Values() { return g_engine.run; }
 

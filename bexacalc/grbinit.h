@@ -19,6 +19,7 @@
 //   Grb_Layout_Generation
 //   Grb_Set/Get_Iteration_Options, Grb_Set/Get_Subdivision_Factors
 //   Grb_Result_Offset            where a value sits in an axis result row
+//   Grb_Extra_Hook               a host's further values (none hooked in)
 //   Grb_Run_Values               run flags, iteration index, load cases
 #pragma once
 
@@ -128,5 +129,17 @@ int Grb_Get_Subdivision_Factors(double* factors);
 // value that is not carried.
 int Grb_Result_Offset(int component, int quantity);
 
+// A further value a host may compute from seven arguments the engine
+// passes on unread; nothing in the program hooks one in.
+using Grb_Extra_Function = int (*)(void* a1, void* a2, void* a3, void* a4, void* a5, void* a6, void* a7,
+                                   double* out);
+// The hooked host's answer; without one *out = 0.0 and 1 (0 for a null out).
+int Grb_Extra_Hook(void* a1, void* a2, void* a3, void* a4, void* a5, void* a6, void* a7, double* out);
+
 // The run values of the current solve (written by the iteration slots).
 Grb_Run& Grb_Run_Values();
+
+namespace grbinit_internal {
+// Tests: the host function behind Grb_Extra_Hook (reset with the state).
+void Set_Extra_Function(Grb_Extra_Function function);
+}  // namespace grbinit_internal

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bexacalc/clcbexa.h"
+#include "platform/vukstate.h"
 
 namespace grbinit_test {
 
@@ -97,6 +98,28 @@ TEST(GrbInit, OptionRecords) {
   Grb_Get_Subdivision_Factors(f);
   EXPECT_EQ(f[0], 0.2);
   EXPECT_EQ(Grb_Set_Subdivision_Factors(nullptr), 0);
+}
+
+// Without a hooked host the further value is 0; a hooked one answers.
+TEST(GrbInit, ExtraHookPassesOnOrGivesZero) {
+  Reset_All_State();
+  double out = 7.0;
+  EXPECT_EQ(Grb_Extra_Hook(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &out), 1);
+  EXPECT_EQ(out, 0.0);
+  EXPECT_EQ(Grb_Extra_Hook(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
+  static int seen = 0;
+  grbinit_internal::Set_Extra_Function([](void* a1, void*, void*, void*, void*, void*, void* a7, double* o) {
+    seen = *static_cast<int*>(a1) + *static_cast<int*>(a7);
+    *o = 2.5;
+    return 3;
+  });
+  int one = 1, six = 6;
+  EXPECT_EQ(Grb_Extra_Hook(&one, nullptr, nullptr, nullptr, nullptr, nullptr, &six, &out), 3);
+  EXPECT_EQ(out, 2.5);
+  EXPECT_EQ(seen, 7);
+  Reset_All_State();
+  EXPECT_EQ(Grb_Extra_Hook(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &out), 1);
+  EXPECT_EQ(out, 0.0) << "a reset unhooks the host";
 }
 
 }  // namespace

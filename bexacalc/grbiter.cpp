@@ -11,7 +11,8 @@
 namespace {
 
 // The interpolation of the field values at one point as weights of the
-// nodal values, evaluated once for all load cases.
+// nodal values (those Grb_Interpolate_At applies), evaluated once for all
+// load cases of a linear solve.
 struct Point_Weights {
   struct Term {
     int slot;
@@ -37,16 +38,6 @@ struct Point_Weights {
           }
         }
       }
-    }
-  }
-  // The 21 field values from the two end states (as Grb_Interpolate_At).
-  void Apply(const double* nodal, double* c) const {
-    std::fill(c, c + kGrbFieldValues, 0.0);
-    for (int i = 0; i < count; ++i) {
-      const Term& term = terms[i];
-      double v = 0.0;
-      for (int j = 0; j < term.functions; ++j) v += nodal[term.source[j]] * term.w[j];
-      c[term.slot] = v;
     }
   }
 };
@@ -312,8 +303,10 @@ int Grb_Element_End_Forces(ClcBexa_Interval_Data* data, int count, double* start
 int Grb_Add_End_Forces(ClcBexa_Interval_Data* data, int count, double* start, double* end,
                        int count2, int stride) {
   if (!start || !end) return 0;
-  // Components of one load case lie count2 apart, load cases `stride` apart.
-  return End_Forces(data, count, start, end, count2, stride > 0 ? stride : 1);
+  // Components of one load case lie count2 apart, load cases `stride` apart;
+  // the solver's node rows hold the load cases side by side.
+  if (stride <= 1) return Grb_Element_End_Forces(data, count, start, end, count2);
+  return End_Forces(data, count, start, end, count2, stride);
 }
 
 int Grb_Copy_End_States(ClcBexa_Interval_Data* data, int count, const double* p, int p_step,
@@ -483,7 +476,7 @@ void One_Point(const Point_Frame& pf, const double* nodal, Grb_Iteration_State* 
   const bool second = pf.second;
   const double t = pf.t, Liv = pf.Liv, Lel = pf.Lel;
   double c[kGrbFieldValues];
-  pf.weights->Apply(nodal, c);
+  Grb_Interpolate_At(Grb_Get_Interpolation(), t, nodal, c);
   double d7[7], f7[7], tors[4];
   Grb_Local_Results(l->flags, Lel, e->G, d7, nullptr, f7, tors, &pf.sv, c);
   double D[kGrbMaxN], F[kGrbMaxN];

@@ -6,8 +6,12 @@
 #include <cstring>
 
 #include "bexacalc/beamhand.h"
+#include "bexacalc/beammember.h"
 #include "bexacalc/testing/grb_test_model.h"
+#include "bexacalc/testing/test_member_ops.h"
 #include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/testing/nw_testing.h"
 
 namespace grbiter_test {
 
@@ -178,6 +182,68 @@ TEST(GrbResults, BlocksOfAnAxisPoint) {
       EXPECT_EQ(Grb_Result_Offset(kW, 2), 7);  // would lie in the next point
     }
   }
+}
+
+// A cantilever under a torque T at its free end with warping restrained at
+// the fixed end carries the torque by warping there and mostly by St Venant
+// torsion towards the free end: with lambda = sqrt(G It / (E Iw)) the St
+// Venant part is T (1 - cosh(lambda (L - x)) / cosh(lambda L)), the warping
+// part the rest (Vlasov's solution for a fork-free cantilever). The split is
+// stored from extra value 0 on: the primary (St Venant) moment, then the
+// secondary (warping) one.
+int Warping_Properties(const BeamMember* m, double x, const double* offset, MemberProps* out) {
+  if (!test_member_ops::Properties(m, x, nullptr, out)) return 0;
+  out->it = 279900.0;  // cm^4, the 30 x 50 rectangle
+  out->iw = 5e9;       // cm^6
+  Calc_Querschnitt_Bezugswerte(out);
+  Transform_Querschnitt_Bezugssystem(offset, out);
+  return 1;
+}
+
+TEST(GrbResults, TorsionSplitsIntoStVenantAndWarpingParts) {
+  MemberOps ops = test_member_ops::kTable;
+  ops.properties = Warping_Properties;
+  constexpr double kL = 4.0, kT = 10.0;
+  Model model(kGrbWarping, kL);
+  BeamMember* m = model.Member(30.0, 50.0, &ops);
+  Grb_Define_Section(0.0, kL, m);
+  model.Support_At(0.0, {{3, -1.0}, {6, -1.0}});
+  Lastfall lc;
+  const auto torque = grb_test::Components(3, kT);
+  ASSERT_EQ(Grb_Define_Einzellast(&lc, kL, 1, torque.data(), nullptr), 1);
+  ASSERT_EQ(Check_System_and_Solve(20, 0.25), 1);
+  const Grb_Element* e = Grb_Element_Of(&ClcBexa_First_Interval()->data);
+  ASSERT_NE(e, nullptr);
+  const double lambda = std::sqrt(e->G * e->start.it / (e->E * e->start.i_omega));
+  ASSERT_GT(lambda * kL, 1.0) << "warping matters over the length";
+  auto check = [&](const char* how) {
+    double* xs = nullptr;
+    double* values = nullptr;
+    int count = 0, rhs = 0, per = 0;
+    Get_ClcBexa_Results(&xs, &values, &count, &rhs, &per);
+    const int extra = Get_ClcBexa_Extra_Offset(0);
+    ASSERT_GE(extra, 0);
+    for (const double x : {0.0, 1.0, 2.0, kL}) {
+      const int k = grb_test::Point_At(x);
+      ASSERT_GE(k, 0) << x;
+      const double* row = values + static_cast<long>(k) * per;
+      const double total = grb_test::Axis_Value(0, k, 3, true);
+      ASSERT_NEAR(std::fabs(total), kT, 1e-6) << how << " " << x;
+      const double st_venant = 1.0 - std::cosh(lambda * (kL - x)) / std::cosh(lambda * kL);
+      EXPECT_NEAR(row[extra] / total, st_venant, 0.01) << how << ": primary at x = " << x;
+      EXPECT_NEAR(row[extra + 1] / total, 1.0 - st_venant, 0.01) << how << ": secondary at x = " << x;
+    }
+  };
+  check("all load cases");
+  // The same load case as a collective by second-order theory: no axial
+  // force, so the same split, taken point by point.
+  nw_testing::Collective lk;
+  Add_Lastkollektiv_Entry(lk.lk, kLastkollektiv_Lastfall, &lc, 1.0, 1.0);
+  ASSERT_EQ(ClcBexa_Prepare_Combinations(0.25), 1);
+  ClcBexa_Set_Default_Iteration_Parameter(1);
+  ASSERT_EQ(Solve_ClcBexa_Loadcase(lk.lk), 1);
+  ClcBexa_Set_Default_Iteration_Parameter(3);
+  check("second order");
 }
 
 }  // namespace

@@ -351,50 +351,25 @@ inline void Zero_Pairs(Spring_Pair* acc, int count) {
   __asm__("" : "+x"(z));
   for (int c = 0; c < count; ++c) acc[c] = z;
 }
-inline void Add_Straight_Spring_Term(const Spring_Term& term, double fac_d, const double* rf, const double* rg,
-                                     double* k, int dim) {
-  Spring_Pair g0, g1;
-  __builtin_memcpy(&g0, rg, sizeof g0);
-  __builtin_memcpy(&g1, rg + 2, sizeof g1);
-  for (int a = 0; a < 4; ++a) {
-    const double x2 = fac_d * rf[a];
-    const Spring_Pair x = {x2, x2};
-    double* row = k + term.f_dofs[a] * dim + term.h_dofs[0];
-    Spring_Pair r0, r1;
-    __builtin_memcpy(&r0, row, sizeof r0);
-    __builtin_memcpy(&r1, row + 2, sizeof r1);
-    r0 += x * g0;
-    r1 += x * g1;
-    __builtin_memcpy(row, &r0, sizeof r0);
-    __builtin_memcpy(row + 2, &r1, sizeof r1);
-  }
-}
-
-// k[f_dofs[a]][h_dofs[b]] += (fac * d * rf[a]) * rg[b], for F x H functions.
-template <int F, int H>
-inline void Add_Spring_Term(const Spring_Term& term, double fac_d, const double* rf, const double* rg, double* k,
-                            int dim) {
-  for (int a = 0; a < F; ++a) {
-    const double x2 = fac_d * rf[a];
-    double* row = k + term.f_dofs[a] * dim;
-    for (int b = 0; b < H; ++b) row[term.h_dofs[b]] += x2 * rg[b];
-  }
-}
 
 // The integral of Grb_Point_Spring_Matrix over the element with the slope
-// scaling (Grb_Slope_Scale_Matrix), worked out directly: the terms the
-// general integration adds, in its order (points, orders m and o, items f
-// and g, shape functions), so that the matrix is the same to the bit, without
-// its work areas.
-// `linear`: plane bending takes the point sums of the shape products,
-// formed once per layout, times the entries at the two ends (the same
-// integral, summed in another order).
+// scaling (Grb_Slope_Scale_Matrix). Plane bending works it out directly,
+// without the integration's work areas: the terms the general integration
+// adds, in its order (points, orders m and o, items f and g, shape
+// functions), so that the matrix is the same to the bit; with `linear` the
+// point sums of the shape products, formed once per layout, times the
+// entries at the two ends (the same integral, summed in another order).
+// Every other layout runs the integration itself.
 void Integrate_Spring(const Grb_Element* e, const Grb_Spring* w, double* k, bool linear) {
   const Grb_Integration* g = Grb_Get_Integration();
   const Grb_Layout* l = Grb_Get_Layout();
-  const int dim = g->dimension;
   Grb_Count_Formation();
   const Spring_Terms& st = Terms_For_Layout(g, l);
+  if (!st.four || !Grb_Fixed_Paths()) {
+    Grb_Spring_Source source{w};
+    Grb_Slope_Scale_Matrix(e, Grb_Point_Spring_Matrix, &source, nullptr, k);
+    return;
+  }
   const double L = e->element_length;
   const double inverse = L != 0.0 ? 1.0 / L : 0.0;
   const double power[2 * kGrbOrders - 1] = {L, 1.0, inverse, inverse * inverse, inverse * inverse * inverse};
@@ -403,7 +378,7 @@ void Integrate_Spring(const Grb_Element* e, const Grb_Spring* w, double* k, bool
   int active_count = 0;
   for (int c = 0; c < st.count; ++c)
     if (w->start_matrix[st.terms[c].at] != 0.0 || w->end_matrix[st.terms[c].at] != 0.0) active[active_count++] = c;
-  if (st.four && linear && Grb_Fixed_Paths()) {
+  if (linear) {
     Spring_Pair acc[8];
     Zero_Pairs(acc, 8);
     for (int i = 0; i < active_count; ++i) {
@@ -422,62 +397,33 @@ void Integrate_Spring(const Grb_Element* e, const Grb_Spring* w, double* k, bool
     __builtin_memcpy(k, acc, sizeof acc);
     return;
   }
-  if (st.four && Grb_Fixed_Paths()) {
-    // Plane bending: the sixteen sums stay in registers; each gets the same
-    // terms in the same order as below.
-    Spring_Pair acc[8];
-    Zero_Pairs(acc, 8);
-    for (int p = 0; p < g->points; ++p) {
-      const double t = g->xi[p];
-      const double weight = g->weights[p];
-      for (int i = 0; i < active_count; ++i) {
-        const Spring_Term& term = st.terms[active[i]];
-        const double x = (1.0 - t) * w->start_matrix[term.at] + t * w->end_matrix[term.at];
-        if (x == 0.0) continue;
-        const double fac_d = (weight * power[term.order_sum]) * (term.sign * x);
-        const double* rf = term.f_values + p * term.f_columns;
-        const double* rg = term.h_values + p * term.h_columns;
-        Spring_Pair g0, g1;
-        __builtin_memcpy(&g0, rg, sizeof g0);
-        __builtin_memcpy(&g1, rg + 2, sizeof g1);
-        for (int a = 0; a < 4; ++a) {
-          const double x2 = fac_d * rf[a];
-          const Spring_Pair xx = {x2, x2};
-          acc[2 * a] += xx * g0;
-          acc[2 * a + 1] += xx * g1;
-        }
-      }
-    }
-    Slope_Scale_Pairs(L, acc);
-    __builtin_memcpy(k, acc, sizeof acc);
-    return;
-  }
-  Clear_Doubles(k, dim * dim);
+  // The sixteen sums stay in registers; each gets the terms of the
+  // integration in its order.
+  Spring_Pair acc[8];
+  Zero_Pairs(acc, 8);
   for (int p = 0; p < g->points; ++p) {
     const double t = g->xi[p];
-    double factor[2 * kGrbOrders - 1];
-    for (int s = 0; s < 2 * kGrbOrders - 1; ++s) factor[s] = g->weights[p] * power[s];
+    const double weight = g->weights[p];
     for (int i = 0; i < active_count; ++i) {
       const Spring_Term& term = st.terms[active[i]];
       const double x = (1.0 - t) * w->start_matrix[term.at] + t * w->end_matrix[term.at];
       if (x == 0.0) continue;
-      const double fac_d = factor[term.order_sum] * (term.sign * x);
+      const double fac_d = (weight * power[term.order_sum]) * (term.sign * x);
       const double* rf = term.f_values + p * term.f_columns;
       const double* rg = term.h_values + p * term.h_columns;
-      if (term.f_functions == 4 && term.h_straight) {
-        Add_Straight_Spring_Term(term, fac_d, rf, rg, k, dim);
-      } else if (term.f_functions == 4 && term.h_functions == 4) {
-        Add_Spring_Term<4, 4>(term, fac_d, rf, rg, k, dim);
-      } else {
-        for (int a = 0; a < term.f_functions; ++a) {
-          const double x2 = fac_d * rf[a];
-          double* row = k + term.f_dofs[a] * dim;
-          for (int b = 0; b < term.h_functions; ++b) row[term.h_dofs[b]] += x2 * rg[b];
-        }
+      Spring_Pair g0, g1;
+      __builtin_memcpy(&g0, rg, sizeof g0);
+      __builtin_memcpy(&g1, rg + 2, sizeof g1);
+      for (int a = 0; a < 4; ++a) {
+        const double x2 = fac_d * rf[a];
+        const Spring_Pair xx = {x2, x2};
+        acc[2 * a] += xx * g0;
+        acc[2 * a + 1] += xx * g1;
       }
     }
   }
-  Grb_Slope_Scale_Apply_Matrix(L, k);
+  Slope_Scale_Pairs(L, acc);
+  __builtin_memcpy(k, acc, sizeof acc);
 }
 
 // The spring transform into a: element form for beddings, node form for

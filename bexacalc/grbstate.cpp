@@ -588,12 +588,10 @@ void Grb_Derive_One(ClcBexa_Interval_Data* data, Grb_Element* e, Grb_Iteration_S
   if (flags & kGrbStatePredef) Grb_Predeformation_Vector(s, w, e->element_length);
   static const double kNone[kGrbMaxN] = {};
   const bool temp = (flags & kGrbStateTemp) != 0;
-  const Grb_Section_Values sv_start = Grbstate_End_Section(data, e, 0.0);
-  const Grb_Section_Values sv_end = Grbstate_End_Section(data, e, 1.0);
-  Grb_End_State_Values(e, sv_start, u, -1.0, f, &end_states[2 * kGrbEndStateValues], qs,
-                       temp ? s->v[kGrbTempStart] : kNone, run.flags, end_states);
-  Grb_End_State_Values(e, sv_end, u + n, 1.0, f + n, &end_states[2 * kGrbEndStateValues + 1], qe,
-                       temp ? s->v[kGrbTempEnd] : kNone, run.flags, end_states + kGrbEndStateValues);
+  Grb_End_Section_State(data, u, 0.0, -1.0, f, &end_states[2 * kGrbEndStateValues], qs,
+                        temp ? s->v[kGrbTempStart] : kNone, run.flags, end_states);
+  Grb_End_Section_State(data, u + n, 1.0, 1.0, f + n, &end_states[2 * kGrbEndStateValues + 1], qe,
+                        temp ? s->v[kGrbTempEnd] : kNone, run.flags, end_states + kGrbEndStateValues);
 }
 
 // ---------------------------------------------------------------- every load case of a linear solve

@@ -77,4 +77,31 @@ TEST(GrbStiffness, ElementsAlikeShareTheIntegralOthersKeepTheirOwn) {
   }
 }
 
+// A section without warping resistance under warping torsion gets the
+// fictitious warping stiffness E R with R = G It Lr^2 1e-6 / E: It = 0.2e-8
+// m^4 on a 10 m beam gives E R = 1.25e7 x 0.2e-8 x 100 x 1e-6 = 2.5e-6, on the
+// warping item's second derivatives, with no coupling to the curvatures.
+TEST(GrbStiffness, FictitiousWarpingStiffnessWithoutWarpingConstant) {
+  grb_test::g_custom = {};
+  grb_test::g_custom.props.area = 900.0;
+  grb_test::g_custom.props.iyy = grb_test::g_custom.props.izz = 67500.0;
+  grb_test::g_custom.props.it = 0.2;  // cm^4
+  grb_test::g_custom.props.s_omega_z = 5.0;  // a coupling the fictitious case leaves out
+  const MemberOps ops = grb_test::Custom_Ops();
+  Model model(kGrbPlane1 | kGrbWarping, 10.0);
+  Grb_Define_Section(0.0, 10.0, model.Member(30.0, 30.0, &ops));
+  ClcBexa_Interval_Data* data = &ClcBexa_First_Interval()->data;
+  Grb_Element* e = Grb_Setup_Element(data);
+  ASSERT_NE(e, nullptr);
+  ASSERT_EQ(e->start.iw, 0.0);
+  Grb_Section_Context c{data, e, 0, nullptr, nullptr, nullptr, nullptr};
+  Grb_Point_Work work{};
+  ASSERT_GT(Grb_Section_Stiffness(0, 0.5, &c, &work, 3, nullptr, nullptr), 0);
+  const Grb_Layout* l = Grb_Get_Layout();
+  const int it = l->item_torsion, i1 = l->item_plane1;
+  EXPECT_NEAR(work.matrix[2][2][it * kGrbMaxItems + it], 2.5e-6, 1e-18);
+  EXPECT_EQ(work.matrix[2][2][it * kGrbMaxItems + i1], 0.0);
+  EXPECT_NEAR(work.matrix[1][1][it * kGrbMaxItems + it], 1.25e7 * 0.2e-8, 1e-12) << "G It stays";
+}
+
 }  // namespace grbstiff_test

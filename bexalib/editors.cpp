@@ -126,10 +126,8 @@ Lastfallordner* Exchange_Create_Lastfallordner(int type, int subtype, int number
 }
 
 int Read_Nachweise_With_Hooks(FILE* file) {
-  Nachweise* tree = Read_Nachweise(file, Current_Einwirkungen());
-  const int ok = tree ? 1 : 0;
-  Free_Nachweise(Set_Current_Nachweise(tree ? tree : New_Nachweise()));
-  return ok;
+  Install_Einw_Library_Hooks(g_editors_install.detail_settings, g_editors_install.purge_flags);
+  return Read_Nachweise_Chapter(file);
 }
 
 int Reread_Nachweise_With_Hooks(FILE* file) {

@@ -54,8 +54,8 @@ Einwirkung* Exchange_Create_Einwirkung(int type, int action_class, int subclass,
 Lastfallordner* Exchange_Create_Lastfallordner(int type, int subtype, int number, int id, const char* name,
                                                Einwirkung* action, Lastfallordner* parent);
 
-// The chapter "Nachweise": replaces the current tree by the one read; 1, or 0
-// on failure (the tree is then empty).
+// The chapter "Nachweise", with the hooks installed as last time: replaces
+// the current tree by the one read; 1, or 0 on failure (no tree then).
 int Read_Nachweise_With_Hooks(FILE* file);
 // The chapter read into the current tree, with the hooks installed as last
 // time (a program without a tree reads a new one); 1, or 0 on failure.

@@ -47,4 +47,25 @@ TEST(NachweiseReread, InstallsTheHooksAndReadsIntoTheCurrentTree) {
   EXPECT_EQ(Reread_Nachweise_With_Hooks(bad.f), 0);
 }
 
+// The chapter reader of the document installs the hooks as last installed
+// and replaces the tree there is by the one read; a failed read leaves none.
+TEST(NachweiseRead, InstallsTheHooksAndReplacesTheTree) {
+  const std::string chapter = Empty_Chapter();
+  Install_Einw_Library_Hooks(18, 0);
+  Set_Einw_Exchange_Hooks(Einw_Exchange_Hooks{});
+  Set_Current_Nachweise(New_Nachweise());
+
+  Stream first(chapter);
+  ASSERT_EQ(Read_Nachweise_With_Hooks(first.f), 1);
+  EXPECT_NE(Current_Nachweise(), nullptr);
+  EXPECT_EQ(Get_Einw_Exchange_Hooks().Create_Lastfall_Hook, &Exchange_Create_Lastfall);
+  EXPECT_EQ(Get_Einw_Exchange_Hooks().Create_Einwirkung_Hook, &Exchange_Create_Einwirkung);
+  EXPECT_EQ(Get_Einw_Exchange_Hooks().Create_Lastfallordner_Hook, &Exchange_Create_Lastfallordner);
+  EXPECT_EQ(Get_Einw_Exchange_Hooks().Relink_Lastobjekt_Hook, &Link_Load_To_Action);
+
+  Stream bad("x");
+  EXPECT_EQ(Read_Nachweise_With_Hooks(bad.f), 0);
+  EXPECT_EQ(Current_Nachweise(), nullptr);
+}
+
 }  // namespace editors_test

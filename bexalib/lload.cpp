@@ -11,6 +11,7 @@
 #include "bexalib/loadutil.h"
 #include "bexalib/nsearch.h"
 #include "bexalib/system0.h"
+#include "bexalib/viewsys.h"
 #include "itools/ombu.h"
 #include "platform/events.h"
 #include "platform/vukstate.h"
@@ -35,7 +36,7 @@ int Form(const Linienlast* r) { return r->kind & 0xFF; }
 
 int* Selected_Counter(const Linienlast* r) {
   Selection_Counts* sel = Selection_Counters();
-  return Is_Imperfektion_Linienlast(r) ? &sel->imperfections : &sel->line_loads;
+  return Is_Imperfection_Load(r) ? &sel->imperfections : &sel->line_loads;
 }
 
 void Drop_Selection(Linienlast* r) {
@@ -124,7 +125,7 @@ void Unify(bool imperfections) {
   Linienlast* leader = nullptr;
   for (void* o = First_Activity_Object(g_lload.symbol_type); o; o = Next_Activity_Object()) {
     Linienlast* r = Input_Linienlast(static_cast<Linienlast*>(o));
-    if (Is_Imperfektion_Linienlast(r) == imperfections) {
+    if (Is_Imperfection_Load(r) == imperfections) {
       leader = r;
       break;
     }
@@ -136,7 +137,7 @@ void Unify(bool imperfections) {
   if (result != -1 && selected > 1) {
     for (void* o = First_Activity_Object(g_lload.symbol_type); o; o = Next_Activity_Object()) {
       Linienlast* r = Input_Linienlast(static_cast<Linienlast*>(o));
-      if (r == leader || Is_Imperfektion_Linienlast(r) != imperfections) continue;
+      if (r == leader || Is_Imperfection_Load(r) != imperfections) continue;
       r->kind = leader->kind;
       r->slot = leader->slot;
       r->flags = leader->flags;
@@ -310,10 +311,6 @@ int Duplicate_Linienlast(const Linienlast* source) {
 int Linienlast_Count() {
   (void)kLloadRegistered;
   return g_lload.count;
-}
-
-bool Is_Imperfektion_Linienlast(const Linienlast* record) {
-  return record && Is_Imperfektion_Lastfall(record->load_case);
 }
 
 Linienlast* Input_Linienlast(Linienlast* record) {

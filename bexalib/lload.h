@@ -9,7 +9,7 @@
 // Records:   Create_Linienlast_Object, Create_Linienlast_For_Lastobjekt,
 //            Copy_Linienlast_Object, Destroy_Linienlast_Object,
 //            Free_Linienlast_Object, Copy_Linienlast_To_Lastfall,
-//            Duplicate_Linienlast, Linienlast_Count, Is_Imperfektion_Linienlast,
+//            Duplicate_Linienlast, Linienlast_Count,
 //            Input_Linienlast
 // Commands:  New_Linienlast, New_Imperfektion, Edit_Linienlast_Object,
 //            Unify_Selected_Linienlasten, Unify_Selected_Imperfektionen
@@ -48,8 +48,6 @@ int Copy_Linienlast_To_Lastfall(const Linienlast* source, Lastfall* load_case);
 int Duplicate_Linienlast(const Linienlast* source);
 // Number of input records.
 int Linienlast_Count();
-// True when the record's load case is an imperfection load case.
-bool Is_Imperfektion_Linienlast(const Linienlast* record);
 // The input record of a drawing copy (the record itself for an input record).
 Linienlast* Input_Linienlast(Linienlast* record);
 

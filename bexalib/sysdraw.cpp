@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "bexacalc/clcbexa.h"
 #include "bexacalc/clcextrem.h"
@@ -566,6 +567,23 @@ namespace {
 
 bool Copy_Of_Action(const void* action, const void* copy_action) { return copy_action == action; }
 
+// Cuts the text (a buffer of `size` bytes) so that it ends in "..." within
+// `room` pixels in the font; a text that fits stays as it is.
+void Shorten_To_Fit(char* text, int size, int font, int room) {
+  const auto width = [](const std::string& t) {
+    int l = 0, top = 0, r = 0, b = 0;
+    pxQTxX(t.c_str(), static_cast<int>(t.size()), &l, &top, &r, &b);
+    return r - l;
+  };
+  Pop_RFont(font);
+  std::string s = text;
+  if (width(s) > room) {
+    while (!s.empty() && (static_cast<int>(s.size()) + 4 > size || width(s + "...") > room)) s.pop_back();
+    std::strcpy(text, (s + "...").c_str());
+  }
+  Push_RFont();
+}
+
 }  // namespace
 
 int Layout_All_Einwirkungen() {
@@ -698,6 +716,7 @@ void Draw_System_Pane(int left, int top, int right, int bottom) {
     } else {
       std::snprintf(caption, sizeof caption, "EINWIRKUNG %d", a + 1);
     }
+    Shorten_To_Fit(caption, sizeof caption, kCaptionFont, x2 - x1 - 10);
     pxFgc(BLACK_CI);
     pxSULn(0x88888888u);
     pxRotLine(x1, base - 2, x2, base - 2);

@@ -122,6 +122,30 @@ TEST_F(DormantDrawing, NarrowSpansHaveNoLengthAndLettersGoOnPastZ) {
   EXPECT_EQ(Find_Screen_Text("["), nullptr);
 }
 
+// The caption of an action in the system drawing ends in "..." where the
+// pane is too narrow for it; a wide pane shows it whole.
+TEST_F(DormantDrawing, ActionCaptionsAreShortenedToFitThePane) {
+  chain.Build({4.0, 0.0});
+  Add_New_Einwirkung(Current_Einwirkungen(), 1, kKlasseVeraenderlich, 1, 2, 2,
+                     "Wind aus Westen mit Sog auf der ganzen Leeseite", 0, nullptr);
+  Reset_Pick_Tree(0, 0, 1000, 1000);
+  Register_Pick_Handlers();
+  const std::string whole =
+      "EINWIRKUNG 2: Wind aus Westen mit Sog auf der ganzen Leeseite (veränderlich, 0 Lastfälle)";
+  Draw_System_Pane(10, 20, 990, 420);
+  const Screen_Text* wide = Find_Screen_Text("EINWIRKUNG 2: ");
+  ASSERT_NE(wide, nullptr);
+  EXPECT_EQ(wide->text, whole);
+  Draw_System_Pane(10, 20, 250, 420);
+  const Screen_Text* narrow = Find_Screen_Text("EINWIRKUNG 2: ");
+  ASSERT_NE(narrow, nullptr);
+  ASSERT_GE(narrow->text.size(), 3u);
+  EXPECT_EQ(narrow->text.substr(narrow->text.size() - 3), "...") << narrow->text;
+  EXPECT_EQ(whole.compare(0, narrow->text.size() - 3, narrow->text, 0, narrow->text.size() - 3), 0)
+      << "the caption's beginning: " << narrow->text;
+  EXPECT_LE(narrow->right - narrow->left, 250 - 10 - 10);
+}
+
 // The colours of the span lines drawn since the last clear: the lines of a
 // span are the ones along the axis (y1 == y2) from x1 to x2 of a copy.
 std::vector<int> Span_Colours(const Abschnitt* copy) {

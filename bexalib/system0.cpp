@@ -108,10 +108,8 @@ Abschnitt* New_Abschnitt_Record(Abschnitt* after, Abschnitt* source, int variant
 
 Abschnitt* New_Abschnitt(Abschnitt* after) {
   Abschnitt* r = New_Abschnitt_Record(after, nullptr, -1);
-  const Abschnitt_Hooks& h = g_chain.hooks;
-  if (h.new_member) r->member = h.new_member(r);
-  if (h.init_member) h.init_member(r);
-  if (h.init_auflager) h.init_auflager(r);
+  if (g_chain.hooks.new_member) r->member = g_chain.hooks.new_member(r);
+  Init_New_Abschnitt_Member(r);
   return r;
 }
 

@@ -283,7 +283,7 @@ void Release_Abschnitt_View_Items(Abschnitt* copy) {
 
 bool Is_Input_Einzellast(const Einzellast* copy) { return copy && (!copy->source || copy->source == copy); }
 bool Is_Input_Linienlast(const Linienlast* copy) { return copy && (!copy->source || copy->source == copy); }
-bool Is_Imperfection_Load(const Lastobjekt* load) {
+bool Is_Imperfection_Load(const Linienlast* load) {
   return load && load->load_case && Is_Imperfektion_Lastfall(load->load_case);
 }
 

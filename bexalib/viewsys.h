@@ -133,7 +133,9 @@ void Release_Abschnitt_View_Items(Abschnitt* copy);
 
 bool Is_Input_Einzellast(const Einzellast* copy);
 bool Is_Input_Linienlast(const Linienlast* copy);
-bool Is_Imperfection_Load(const Lastobjekt* load);
+// True when the line load's load case is an imperfection load case: the
+// load is an imperfection figure (its own sheet, its own selection count).
+bool Is_Imperfection_Load(const Linienlast* load);
 
 // --- Band layout --------------------------------------------------------------------
 

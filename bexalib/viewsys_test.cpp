@@ -61,6 +61,30 @@ TEST_F(ViewStages, RisingBuildsBothStepsFallingReleasesThenFrees) {
   EXPECT_EQ(Load_Variant_Lists(1, 0), nullptr);
 }
 
+// A line load is an imperfection figure when its load case is one (number
+// above 50000); the object tree and the selection count it as such.
+TEST_F(ViewStages, ImperfectionLoadsAreLineLoadsOfImperfectionLoadCases) {
+  Lastfall* imperfection = Add_New_Lastfall(action, 1, 50001, 50001, "Schiefstellung", 0, nullptr, nullptr);
+  Lastfall* last_plain = Add_New_Lastfall(action, 1, 50000, 50000, "Grenze", 0, nullptr, nullptr);
+  struct Row {
+    const char* name;
+    Lastfall* load_case;
+    bool imperfection;
+  };
+  const Row rows[] = {{"load case 7", load_case, false},
+                      {"load case 50000", last_plain, false},
+                      {"load case 50001", imperfection, true}};
+  for (const Row& r : rows) {
+    Lastobjekt* lo = Add_New_Lastobjekt(r.load_case, kLoadTypeLinienlast, nullptr);
+    ASSERT_NE(lo, nullptr) << r.name;
+    auto* line = static_cast<Linienlast*>(lo->data);
+    EXPECT_EQ(Is_Imperfection_Load(line), r.imperfection) << r.name;
+  }
+  EXPECT_FALSE(Is_Imperfection_Load(nullptr));
+  Linienlast unattached{};
+  EXPECT_FALSE(Is_Imperfection_Load(&unattached)) << "a load without load case";
+}
+
 class LoadBands : public ::testing::Test, public View_Fixture {
  protected:
   // The copy the load variant made of the load, laid into its slot alone.

@@ -297,7 +297,7 @@ InfoText* Calc_Text(int which) {
   return which == 1 ? Calcmsg_State().progress : which == 2 ? Calcmsg_State().messages : nullptr;
 }
 
-void Begin_Calc_Messages() {
+void Begin_Calc_Messages(int protocol_level) {
   CalcMsgState& s = Calcmsg_State();
   Remove_Component_File("NMSG.OLI");
   assignInfoText(s.messages, nullptr, 0);
@@ -305,7 +305,7 @@ void Begin_Calc_Messages() {
     s.previous_hook = ClcBexa_Set_Protocol_Callback(&Protocol_Hook);
     s.hook_installed = true;
   }
-  ClcBexa_Reset_Protocol(6);
+  ClcBexa_Reset_Protocol(protocol_level);
   s.state = 0;
 }
 
@@ -437,6 +437,7 @@ int Show_Lkom_Gen_Count(int millions, int n) {
 }
 
 void Set_Calc_Analysis_Options(int word) { Calcmsg_State().analysis_options = word; }
+int Calc_Analysis_Options() { return Calcmsg_State().analysis_options; }
 
 int Report_Lk_Law_Error(const Lastkollektiv* collective) {
   // A collective not in the table is reported to the caller, as the hooks

@@ -98,9 +98,12 @@ int Count_Calc_Rows(int which);
 InfoText* Calc_Text(int which);
 
 // Start of every run: removes the component's "NMSG.OLI", empties the
-// message list, installs the beam engine's protocol hook and clears the
-// state bits. End: closes the engine's protocol and removes the hook.
-void Begin_Calc_Messages();
+// message list, installs the beam engine's protocol hook, begins the
+// engine's protocol with the level of the global options (the categories
+// whose lines are shown; 6 at start, every category with the calculation's
+// dump switched on) and clears the state bits. End: closes the engine's
+// protocol and removes the hook.
+void Begin_Calc_Messages(int protocol_level = 6);
 void End_Calc_Messages();
 // Whether the beam engine's protocol lines are shown (on at start).
 void Set_Calc_Protocol_Rows(int on);
@@ -143,8 +146,10 @@ int Show_Lkom_Gen_Count(int millions, int n);
 // "Dehnungszustand nicht ermittelbar", into both lists. 0 without an error,
 // the negative index for a collective not in the table, else the row count.
 int Report_Lk_Law_Error(const Lastkollektiv* collective);
-// The analysis option word (0xa0001 at start).
+// The analysis option word (0xa0001 at start); every run sets it from the
+// global options.
 void Set_Calc_Analysis_Options(int word);
+int Calc_Analysis_Options();
 
 // The message list as an output-list table into f; 1 when written, 0 when
 // the list is empty or the stream failed.

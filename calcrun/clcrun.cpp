@@ -43,6 +43,7 @@
 #include "tarvextr/actions/loadcase.h"
 #include "tarvextr/actions/loadcase_prep.h"
 #include "tarvextr/superpos/nwinput.h"
+#include "tarvextr/results/nwrun.h"
 #include "tarvextr/results/pvw.h"
 #include "tarvextr/results/resnode.h"
 #include "tarvextr/actions/loadnchw.h"
@@ -344,8 +345,12 @@ int Start_Calc_Run(int, int) {
   return Run_Calc_Guarded();
 }
 
+int Start_Calc_Run_For_Actions() { return Start_Calc_Run(0, 0); }
+
 int Run_Calc_Guarded() {
-  Begin_Calc_Messages();
+  const Calc_Frame_Hooks& frame = Clcrun_Run().frame;
+  Begin_Calc_Messages(frame.protocol_level ? frame.protocol_level() : 6);
+  Set_Calc_Analysis_Options(frame.analysis_options ? frame.analysis_options() : 0xa0001);
   Clear_Scratch_Failure();
   ClcBexa_Set_Tolerance_Length(0.002 * Sum_Lengths());
   int result = 0;
@@ -355,6 +360,8 @@ int Run_Calc_Guarded() {
     try {
       result = Run_Calc_Body();
     } catch (const Calc_Abort&) {
+      // An abort inside the library's run leaves its progress report open.
+      Close_Progress();
       Close_All_Files();
       Release_Solver_Results();
       Remove_Run_Files();
@@ -370,7 +377,7 @@ int Run_Calc_Guarded() {
   Set_Lk_Factors(1.0, 1.0);
   End_Calc_Messages();
   // Also after a failed run: the windows must not point at freed results.
-  if (Clcrun_Run().frame.result_windows) Clcrun_Run().frame.result_windows();
+  if (frame.result_windows) frame.result_windows();
   Build_Ergebnisfenster_List();
   return result;
 }

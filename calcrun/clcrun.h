@@ -4,6 +4,7 @@
 //
 //   Run_Calculation    the calculate command
 //   Start_Calc_Run     the window's run callback
+//   Start_Calc_Run_For_Actions  the same run on the current actions
 //   Run_Calc_Guarded   one run with its recovery and clean-up
 //   Run_Calc_Body      the steps of one run
 //   Release_Solver_Results
@@ -29,6 +30,10 @@ int Run_Calculation();
 // Closes all files, removes the component's "*.PVW", "_PVW.OLI",
 // "NWL*.OLI", "*.XTR" and "_HOT.oli", then the guarded run.
 int Start_Calc_Run(int a, int b);
+// The same steps for a run on the current actions outside the calculation
+// window (the column's unit-moment analyses): the run files removed, then
+// the guarded run; its result.
+int Start_Calc_Run_For_Actions();
 // The run body behind its recovery point: an abort (Calc_Abort) releases the
 // solver, removes the run files and restores the actions and verification
 // tree; 0 then.
@@ -104,6 +109,10 @@ struct Calc_Frame_Hooks {
   // The engine's settings of the program's global options, filled over the
   // run's defaults (see Calc_Engine_Settings).
   void (*engine_settings)(Calc_Engine_Settings* settings) = nullptr;
+  // At the start of every run: the global options' protocol level of the
+  // engine (6 without) and their analysis option word (0xa0001 without).
+  int (*protocol_level)() = nullptr;
+  int (*analysis_options)() = nullptr;
 };
 void Set_Calc_Frame_Hooks(const Calc_Frame_Hooks& hooks);
 

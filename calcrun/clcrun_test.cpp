@@ -11,6 +11,7 @@
 
 #include "bexacalc/beamhand.h"
 #include "bexacalc/clcbexa.h"
+#include "bexacalc/clcbexax.h"
 #include "bexacalc/grbcallback.h"
 #include "bexacalc/grbinit.h"
 #include "bexacalc/grbiter.h"
@@ -28,8 +29,13 @@
 #include "pfahl1/pfh_lastfaelle.h"
 #include "pfahl1/pfh_nwclc.h"
 #include "tarvextr/actions/loadcase.h"
+#include "tarvextr/actions/loadnchw.h"
+#include "tarvextr/actions/nchwdata.h"
 #include "tarvextr/actions/tarvctx.h"
+#include "tarvextr/superpos/nwinput.h"
+#include "calcrun/nwlauf.h"
 #include "tarvextr/results/nwpoints.h"
+#include "tarvextr/results/nwrun.h"
 #include "tarvextr/results/resnode.h"
 #include "platform/events.h"
 #include "platform/infotext.h"
@@ -221,8 +227,10 @@ TEST_F(PileRun, EscapeLeavesNoRunFilesAndTheTreeAsItWas) {
   profile.gitter.punkte = &point;
   Clear_Temperaturprofil_Speicher();
   ASSERT_EQ(Store_Temperaturprofil(&profile), 1);
+  // The library's run has opened its progress report.
   Set_Calc_Run_Step([] {
     Touch(g_dir + "/P001sys2.xtr");
+    Open_Progress_Untitled();
     Show_Nachweis_Row(1, "Biegung");
     Show_Calc_Message(kCalcProgressList, 0, "weiter");
     return 1;
@@ -238,8 +246,58 @@ TEST_F(PileRun, EscapeLeavesNoRunFilesAndTheTreeAsItWas) {
     EXPECT_FALSE(Exists(dir_.File(name))) << name;
   EXPECT_TRUE(Exists(dir_.File("P0012sys2.xtr"))) << "another component's file";
   EXPECT_EQ(Temperaturprofil_Anzahl(), 0) << "the fire profiles are dropped";
+  EXPECT_EQ(Progress_Open(), 0) << "the library's progress report is ended";
   EXPECT_EQ(Calc_Run_Active(), 0);
   EXPECT_EQ(Pfh_Snapshot_Pfahl(), nullptr);
+}
+
+// A run on the current actions outside the window removes the files of the
+// last run and solves: the load case's node is there again.
+TEST_F(PileRun, StartForTheActionsRemovesTheRunFilesAndRuns) {
+  ASSERT_EQ(Prepare_Pile_Calculation(), 1);
+  for (const char* name : {"P001sys4.xtr", "P001_HOT.oli"}) Touch(dir_.File(name));
+  Free_All_Result_Nodes();
+  EXPECT_EQ(Start_Calc_Run_For_Actions(), 1);
+  for (const char* name : {"P001sys4.xtr", "P001_HOT.oli"}) EXPECT_FALSE(Exists(dir_.File(name))) << name;
+  EXPECT_FALSE(std::isnan(Load_Case_Node_At_Head(18))) << "the load case's node";
+  EXPECT_EQ(Calc_Run_Active(), 0);
+  Offer_Detail_Point();
+}
+
+// The library's input file holds the load cases the solver holds: the entry
+// of a load case without loads, which the solver never saw (its values
+// could not be read), is left out of a collective; and a timber
+// verification's collective carries its modification factor and the
+// factors a and b ("1 /" and "0 3 0 a kmod b").
+std::string g_nwin;
+TEST_F(PileRun, TheLibrarysInputFileHoldsTheSolversLoadCases) {
+  Lastfall* loaded = Get_Lastfall_By_Index(Current_Einwirkungen(), 0);
+  Einwirkung* q = Add_New_Einwirkung(Current_Einwirkungen(), 1, kKlasseVeraenderlich, 1, 2, 2, "Q", 0, nullptr);
+  Lastfall* empty = Add_New_Lastfall(q, 1, 2, 2, "LF 2", 0, nullptr, nullptr);
+  ASSERT_NE(empty, nullptr);
+  Nachweise* tree = New_Nachweise();
+  Set_Current_Nachweise(tree);
+  NachweisDaten* data = New_NachweisDaten(121, 1, 0, nullptr);
+  data->values[0] = 1.3;
+  Nachweis* v = Create_Nachweis_In(tree, 0, 1, 1, "Holz", 121, data);
+  Lastkollektiv* k = Create_Lastkollektiv_In(v, 0, 1, 101, "K");
+  Add_Lastkollektiv_Entry(k, kLastkollektiv_Lastfall, loaded, 1.0, 1.0);
+  Add_Lastkollektiv_Entry(k, kLastkollektiv_Lastfall, empty, 1.0, 1.0);
+  Set_Calc_Run_Step([] {
+    const int ok = Calc_Lastfall_Results();
+    g_nwin.clear();
+    if (Write_Nwin_File()) g_nwin = testing_files::Read_All(g_dir + "/P001NWIN.TMP");
+    Restore_Nachweis_Eingabe("NWIN.TMP");
+    return ok;
+  });
+  ASSERT_EQ(Run_Calculation(), 1);
+  Set_Calc_Run_Step(nullptr);
+  const size_t at = g_nwin.find("'K'");
+  ASSERT_NE(at, std::string::npos) << g_nwin;
+  const size_t line = g_nwin.rfind('\n', at) + 1;
+  EXPECT_EQ(g_nwin.substr(line, at - line), "1 0 1 ") << "number, flags and one entry, load case 1's";
+  EXPECT_EQ(g_nwin.substr(at, 14), "'K' 1 /\n0 3 0 ") << g_nwin.substr(at, 60);
+  Free_NachweisDaten(data);
 }
 
 // What the engine's support slot answers for the pile's foot, held rigidly
@@ -363,6 +421,36 @@ TEST_F(PileRun, CollectiveFactorsAreOneAtTheStartAndAfterTheRun) {
     EXPECT_EQ(Lk_Load_Factor(), 1.0);
   }
   Set_Calc_Run_Step(nullptr);
+}
+
+// The engine's protocol shows the categories of the global options' level
+// (6: warnings and problems; the dump switched on: every category, also
+// the solve's progress lines), and the run takes their analysis option
+// word; without a frame that gives them, 6 and 0xa0001.
+TEST_F(PileRun, ProtocolLevelAndAnalysisWordOfTheGlobalOptions) {
+  struct Case {
+    const char* name;
+    int (*level)();
+    int (*analysis)();
+    bool progress_lines;
+    int word;
+  };
+  const Case cases[] = {
+      {"no frame", nullptr, nullptr, false, 0xa0001},
+      {"level 6", [] { return 6; }, [] { return 0x1; }, false, 0x1},
+      {"dump on", [] { return 0xFFFFFF; }, [] { return 0xa0001 | 0x20000; }, true, 0xa0001 | 0x20000},
+  };
+  for (const Case& c : cases) {
+    Calc_Frame_Hooks hooks;
+    hooks.protocol_level = c.level;
+    hooks.analysis_options = c.analysis;
+    Set_Calc_Frame_Hooks(hooks);
+    Set_Calc_Analysis_Options(0x7);  // left by an earlier run
+    ASSERT_EQ(Run_Calculation(), 1) << c.name;
+    EXPECT_EQ((ClcBexa_Protocol_Written() & kClcBexa_Protocol_Progress) != 0, c.progress_lines) << c.name;
+    EXPECT_EQ(Calc_Analysis_Options(), c.word) << c.name;
+  }
+  Set_Calc_Frame_Hooks(Calc_Frame_Hooks{});
 }
 
 // Each side's exchange file can be written alone after the solve: its

@@ -114,9 +114,10 @@ Lk_Faktor_Suche Search_Lk_Bewehrungsfaktor(double start, Lk_Status_Fn check, voi
       lower = std::max(lower, factor);
       factor += std::min(std::fabs((upper + lower) / 2.0 - factor), 0.5);
     }
-    // Bounded in both directions: a collective that never holds would
-    // otherwise raise the factor by 0.5 per step for ever.
-    if (++steps >= kLkSucheMaxSchritte) return {factor, steps, kLkSucheZuVieleSchritte};
+    // A step taken after kLkSucheMaxSchritte steps ends the search (with a
+    // factor not tried). Bounded in both directions: a collective that never
+    // holds would otherwise raise the factor by 0.5 per step for ever.
+    if (steps++ >= kLkSucheMaxSchritte) return {factor, steps, kLkSucheZuVieleSchritte};
   }
 }
 

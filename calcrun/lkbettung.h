@@ -28,7 +28,7 @@ struct Zustand2_Kollektiv;
 inline constexpr int kLkSucheGefunden = 0;
 inline constexpr int kLkSucheZuVieleSchritte = 2;
 inline constexpr int kLkSucheFehlgeschlagen = 4;
-// Steps after which the search gives up.
+// Steps after which the search gives up: the next step ends it.
 inline constexpr int kLkSucheMaxSchritte = 30;
 
 struct Lk_Faktor_Suche {
@@ -45,7 +45,7 @@ using Lk_Status_Fn = int (*)(double factor, void* user);
 // Bisects the reinforcement factor upward from start (the first factor
 // tried): a factor that does not hold raises the lower bound, one that holds
 // the upper; it ends when the first factor holds, when the bounds are closer
-// than 0.005, after kLkSucheMaxSchritte steps (outcome 2) or at a failed
+// than 0.005, at the step after kLkSucheMaxSchritte steps (outcome 2) or at a failed
 // analysis (outcome 4). The engine's iteration settings (step limit at most
 // 20, tolerances x 10; not with relax false) and the protocol rows (off
 // unless the debug output is on) are changed for the checks only.

@@ -66,12 +66,19 @@ TEST(LkBewehrungsfaktor, BisectionBoundedAndSettingsRestored) {
       // 2 - (0.25 + ... + 0.001953125) = 1.501953125, and at the 11th check
       // the bounds 1.5 and 1.50390625 are closer than 0.005.
       {"not held twice, then held", {1, 1, 0}, 11, 1.501953125, kLkSucheGefunden},
-      // Never held: +0.5 per step, given up after 30 steps at 1 + 30 x 0.5.
-      {"never held", {1}, 30, 16.0, kLkSucheZuVieleSchritte},
+      // Never held: +0.5 per step; the 31st step, taken with 30 behind it,
+      // ends the search at 1 + 31 x 0.5.
+      {"never held", {1}, 31, 16.5, kLkSucheZuVieleSchritte},
+      // Not held 30 times (1.0 ... 15.5), then held at 16.0 with 30 steps
+      // behind: upper bound 16, lower 15.5, the step |15.75 - 16| = 0.25 is
+      // taken and the search ends at 15.75, a factor not tried.
+      {"held after 30 steps", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0},
+       31, 15.75, kLkSucheZuVieleSchritte},
       {"analysis fails", {1, -1}, 1, 1.5, kLkSucheFehlgeschlagen},
   };
   for (const Row& row : rows) {
     Reset_All_State();
+    Set_Test_Messages(0);  // as in a run: no debug output
     const Grb_Iteration_Options before = Engine_Options();
     Grb_Set_Iteration_Options(&before);
     Script script{row.statuses, {}, {}, {}, {}};
@@ -99,7 +106,7 @@ TEST(LkBettung, NotAdaptedIsReportedOnceInEachListAndTheFactorKept) {
     double entry_factor;
   };
   const Row rows[] = {
-      {"state II kind, never held", 37, {1}, kLkSucheZuVieleSchritte, 16.0},
+      {"state II kind, never held", 37, {1}, kLkSucheZuVieleSchritte, 16.5},
       {"other kind, not held", 31, {1}, 1, 1.0},  // the entry's initial factor
       {"other kind, holds", 31, {0}, 0, 1.0},
   };
@@ -220,9 +227,9 @@ TEST(LkBettung, EachFactorOfTheSearchIsCheckedFromTheStartBedding) {
     const double start = Get_Bettung_Kopie(0)->start.value;
     ASSERT_GT(start, 0.0);
     // Each check solves twice (lowered once, then the excess is unchanged):
-    // never held, so 30 factors and 60 solves.
+    // never held, so 31 factors and 62 solves.
     EXPECT_EQ(Adapt_Lk_Bettung(lk, "NW A", 37, -1, nullptr), kLkSucheZuVieleSchritte);
-    ASSERT_EQ(g_first_spring.size(), 60u);
+    ASSERT_EQ(g_first_spring.size(), 62u);
     for (size_t i = 0; i < g_first_spring.size(); i += 2) {
       EXPECT_EQ(g_first_spring[i], start) << "check " << i / 2 + 1 << " starts from the start bedding";
       EXPECT_LT(g_first_spring[i + 1], start) << "check " << i / 2 + 1 << " lowered once";

@@ -609,6 +609,9 @@ int Calc_Lk_Solution(Lastkollektiv* collective, int empty, void* context) {
 int Store_Lk_Result_Buffers(Lastkollektiv* collective, void* context, int ok) {
   (void)context;
   Result_Factor_Guard factor_back;
+  if (Calc_Debug_Output() && Round_Value(Lk_Bewehrungsfaktor(), 4) > 1.0)
+    Print_Calc_Message(1, 0, "TEST MSG: Wird der Resultbuffer für LK %d  mit falschem Bewehrungsfaktor erzeugt?",
+                       Number_Of(collective));
   Set_Achs_Kollektiv(collective);
   Set_Lager_Kollektiv(collective);
   if (!collective) return ok;

@@ -18,6 +18,7 @@
 #include "pfahl1/pfh_erdwiderlager.h"
 #include "pfahl1/pfh_hinweis.h"
 #include "pfahl1/pfh_lauf.h"
+#include "platform/infotext.h"
 #include "platform/testing/test_files.h"
 #include "tarvextr/actions/loadnchw.h"
 #include "tarvextr/actions/nchwdata.h"
@@ -211,6 +212,39 @@ TEST_F(LkCalcRun, StoringOutsideTheCollectivesFailsAndPutsTheFactorBack) {
   EXPECT_EQ(points.count, Node(1, 3)->components);
   EXPECT_EQ(points.x[0], 0.0);
   EXPECT_NEAR(points.x[points.count - 1], 20.0, 1e-9);
+}
+
+// With the debug output on, a collective stored while its reinforcement
+// factor (to 4 decimals) is above 1 leaves a test line in the progress
+// list; a factor of 1.00004 counts as 1, and without the debug output there
+// is no line.
+TEST_F(LkCalcRun, DebugLineOfAResultStoredWithAFactorAboveOne) {
+  ASSERT_EQ(Run_Calculation(), 1);
+  const struct Case {
+    const char* name;
+    int debug;
+    double factor;
+    bool line;
+  } cases[] = {
+      {"factor above 1", 1, 1.2, true},
+      {"1.00004 is 1", 1, 1.00004, false},
+      {"no debug output", 0, 1.2, false},
+  };
+  for (const Case& c : cases) {
+    New_Calc_Texts();
+    Set_Test_Messages(c.debug);
+    Set_Lk_Bewehrungsfaktor(c.factor);
+    Store_Lk_Result_Buffers(collective_[1], nullptr, 1);
+    const int rows = Count_Calc_Rows(1);
+    ASSERT_EQ(rows, c.line ? 1 : 0) << c.name;
+    if (c.line)
+      EXPECT_STREQ(getInfoText(Calc_Text(1), 0, nullptr),
+                   "TEST MSG: Wird der Resultbuffer für LK 2  mit falschem Bewehrungsfaktor erzeugt?")
+          << c.name;
+  }
+  Set_Test_Messages(0);
+  Set_Lk_Bewehrungsfaktor(1.0);
+  Delete_Calc_Texts();
 }
 
 // The bedding adaptation in the run. A head load across of 300 kN presses

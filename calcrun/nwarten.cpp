@@ -152,6 +152,8 @@ int Steel_Check(const NachweisDaten* data, int point, int accidental, const doub
   out[kStpCtOO] = ct ? r[5] : 0.0;
   out[kStpCtO] = ct ? r[6] : 0.0;
   out[kStpU] = std::max({r[4], out[kStpCtOO], out[kStpCtO]});
+  // The state's utilisation closes its lines in the point's protocol.
+  Write_NW_Max_Ausnutzung(point, out[kStpU]);
   return flags;
 }
 
@@ -222,6 +224,7 @@ void Install_Rc_Umgebung() {
   u.point_done = [](int point, int count) { Remove_Nachweispunkt_Row(point, count); };
   u.show = [](const char* text) { Show_Calc_Message(3, 1, text); };
   u.fatal = [] { Abort_Calc(); };
+  u.request_abort = &Request_Calc_Abort;
   // The pile's checks design its reinforcement (its list reports the steel
   // required over the base reinforcement): a design is no failed check.
   u.designs_reinforcement = 1;

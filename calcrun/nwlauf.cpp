@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "bexacalc/clcbexa.h"
 #include "calcrun/calcmsg.h"
 #include "calcrun/nwtreiber.h"
 #include "itools/compfile.h"
@@ -127,8 +128,35 @@ struct Nwin_Guard {
 
 }  // namespace
 
+namespace {
+
+// The solver's load cases: the input file lists these (an entry of another
+// load case has no results to read and is left out); without a solver
+// problem every load case.
+Lastfall* Solver_Lastfall(void*, int index) { return static_cast<Lastfall*>(Get_ClcBexa_Loadcase(index)); }
+int Solver_Lastfall_Index(void*, const Lastfall* load_case) {
+  const int index = Get_ClcBexa_Loadcase_Index(load_case);
+  int count = 0;
+  void* const* all = nullptr;
+  Get_ClcBexa_Loadcases(&count, &all);
+  return index >= 0 && index < count ? index : -1;
+}
+
+}  // namespace
+
+int Write_Nwin_File() {
+  int count = 0;
+  void* const* all = nullptr;
+  Get_ClcBexa_Loadcases(&count, &all);
+  const Nw_Eingabe_Options solver{count, &Solver_Lastfall, &Solver_Lastfall_Index, nullptr};
+  // Timber verifications with their modification factors and the creep
+  // form of kind 222.
+  const Nw_Eingabe_Flags timber{1 | 2, nullptr};
+  return Write_Nachweis_Eingabe("NWIN.TMP", count > 0 ? &solver : nullptr, State().scope_writer, &timber);
+}
+
 int Run_Nachweis_Library(int flags) {
-  if (!Write_Nachweis_Eingabe("NWIN.TMP", nullptr, State().scope_writer)) return For_Each_Result_Node(&Relink_Result_Node, nullptr);
+  if (!Write_Nwin_File()) return For_Each_Result_Node(&Relink_Result_Node, nullptr);
   {
     Nwin_Guard guard;
     if (Begin_Nachweis_Library(flags)) {

@@ -7,7 +7,7 @@
 //   Read_Nwin_Einwirkungen, Nwin_Einwirkungen_Gelesen, Clear_Nwin_Einwirkungen_Gelesen
 //   Nachweis_Slot_Tabelle, Set_Nachweis_Slot_Tabelle, Get_Nachweis_Slot_Value
 //   Calc_Run_Flags, Set_Calc_Run_Flags
-//   Calc_Nachweise_Step, Run_Nachweis_Library, Relink_Result_Node
+//   Calc_Nachweise_Step, Run_Nachweis_Library, Write_Nwin_File, Relink_Result_Node
 //   Begin_Nachweis_Library, Run_Nachweis_Library_Driver,
 //   End_Nachweis_Library     the library run in its three parts
 //   Reset_Lastfall_Result_Map
@@ -40,13 +40,21 @@ int Calc_Nachweise_Step();
 void Set_Nachweis_Scope_Writer(int (*writer)(FILE* file));
 
 // One run of the verification library: writes "NWIN.TMP" (setting the
-// program's actions and verifications aside; the detail points' scopes
+// program's actions and verifications aside; the load cases the solver
+// holds, entries of other load cases left out; the detail points' scopes
 // last), reads the actions back, runs
 // the axis points and then the support points, puts the program's actions
 // and verifications back and removes the file; then links the result nodes
 // made to the program's tree. The result of the linking (1); 0 when the
 // input file could not be written.
 int Run_Nachweis_Library(int flags);
+// Writes "NWIN.TMP" as the library run does (and sets the program's actions
+// and verifications aside): the solver's load cases (every load case
+// without a solver problem; a collective's or set's entry of another load
+// case left out), the timber verifications with their modification factors
+// and creep form, the detail points' scopes. 1, or 0 when it could not be
+// written.
+int Write_Nwin_File();
 
 // The library run in parts, for a caller that wrote "NWIN.TMP" itself
 // (Run_Nachweis_Library is begin, both drivers and end). Begin stores the

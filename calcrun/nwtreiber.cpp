@@ -1029,10 +1029,18 @@ int Run_Objekt_Nachweise(int run_flags) {
 int Register_Achs_Detailpoints() {
   const Detail_Set_Template set{kAchsDetailSet, 1, nullptr, nullptr, 0};
   if (!Define_Detail_Sets(1, &set)) return 0;
-  // A section's point maps a relative position onto itself.
-  const float origin = 0.0F, unit = 1.0F;
-  for (int a = 0; a < Count_Abschnitt_Records(); ++a)
-    if (!Set_Set_Point(kAchsDetailSet, a, a, &origin, &unit, nullptr)) return 0;
+  // A section's point maps a relative position onto itself; one per record
+  // of the chain, the closing one too.
+  int ok = 1;
+  For_Each_Abschnitt(
+      [](Abschnitt*, int a, void* context) {
+        static const float origin = 0.0F, unit = 1.0F;
+        if (Set_Set_Point(kAchsDetailSet, a, a, &origin, &unit, nullptr)) return 1;
+        *static_cast<int*>(context) = 0;
+        return 0;
+      },
+      &ok, 0);
+  if (!ok) return 0;
   for (int i = 0; i < Get_ClcBexa_NumPoints(); ++i) {
     double local = 0.0;
     int index = -1;

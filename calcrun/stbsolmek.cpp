@@ -146,8 +146,9 @@ int Build_Stb_Linien(const Stb_Nachweis* nw, const Stbemop* options, int situati
   int law_kind = 0;
   switch (nw->settings[1]) {
     case 0:
-      // Linear up to the design strength, with the page's modulus.
-      peak = e > 0.0 ? -fcd / e * 1000.0 : s.eps_c2;
+      // Linear up to the page's peak strain, then flat to its limit
+      // strain: the section's full compression lies at the code's εc2
+      // (bars at Es·εc2), not where fcd / E would put it.
       break;
     case 1: {
       double u = 0.0;

@@ -139,7 +139,9 @@ TEST(StbLinien, LinearLawCreepAndSituation) {
     double gc, phi;
   };
   // fcd = 20 × 0.85 / γc; the modulus Ecm / γc / (1 + φ) with φ = 2.5 × 0.6
-  // = 1.5; the peak strain −fcd / E × 1000 of the linear law, times 1 + φ.
+  // = 1.5; the page's strains εc2 = −2.0 ‰ and εc2u = −3.5 ‰, times 1 + φ
+  // (not −fcd / E × 1000 = −0.68 ‰, which would stop a fully compressed
+  // section's bars at 137 N/mm²).
   const Case cases[] = {
       {0, 0, 0, 1.5, 0.0},
       {1, 0, 0, 1.5, 1.5},
@@ -157,7 +159,7 @@ TEST(StbLinien, LinearLawCreepAndSituation) {
     const double fcd = 20.0 * 0.85 / c.gc, E = 24900.0 / c.gc;
     EXPECT_NEAR(l.beton->werte[kBetaD], 1000.0 * fcd, 1e-9) << c.creep << c.word2 << c.situation;
     EXPECT_NEAR(l.modul, E / (1.0 + c.phi), 1e-9);
-    EXPECT_NEAR(l.beton->werte[kEpsD], -fcd / E * 1000.0 * (1.0 + c.phi), 1e-9);
+    EXPECT_NEAR(l.beton->werte[kEpsD], -2.0 * (1.0 + c.phi), 1e-9);
     EXPECT_NEAR(l.beton->werte[kEpsU], -3.5 * (1.0 + c.phi), 1e-9);
     EXPECT_EQ(l.beton->werte[kExponent], 1.0) << "linear";
     EXPECT_EQ(l.beton->typ >> 24, 0u) << "law kind 0";
@@ -175,6 +177,43 @@ TEST(StbLinien, LinearLawCreepAndSituation) {
   EXPECT_EQ(other.Build(), 0);
   EXPECT_EQ(other.beton, nullptr);
   EXPECT_EQ(other.stahl, nullptr);
+}
+
+// Each law kind takes its strains where its rule says, here from a page
+// with εc2 = −2.2 ‰, εc2u = −3.1 ‰ (fcd = 0.85 × 20 / 1.5 = 11.333 MN/m²,
+// E = 24900 / 1.5 = 16600 MN/m²):
+//  - 0, the linear law: the page's strains as they stand;
+//  - 2 with the page's modulus: the peak at max(−fcd / E × 1000, εc2) =
+//    max(−0.6827, −2.2) = −0.6827 ‰, the page's limit strain;
+//  - 3 without a modulus: the code's strains of C20/25 (DIN 1045-1
+//    Table 9: εc2 = −2.0 ‰, εc2u = −3.5 ‰) and E = fcd / 2.0 ‰ = 5666.7.
+TEST(StbLinien, LawKindsTakeTheirStrains) {
+  struct Case {
+    const char* name;
+    int kind;
+    double ecm, peak, limit, modulus;
+  };
+  const double fcd = 20.0 * 0.85 / 1.5;
+  const Case cases[] = {
+      {"linear", 0, 24900.0, -2.2, -3.1, 16600.0},
+      {"kind 2 with the page's modulus", 2, 24900.0, -fcd / 16600.0 * 1000.0, -3.1, 16600.0},
+      {"kind 3 without a modulus", 3, 0.0, -2.0, -3.5, fcd / 2.0 * 1000.0},
+  };
+  for (const Case& c : cases) {
+    Laws l;
+    l.o->din_eps_c2 = -2.2;
+    l.o->din_eps_c2u = -3.1;
+    l.o->din_ecm = c.ecm;
+    l.nw.settings[1] = c.kind;
+    ASSERT_EQ(l.Build(), 0) << c.name;
+    ASSERT_NE(l.beton, nullptr) << c.name;
+    EXPECT_NEAR(l.beton->werte[kBetaD], 1000.0 * fcd, 1e-9) << c.name;
+    EXPECT_NEAR(l.beton->werte[kEpsD], c.peak, 1e-9) << c.name;
+    EXPECT_NEAR(l.beton->werte[kEpsU], c.limit, 1e-9) << c.name;
+    EXPECT_NEAR(l.modul, c.modulus, 1e-9) << c.name;
+    EXPECT_EQ(l.beton->werte[kExponent], 1.0) << c.name;
+    EXPECT_EQ(l.beton->typ >> 24, 0u) << c.name;
+  }
 }
 
 TEST(StbLinien, NonlinearSectionSettingsAndLaws) {

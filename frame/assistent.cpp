@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "bexalib/editors.h"
 #include "bexalib/imperf.h"
 #include "bexalib/imperftool.h"
 #include "bexalib/loadutil.h"
@@ -17,6 +18,7 @@
 #include "frame/globdat.h"
 #include "frame/inpdoc.h"
 #include "frame/objtree.h"
+#include "frame/oliprops.h"
 #include "frame/save.h"
 #include "itools/compfile.h"
 #include "itools/rounding.h"
@@ -621,6 +623,8 @@ int Run_Bauteil_Assistent() {
   const int w = 780, h = std::min(NPIXEL_Y, 760) - 40;
   const Frame_Values& fr = Frame();
   VUKSetMinMaxSize(std::max(fr.min_width, w + 20), std::max(fr.min_height, h + 20), fr.max_width, fr.max_height);
+  // What the actions editor of page 4 creates gets the program's records.
+  Install_Einw_Library_Hooks(kOliPropsFields, 0);
   if (!Begin_Assistent()) return 0;
   Reload_QImport_Sections();
   Build_Assistent_Lastfalllisten();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bexalib/editors.h"
 #include "bexalib/loadutil.h"
 #include "bexalib/system0.h"
 #include "einwedit/einwmodel.h"
@@ -18,6 +19,7 @@
 #include "platform/vukmsg.h"
 #include "tarvextr/exchange/einwedit.h"
 #include "tarvextr/actions/loadcase.h"
+#include "tarvextr/exchange/einwxchg.h"
 #include "tarvextr/actions/loadnchw.h"
 #include "tarvextr/actions/nchwdata.h"
 #include "tarvextr/actions/tarvctx.h"
@@ -170,6 +172,17 @@ TEST(BauteilAssistent, AFailedWriteKeepsThePreviousDocument) {
   testing_files::FileSizeLimit full(4);
   EXPECT_EQ(program.Run(Weiter(8) + "click \"fertig !\"\nexpect message \"Schreibfehler !!!\"\n"), 0);
   EXPECT_EQ(Read_All(program.File("-.INP")), "alt\n");
+}
+
+// The wizard prepares the exchange with the actions editor first, so that
+// what the editor of page 4 creates gets the program's records.
+TEST(BauteilAssistent, InstallsTheExchangeHooksBeforeItsPages) {
+  Wizard_Program program;
+  Set_Einw_Exchange_Hooks(Einw_Exchange_Hooks{});
+  EXPECT_EQ(program.Run("key ESC\n"), 0);
+  EXPECT_EQ(Get_Einw_Exchange_Hooks().Create_Lastfall_Hook, &Exchange_Create_Lastfall);
+  EXPECT_EQ(Get_Einw_Exchange_Hooks().Create_Einwirkung_Hook, &Exchange_Create_Einwirkung);
+  EXPECT_EQ(Get_Einw_Exchange_Hooks().Relink_Lastobjekt_Hook, &Link_Load_To_Action);
 }
 
 TEST(BauteilAssistent, PagesRefuseWhatCannotBeBuilt) {

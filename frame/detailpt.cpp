@@ -192,7 +192,7 @@ void Free_Detail_Points() { g_points = Detail_Points{}; }
 int Define_Detail_Result_Points() {
   for (const Detail_Member_Point& p : g_points.members)
     if (const Abschnitt* e = Find_Member_Section(p.member))
-      ClcBexa_DefinePoint(Section_Start(e) + Start_Distance(p, e));
+      ClcBexa_AddPoint(Section_Start(e) + Start_Distance(p, e));
   return 1;
 }
 

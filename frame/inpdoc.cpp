@@ -104,7 +104,7 @@ int Read_Verification_Source(FILE* f, bool document) {
   }
   {
     Nw_Provider_Guard types(with_data ? Host_Nw_Type_Provider() : &kWithoutNwData);
-    if (!Read_Nachweise_Chapter(f)) return 1;
+    if (!Read_Nachweise_With_Hooks(f)) return 1;
   }
   if (!with_data && !Give_Host_Nw_Data(Current_Nachweise())) return 1;
   if (!(fr.nw_flags & kNwFlag_DetailPoints)) return 0;

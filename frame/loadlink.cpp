@@ -12,6 +12,7 @@
 #include "bexalib/scales.h"
 #include "bexalib/sloadsheet.h"
 #include "bexalib/system0.h"
+#include "bexalib/viewsys.h"
 #include "frame/framestate.h"
 #include "frame/hooks.h"
 #include "frame/mainwin.h"
@@ -79,7 +80,8 @@ int Edit_Section(int count, Abschnitt* record) {
   request.division_count = 99;
   request.number = record->number;
   request.flags = count < 2 ? 7 : 0;
-  const int result = Edit_AbschnittData(title.c_str(), record->member, &request);
+  // The member's edit operation, then its update and eccentricities.
+  const int result = Edit_BeamMember(title.c_str(), record->member, &request);
   if (result > 0) {
     Update_Section_Extents(record);
     if (count < 2) Apply_Abschnitt_Division(record, request.length, points, request.division_count);
@@ -110,7 +112,7 @@ int Edit_Line_Load(Linienlast* record, int mode) {
   static const int kMethods[4] = {0, 1, 2, 3};
   const Imperfektion_Tool_Context context = {kMethods, 4};
   if (mode == 2) return Imperfektion_Figure_Sheet(record, 1, &context);
-  if (Is_Imperfektion_Linienlast(record)) return Imperfektion_Figure_Sheet(record, mode, &context);
+  if (Is_Imperfection_Load(record)) return Imperfektion_Figure_Sheet(record, mode, &context);
   return Edit_Linienlast_Sheet(record, mode);
 }
 int Edit_Single_Load(Einzellast* record, int mode) { return Edit_Einzellast_Sheet(record, mode); }

@@ -16,6 +16,8 @@
 #include "platform/scripted_user.h"
 #include "tarvextr/actions/loadcase.h"
 #include "tarvextr/actions/tarvctx.h"
+#include "vank/editbeam.h"
+#include "vank/vankbeam.h"
 
 namespace loadlink_test {
 
@@ -83,6 +85,46 @@ TEST(FrameLoadLink, SupportSheetIsTitledByTheSupportLetter) {
   EXPECT_EQ(g_shown.title, "4 Auflager vereinheitlichen");
   EXPECT_EQ(g_shown.options.number, 0);
   Selection_Counters()->supports = 0;
+}
+
+// The section sheet is the member's own edit operation (the editor of its
+// design data), run through the member record with the title of the command;
+// after a change the member's update and eccentricities follow.
+struct Shown_Section_Sheet {
+  int runs = 0;
+  std::string title;
+  int number = 0;
+};
+Shown_Section_Sheet g_section_sheet;
+
+int Record_Section_Edit(const char* title, BeamMember* member, void* request) {
+  ++g_section_sheet.runs;
+  g_section_sheet.title = title;
+  g_section_sheet.number = static_cast<AbschnittEditRequest*>(request)->number;
+  static_cast<AbschnittEditRequest*>(request)->division_count = 0;
+  // Eccentricity 5 cm from the origin: effective only after the update.
+  member->start_kinds[0] = 0;
+  member->start_ecc[1] = 5.0;
+  return 1;
+}
+
+TEST(FrameLoadLink, SectionSheetIsTheMembersEditOperation) {
+  frame_testing::Started_Program program;
+  Abschnitt* first = New_Abschnitt(nullptr);
+  first->length = 2.0;
+  New_Abschnitt(first);
+  Update_Abschnitt_Positions();
+  static MemberOps ops = Vank_MemberOps;
+  ops.edit = Record_Section_Edit;
+  first->member->ops = &ops;
+  g_section_sheet = Shown_Section_Sheet{};
+  EXPECT_EQ(Edit_Section(1, first), 1);
+  EXPECT_EQ(g_section_sheet.runs, 1);
+  EXPECT_EQ(g_section_sheet.title, "Abschnitt 1");
+  EXPECT_EQ(g_section_sheet.number, 1);
+  EXPECT_DOUBLE_EQ(first->member->eff_start_ecc[1], 5.0);
+  EXPECT_EQ(Edit_Section(3, first), 1);
+  EXPECT_EQ(g_section_sheet.title, "3 Abschnitte vereinheitlichen");
 }
 
 TEST(FrameLoadLink, InstalledSheetsAreTheBeamLibrarys) {

@@ -8,6 +8,7 @@
 #include "bexalib/activies.h"
 #include "bexalib/load_fenster.h"
 #include "bexalib/nsearch.h"
+#include "bexalib/viewsys.h"
 #include "calcrun/clcrun.h"
 #include "frame/framestate.h"
 #include "frame/viewhooks.h"
@@ -96,26 +97,14 @@ void Scroll_Pane(int pane, int scroll_x) {
     Draw_Pane_Object(object, pane, r);
     return;
   }
-  if (!object || !object->strips) {
-    stored = scroll_x;
-    Fill_Pane(r);
-    return;
-  }
-  // Moves what stays visible and draws only the uncovered band; the move is
-  // clipped to the pane, the pixels pushed out of it belong to its neighbour.
-  const int d = stored - scroll_x;
-  Pane_Rect band = r;
-  Drawing_Guard guard;
-  if (std::abs(d) < Width(r)) {
-    pxView(r.left, r.top, r.right, r.bottom);
-    pxRotMove(r.left, r.top, r.right, r.bottom, d, 0);
-    if (d > 0) band.right = r.left + d;
-    else band.left = r.right + d;
-  }
   stored = scroll_x;
-  pxView(band.left, band.top, band.right, band.bottom);
-  pxFgc(Frame().pane_background);
-  pxRect(band.left, band.top, band.right, band.bottom);
+  // The whole pane is drawn anew: a strip cut by the pane's edge carries a
+  // dotted separator there, and pixels moved by the scroll would carry that
+  // separator into the strip's diagram.
+  Fill_Pane(r);
+  if (!object || !object->strips) return;
+  Drawing_Guard guard;
+  pxView(r.left, r.top, r.right, r.bottom);
   Draw_Pane_Strips(object->strips, object->count, scroll_x, r);
 }
 
@@ -203,7 +192,16 @@ void Redraw_Main_Window(int bits) {
   }
   if ((fr.stale & kStale_Results) && fr.auto_calc && Run_Calculation()) fr.stale &= ~kStale_Results;
   const int buffer = pxBuff(-1);
-  if ((bits & kRedrawSystemBit) && fr.system_pane_shown) Draw_Pane_Object(System_View_Object(), 0, g_win.system);
+  if ((bits & kRedrawSystemBit) && fr.system_pane_shown) {
+    // In a pane of another size the view items and the pick areas of the
+    // loads and captions no longer stand where they were drawn.
+    const int size[2] = {Width(g_win.system), g_win.system.bottom - g_win.system.top};
+    if (g_win.drawn_system[0] && (size[0] != g_win.drawn_system[0] || size[1] != g_win.drawn_system[1]))
+      Release_System_View();
+    g_win.drawn_system[0] = size[0];
+    g_win.drawn_system[1] = size[1];
+    Draw_Pane_Object(System_View_Object(), 0, g_win.system);
+  }
   if (fr.stale & kStale_Results) {
     if (fr.result_pane_shown) {
       const Pane_Rect& r = g_win.result;

@@ -46,6 +46,7 @@ struct Main_Window {
   int status_widths[kMaxStatusBoxes] = {10, 10, 10, 10, 10, 10, 10, 10, 10, 10};
   std::string status_text[kMaxStatusBoxes];  // what each box shows now
   int extent[2] = {kStripGap, kStripGap};    // content laid out last, per pane
+  int drawn_system[2] = {0, 0};  // width and height of the system pane drawn last
   int redraw = 0;          // pending redraw request bits
   int tree_flags = 0;      // Tree_State_Flags
   int selected_state = 0;  // objects-selected state

@@ -14,6 +14,7 @@
 #include "bexalib/scales.h"
 #include "bexalib/system0.h"
 #include "bexalib/sysview.h"
+#include "bexalib/viewsys.h"
 #include "frame/framestate.h"
 #include "frame/inpdoc.h"
 #include "frame/mainsheet.h"
@@ -170,6 +171,26 @@ TEST(MainSheet, ResultsReplaceTheStaleText) {
   Frame().stale = kStale_Results;
   Redraw_Main_Window(kRedrawResultBit);
   EXPECT_NE(Find_Screen_Text("neue Berechnung erforderlich"), nullptr);
+}
+
+// Drawn at another size, the system pane gives up what the drawing model
+// placed at the old one: its copies' view items (stage 2 back to 1) and the
+// pick areas of the loads and captions. The same size keeps them.
+TEST(MainSheet, ASystemPaneOfAnotherSizeReleasesTheViewItems) {
+  Started_Program program;
+  ASSERT_EQ(Run_Program(program, "close\nanswer yes\n"), 0);
+  Frame().stale = 0;
+  Redraw_Main_Window(kRedrawSystemBit);
+  Build_Calc_System(2);
+  Redraw_Main_Window(kRedrawSystemBit);
+  EXPECT_EQ(Calc_System_Stage(), 2) << "the same size";
+  Frame().system_pane_width += 40;
+  Layout_Main_Window();
+  Redraw_Main_Window(kRedrawResultBit);
+  EXPECT_EQ(Calc_System_Stage(), 2) << "the system pane not drawn";
+  Redraw_Main_Window(kRedrawSystemBit);
+  EXPECT_EQ(Calc_System_Stage(), 1);
+  EXPECT_EQ(Main_Win().drawn_system[0], Main_Win().system.right - Main_Win().system.left);
 }
 
 TEST(MainSheet, SystemPaneShowsThePileInItsSoil) {
@@ -484,6 +505,80 @@ TEST(MainSheet, TheResultPaneScrollsByThumbAndWheelBesideAnUntouchedSystemPane) 
   EXPECT_LE(*std::max_element(dragged.blue_rows.begin(), dragged.blue_rows.end()), foot + 4);
   EXPECT_LE(dragged.value_bottom, foot + 1) << dragged.value;
   EXPECT_GE(dragged.value_top, foot - 20) << dragged.value;
+}
+
+// What the result pane showed when the pile module's bar opened, and what
+// it shows drawn anew at the same position.
+struct Pane_Snapshot {
+  int scroll = 0;
+  std::vector<int> shown, repainted;
+};
+std::vector<Pane_Snapshot> g_snapshots;
+std::vector<int> Result_Pane_Pixels() {
+  std::vector<int> pixels;
+  const Pane_Rect& r = Main_Win().result;
+  for (int y = r.top; y <= r.bottom; ++y)
+    for (int x = r.left; x <= r.right; ++x) pixels.push_back(Vuk_Screen_Pixel(x, y));
+  return pixels;
+}
+int Snapshot_Menu() {
+  if (!M_LEFT) return 0;
+  Pane_Snapshot s;
+  s.scroll = Frame().result_scroll;
+  s.shown = Result_Pane_Pixels();
+  Redraw_Main_Window(kRedrawResultBit);
+  s.repainted = Result_Pane_Pixels();
+  g_snapshots.push_back(std::move(s));
+  return Queued_Menu();
+}
+
+// The example calculated, its result pane scrolled by the wheel 40 pixels
+// on and 25 back. A strip cut by the edge of what is drawn carries a dotted
+// separator there; after each scroll the pane shows what a whole repaint at
+// its position shows. A scroll that moved the pixels and drew only the
+// uncovered band left that band's separator behind, inside a diagram, 40
+// pixels left of the pane's right edge.
+TEST(MainSheet, AScrolledResultPaneShowsWhatARepaintShows) {
+  Started_Program program;
+  const std::string source = std::getenv("MORA_SOURCE_DIR") ? std::getenv("MORA_SOURCE_DIR") : "..";
+  std::filesystem::copy_file(source + "/examples/Pfahl2-.INP", program.File("-.INP"));
+  ASSERT_EQ(Run_Program(program, "close\nanswer yes\n"), 0);
+  const Pane_Rect result = Main_Win().result;
+  g_menu_queue = {kCmdCalculate};
+  g_box_widths.clear();
+  g_snapshots.clear();
+  Module_Callback_Table snapping = *Pfh_Module_Callbacks();
+  snapping.input_menu = snapping.output_menu = Snapshot_Menu;
+  const std::string look = "mouse 20 20 click\n";
+  const std::string onto_pane = "mouse " + std::to_string((result.left + result.right) / 2) + " " +
+                                std::to_string((result.top + result.bottom) / 2) + " move\n";
+  ASSERT_EQ(Run_Program(program,
+                        look + "sheet \"Berechnung\"\nclick #200\n" + look + onto_pane + "wheel -40\n" + look +
+                            onto_pane + "wheel 25\n" + look + "close\nanswer yes\n",
+                        &snapping),
+            0);
+  ASSERT_EQ(g_snapshots.size(), 4u);
+  const int width = result.right - result.left + 1;
+  const struct {
+    const char* name;
+    const Pane_Snapshot& s;
+    int scroll, old_place;  // the scroll position, a separator's place before the repaint (pane column)
+  } cases[] = {
+      {"calculated", g_snapshots[1], 0, -1},
+      {"40 on", g_snapshots[2], 40, width - 1 - 40},
+      {"25 back", g_snapshots[3], 15, -1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.s.scroll, c.scroll) << c.name;
+    ASSERT_EQ(c.s.shown.size(), c.s.repainted.size()) << c.name;
+    size_t differing = 0, in_column = 0;
+    for (size_t i = 0; i < c.s.shown.size(); ++i) {
+      if (c.s.shown[i] == c.s.repainted[i]) continue;
+      ++differing;
+      if (static_cast<int>(i % width) == c.old_place) ++in_column;
+    }
+    EXPECT_EQ(differing, 0u) << c.name << ": " << in_column << " of them at the old place of a separator";
+  }
 }
 
 }  // namespace

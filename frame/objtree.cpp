@@ -15,6 +15,7 @@
 #include "bexalib/lload.h"
 #include "bexalib/sload.h"
 #include "bexalib/system0.h"
+#include "bexalib/viewsys.h"
 #include "frame/framestate.h"
 #include "frame/mainwin.h"
 #include "platform/canvas.h"
@@ -284,7 +285,7 @@ int Sync_Item(TreeViewItem* head, void* data, int) {
     case kTreeImperfectionFigure: {
       auto* r = static_cast<Linienlast*>(item->object);
       field = &r->activity;
-      counter = Is_Imperfektion_Linienlast(r) ? &counts->imperfections : &counts->line_loads;
+      counter = Is_Imperfection_Load(r) ? &counts->imperfections : &counts->line_loads;
       type = Linienlast_Pick_Type();
       break;
     }
@@ -540,7 +541,7 @@ int Select_Tree_From_Activities(TreeView* tree) {
     else if (type == Auflager_Pick_Type()) key.kind = kTreeSupport;
     else if (type == Einzellast_Pick_Type()) key.kind = kTreeSingleLoad;
     else if (type == Linienlast_Pick_Type())
-      key.kind = Is_Imperfektion_Linienlast(static_cast<Linienlast*>(object)) ? kTreeImperfectionFigure : kTreeLineLoad;
+      key.kind = Is_Imperfection_Load(static_cast<Linienlast*>(object)) ? kTreeImperfectionFigure : kTreeLineLoad;
     if (key.kind == kTreeNone) continue;
     if (TreeViewElement* e = searchTreeViewElement(tree, nullptr, Match_Kind_Object, &key))
       setTreeViewItemState(tree, 0, e, TREEVIEW_SELECTED);

@@ -5,25 +5,34 @@
 // pile's weight and its skin friction leave them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "btnfelka2/stbemop.h"
+#include "calcrun/calcmsg.h"
 #include "calcrun/clcrun.h"
+#include "frame/detailpt.h"
 #include "frame/inpdoc.h"
 #include "frame/testing/frame_testing.h"
 #include "pfahl1/pfahl.h"
 #include "pfahl1/pfh_abschnitt.h"
 #include "pfahl1/pfh_ausnutzung.h"
+#include "pfahl1/pfh_ergebnisliste.h"
 #include "pfahl1/pfh_lfstr.h"
+#include "platform/infotext.h"
 #include "platform/testing/test_files.h"
+#include "platform/vukfmt.h"
 #include "tarvextr/actions/loadcase.h"
 #include "tarvextr/actions/loadnchw.h"
 #include "tarvextr/actions/tarvctx.h"
 #include "tarvextr/results/resnode.h"
 #include "vank/tsbeiw.h"
+#include "vank/vankbeam.h"
 
 namespace pfahl_axial_test {
 
@@ -295,5 +304,128 @@ TEST(PfahlAxial, SupportReactionsCloseTheEquilibrium) {
   for (const char* row : {"\n   1  3719.80 ", "\n   2  5494.54 ", "\n   3  5219.80 ", "\n   4  6994.54 "})
     EXPECT_TRUE(o.Next(row)) << row;
 }
+
+// The number after `before`, searched from `from` on; NaN when absent.
+double Number_After(const std::string& text, const std::string& before, size_t from = 0) {
+  const size_t at = text.find(before, from);
+  return at == std::string::npos ? std::nan("") : std::strtod(text.c_str() + at + before.size(), nullptr);
+}
+
+struct Knick_Fall {
+  const char* name;
+  void (*make)();
+  double n_ed;        // kN at the free head, where M = 0
+  double concrete;    // A_c·f_cd in kN
+  const char* code;   // the design law's line in the point's heading
+  const char* start;  // the source of the buckling chapter's start
+  const char* governs;  // the check whose requirement the pile's summary names
+};
+
+void PrintTo(const Knick_Fall& c, std::ostream* out) { *out << c.name; }
+
+class KnickAxial : public testing::TestWithParam<Knick_Fall> {};
+
+// A pile pressed along its axis, entered as loaded across it, with the
+// buckling check: the check's design section takes the page's strains
+// (ε_c2 = -2.0 ‰, ε_c2u = -3.5 ‰), so fully compressed it carries
+// A_c·f_cd + A_s·E_s·ε_c2 = A_c·f_cd + A_s·40 kN/cm² (400 N/mm² < f_yd =
+// 434.8 N/mm²). The head needs A_s = (N_Ed - A_c·f_cd)/40.
+//  - Bored pile D 0.60 m, DIN 1045-1, C20/25: A_c = π/4·0.60² = 2827.4 cm²,
+//    f_cd = 0.85·20/1.5 = 11.33 N/mm², A_c·f_cd = 3204.4 kN; N_Ed = 1.35·5000
+//    + 1.5·1000 = 8250 kN: A_s = (8250 - 3204.4)/40 = 126.14 cm² (4.5 %).
+//    The bending design's 116.06 cm² (f_yd) does not suffice; the iteration
+//    raises it to 126.14 cm², from which the chapter starts, needing nothing
+//    more: the pile needs 126.14 cm², for its buckling check. The verification section (α_cc = 1, ε_c1 = -2.1 ‰) needs only
+//    (8250 - 3769.9)/42 = 106.7 cm². With the peak strain taken as f_cd/E
+//    = 11.33/16600 = 0.68 ‰ the bars stopped near 137 N/mm²: about
+//    5045.6/13.7 = 369 cm², 13 % > 9 %, "Maximaler Bewehrungsgrad
+//    überschritten!" and no list.
+//  - Micropile D 0.17 m, EN 1992-1-1, C20/25, bars 3 cm from the edge:
+//    A_c = π/4·17² = 226.98 cm², A_c·f_cd = 257.24 kN; N_Ed = 1.35·400 +
+//    1.5·100 = 690 kN: A_s = (690 - 257.24)/40 = 10.82 cm², less than the
+//    bending design's (the minimum eccentricity's moment), from which the
+//    check starts: U_B = 690/(257.24 + 40·A_s). With the peak at f_cd/E =
+//    11.33/19975 = 0.57 ‰ (bars near 113 N/mm²) 9 % = 20.43 cm² carried
+//    less than 600 kN, and the run ended as the bored pile's.
+TEST_P(KnickAxial, DesignSectionFullyCompressedAtTheCodesStrain) {
+  const Knick_Fall& c = GetParam();
+  Started_Program program;
+  ASSERT_TRUE(Load_Example(program, "Pfahl2"));
+  c.make();
+  Current_Pfahl()->transverse_loading = 1;
+  Current_PfhParam()->buckling_check = 1;
+  Add_Member_Detail_Point(1, 0, 0.0);  // the head's cross-section list
+  ASSERT_NE(Run_Calculation(), 0) << "the run ends with its design";
+  const std::string list = Read_All(program.dir.File("Pfahl2_pfh.oli"));
+  const std::string bending = "Extremale Ergebnisse Biegebemessung";
+  const double designed = Number_After(list, "erf A╬\\sl╬r╬b = ", list.find(bending));
+  ASSERT_GT(designed, 0.0) << list;
+  const double as = std::max(designed, (c.n_ed - c.concrete) / 40.0);
+  const size_t chapter = list.find("Knicksicherheit - Nachweis der Tragfähigkeit nach Th.II.O im Zustand 2");
+  ASSERT_NE(chapter, std::string::npos) << list;
+  const std::string start = "Anfangsbewehrung A╬\\s0l╬r = ";
+  EXPECT_NEAR(Number_After(list, start, chapter), as, 0.011);
+  In_Order o{list, chapter};
+  EXPECT_TRUE(o.Next(start));
+  EXPECT_TRUE(o.Next(std::string(" cm╬/2╬r  ") + c.start + "\n"));
+  EXPECT_TRUE(o.Next("Extremale Ergebnisse Knicknachweis"));
+  EXPECT_TRUE(o.Next("Für den Knicknachweis ist ╬bkeine zusätzliche Bewehrung╬r erforderlich."));
+  // The head's state of 1.35 G + 1.5 Q in the cross-section list.
+  const std::string point = Read_All(program.dir.File("Pfahl2NWLS.OLI"));
+  const size_t check = point.find(" Knicksicherheit Z2\n");
+  ASSERT_NE(check, std::string::npos) << point;
+  EXPECT_NE(point.find(c.code, check), std::string::npos) << point.substr(check, 2000);
+  const size_t state = point.find(Vuk_Format("N╬\\Ed╬r = %.2f kN,  M╬\\", -c.n_ed), check);
+  ASSERT_NE(state, std::string::npos) << point.substr(check);
+  EXPECT_NEAR(Number_After(point, "U╬\\B╬r = ", state), c.n_ed / (c.concrete + 40.0 * as), 0.0015);
+  EXPECT_NEAR(Number_After(point, "A╬\\sbl╬r = ", state), (c.n_ed - c.concrete) / 40.0, 0.006);
+  // The pile's required reinforcement is the larger of the two, with the
+  // check it comes from: the list's state (which its summary prints), the
+  // minimum's comparison and the window's summary. Its ratio is A_s over A_c = A_c·f_cd / f_cd
+  // (bored pile: 126.14 / 2827.4 = 4.461 %). A micropile has no minimum.
+  const double ratio = as * 100.0 / (c.concrete * 10.0 / (0.85 * 20.0 / 1.5));
+  const Pfh_Ausgabestand& governing = Get_Pfh_Ausgabestand();
+  EXPECT_NEAR(governing.erf_Asl, as, 0.011);
+  EXPECT_NEAR(governing.erf_rho_l, ratio, 0.002);
+  EXPECT_STREQ(governing.Asl_Herkunft, c.governs);
+  const std::string compared = std::string("erforderliche Bewehrung (aus ") + c.governs + " ) beträgt:";
+  if (Current_Pfahl()->pile_kind != kMikropfahl) {
+    const size_t at = list.find(compared);
+    EXPECT_NE(at, std::string::npos) << list.substr(list.find("Mindestlängsbewehrung"));
+    if (at != std::string::npos) EXPECT_NEAR(Number_After(list, "erf A╬\\sl╬r = ", at), as, 0.011);
+  }
+  EXPECT_NEAR(Pfh_Ausnutzung().erf_asl, as, 0.011);
+  std::string window;
+  for (int r = 0; r < Count_Calc_Rows(1); ++r) {
+    const char* row = getInfoText(Calc_Text(1), r, nullptr);
+    if (row && std::string(row).find("Längsbewehrung  erf Asl = ") != std::string::npos) window = row;
+  }
+  EXPECT_NEAR(Number_After(window, "erf Asl = "), as, 0.011) << window;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, KnickAxial,
+    testing::Values(
+        Knick_Fall{"bored pile, DIN 1045-1", [] { Bored_Pile(5000.0, 1000.0); }, 8250.0,
+                   0.85 * 20.0 / 1.5 * kPi / 4 * 60.0 * 60.0 / 10.0,
+                   "für den Beton nach DIN 1045-1, 9.1.6 mit n = 1.00:\n"
+                   "     f╬\\c╬r = 11.33 MN/m╬/2╬r  ¥╬\\c╬r = -2.00ë  ¥╬\\cu╬r = -3.50ë",
+                   "(aus Grundbewehrung)", "Knicknachweis"},
+        Knick_Fall{"micropile, EN 1992-1-1",
+                   [] {
+                     PfahlDaten& p = *Current_Pfahl();
+                     p.pile_kind = kMikropfahl;
+                     p.pile_subtype_option = 1;
+                     p.shaft_diameter = 0.17;
+                     Get_Abschnitt_Data(Get_Pfahl_Abschnitt())->querschnitt.a = 0.03;
+                     Head_Loads(400.0, 100.0);
+                     PfhParam& q = *Current_PfhParam();
+                     q.concrete_code = 4;
+                     Init_Teilsicherheitsbeiwerte(4, &q.rc_factors);
+                   },
+                   690.0, 0.85 * 20.0 / 1.5 * kPi / 4 * 17.0 * 17.0 / 10.0,
+                   "für den Beton nach EC2, 3.1.7 mit n = 1.00:\n"
+                   "     f╬\\c╬r = 11.33 MN/m╬/2╬r  ¥╬\\c╬r = -2.00ë  ¥╬\\cu╬r = -3.50ë",
+                   "(aus Biegebemessung)", "Biegebemessung"}));
 
 }  // namespace pfahl_axial_test

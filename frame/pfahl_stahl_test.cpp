@@ -3,13 +3,17 @@
 // and the result list with the steel chapters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "bexacalc/clcbexax.h"
+#include "calcrun/calcmsg.h"
 #include "calcrun/clcrun.h"
 #include "frame/detailpt.h"
+#include "frame/framestate.h"
 #include "frame/inpdoc.h"
 #include "frame/testing/frame_testing.h"
 #include "itools/compfile.h"
@@ -179,9 +183,41 @@ TEST(PfahlStahl, DetailPointListsTheCollectivesOfTheSteelCheck) {
                        ", Lastkollektivgruppe 1:╬r standard\n   Schnittgrößen:  N = "))
         << k;
   }
+  // Each collective's lines in the protocol end with its utilisation.
+  for (int k = 1; k <= 4; ++k) {
+    const size_t head = list.find("  ╬bLastkollektiv " + std::to_string(k) + ", Lastkollektivgruppe 1:╬r");
+    ASSERT_NE(head, std::string::npos) << k;
+    const size_t end = std::min(list.find("╬bLastkollektiv ", head + 3), list.find("Lastkombination Ausnutzung", head));
+    EXPECT_LT(list.find("   Max. Ausnutzung:  U = ", head), end) << k;
+  }
   // The largest utilisation is collective 4's N = -625.60 kN: σ = 625.60 /
   // 156.45 cm² = 39.99 MN/m², U = 39.99 / 218.2 = 0.183 (218.2 = 240/1.1).
   EXPECT_NE(list.find("   Lastkombination Ausnutzung: Lk4:\n   Max. Ausnutzung:  U = 0.183"), std::string::npos);
+}
+
+// The calculation's switches of the global options reach the run: with
+// "TEST: Dump/Infos der Berechnung" the engine's protocol shows every
+// category (the solve's progress lines among them), and "TEST:
+// Materialgesetz stabilisieren" (on at start) is bit 0x20000 of the run's
+// analysis word.
+TEST(PfahlStahl, TheCalculationsTestSwitchesReachTheRun) {
+  std::string doc;
+  {
+    Started_Program program;
+    doc = Steel_Pile_Document();
+  }
+  for (const bool on : {false, true}) {
+    Reset_All_State();
+    Started_Program program;
+    ASSERT_TRUE(Write_All(program.dir.File("Stahl1-.INP"), doc));
+    Set_Component_Id((program.dir.path() + "/Stahl1").c_str());
+    ASSERT_EQ(Load_Input_Document(), 1);
+    Frame().tests.dump = on ? 0xFFFFFF : 6;
+    Frame().tests.a = on ? 0xA0001 : 0xA0001 & ~0x20000;
+    ASSERT_NE(Run_Calculation(), 0) << on;
+    EXPECT_EQ((ClcBexa_Protocol_Written() & kClcBexa_Protocol_Progress) != 0, on) << on;
+    EXPECT_EQ((Calc_Analysis_Options() & 0x20000) != 0, on) << on;
+  }
 }
 
 // The example calculated in space with H_x = H_y = 50 kN on its variable

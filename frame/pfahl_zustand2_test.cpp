@@ -114,11 +114,12 @@ TEST(PfahlZustand2, BucklingCollectiveIteratesWithTheCrackedSection) {
 }
 
 // A collective the engine cannot bring to convergence in the one iteration
-// allowed, while no section has variable reinforcement: each of the 30
-// steps of the reinforcement-factor search would solve it alike. Taking the
-// first solve's outcome for the other 29 steps leaves the results, the
-// entry of the collective, the messages and the message list as the full
-// solves leave them; the member calculation is asked 29 solves' worth less.
+// allowed, while no section has variable reinforcement: each of the 31
+// steps of the reinforcement-factor search (the 31st taken with 30 behind
+// it ends the search) would solve it alike. Taking the first solve's
+// outcome for the other 30 steps leaves the results, the entry of the
+// collective, the messages and the message list as the full solves leave
+// them; the member calculation is asked 30 solves' worth less.
 // (The sections' strain state is not sought here, which keeps the 30 solves
 // cheap.)
 TEST(PfahlZustand2, AStepTheFactorCannotChangeIsNotSolvedAgain) {
@@ -151,7 +152,7 @@ TEST(PfahlZustand2, AStepTheFactorCannotChangeIsNotSolvedAgain) {
   EXPECT_EQ(once.rows, full.rows);
   ASSERT_GT(once.consulted, 0);
   EXPECT_GT(full.consulted, once.consulted);
-  EXPECT_EQ((full.consulted - once.consulted) % 29, 0);
+  EXPECT_EQ((full.consulted - once.consulted) % 30, 0);
 }
 
 // Each verification of the pile holds its own collective numbered 1 (its

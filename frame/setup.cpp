@@ -199,6 +199,8 @@ int Setup_Program() {
   frame_hooks.end_flags = &End_Calc_Window_Flags;
   frame_hooks.content_flags = &Derive_Content_Flags;
   frame_hooks.engine_settings = &Fill_Engine_Settings;
+  frame_hooks.protocol_level = [] { return Frame().tests.dump; };
+  frame_hooks.analysis_options = [] { return Frame().tests.a; };
   Set_Calc_Frame_Hooks(frame_hooks);
   // The beam system's loads: frame services, load hand-over, pick types.
   Install_Frame_Load_Link();

@@ -1,5 +1,6 @@
 #include "frame/sheets.h"
 
+#include "bexalib/activies.h"
 #include "bexalib/scales.h"
 #include "frame/framestate.h"
 #include "frame/mainwin.h"
@@ -123,10 +124,9 @@ int Scales_Of_Copy() { return Edit_Display_Scales(&g_sheets.scales_copy); }
 int Globales_Popup(int left, int top, int right, int bottom, int x, int y) {
   (void)kSheetsRegistered;
   const Popup_Look look = {"GLOBALES", 0, "glbbuts.bmp", "Globale\nEinstellungen"};
-  if (Run_Popup(0, look, left, top, right, bottom, x, y) == 1 && Global_Options_Sheet()) {
-    Frame().stale |= kStale_Results | kStale_System;
-    Request_Redraw(-1);
-  }
+  // The beam system runs the sheet through the frame's link and, after a
+  // change, marks the results and the system stale and redraws everything.
+  if (Run_Popup(0, look, left, top, right, bottom, x, y) == 1) Edit_Global_Options();
   Undefine_Prop_Sheet();
   return 1;
 }

@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "bexalib/framelink.h"
 #include "frame/framestate.h"
+#include "frame/loadlink.h"
 #include "frame/mainwin.h"
 #include "bexalib/scales.h"
 #include "resview/outkeys.h"
@@ -27,6 +29,7 @@ int Run_Popup(int which, int x, int y, const std::string& script) {
 }
 
 TEST(CommandPopups, ClickOutsideClosesAndTheCursorOffsetIsKept) {
+  Install_Frame_Load_Link();
   NPIXEL_X = 900;
   NPIXEL_Y = 600;
   Set_Prop_Sheet_Screen_Base(1, 1, NPIXEL_X - 8, NPIXEL_Y - 8);
@@ -56,6 +59,29 @@ TEST(CommandPopups, ClickOutsideClosesAndTheCursorOffsetIsKept) {
   // After OK the results and the system are stale.
   EXPECT_EQ(Run_Popup(0, 111, 42, "click #1\nclick OK\n"), 0);
   EXPECT_EQ(Frame().stale, kStale_Results | kStale_System);
+}
+
+// The popup's button hands over to the beam system's command, which runs the
+// sheet through the frame's link and, after a change, marks the model
+// changed (results and system stale) and asks for a redraw of everything.
+int g_sheet_runs = 0;
+int g_model_bits = 0;
+int g_redraw_part = 99;
+TEST(CommandPopups, GlobalOptionsGoThroughTheBeamSystemsCommand) {
+  NPIXEL_X = 900;
+  NPIXEL_Y = 600;
+  Set_Prop_Sheet_Screen_Base(1, 1, NPIXEL_X - 8, NPIXEL_Y - 8);
+  g_sheet_runs = g_model_bits = 0;
+  g_redraw_part = 99;
+  Frame_Link link{};
+  link.global_options = [] { return ++g_sheet_runs; };
+  link.set_model_state = [](int bits) { g_model_bits |= bits; };
+  link.request_redraw = [](int part) { g_redraw_part = part; };
+  Set_Frame_Link(&link);
+  EXPECT_EQ(Run_Popup(0, 111, 42, "click #1\n"), 0);
+  EXPECT_EQ(g_sheet_runs, 1);
+  EXPECT_EQ(g_model_bits, kModelResultsStale | kModelSystemChanged);
+  EXPECT_EQ(g_redraw_part, kRedrawAll);
 }
 
 // The item states of the medium's row "System" (the first), as 0/1 digits.

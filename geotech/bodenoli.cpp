@@ -26,6 +26,9 @@ std::string Trimmed(const char* text) {
   return s;
 }
 
+// The symbol font's δ, one byte.
+const int kDelta = static_cast<unsigned char>("¢"[0]);
+
 bool Same_At(double a, double b, int decimals) { return Round_Value(a - b, decimals) == 0.0; }
 
 // "%s╬\\%s╬r" of a catalogue entry's symbol and subscript.
@@ -161,9 +164,9 @@ int Print_BodenProfil_Tabelle(FILE* file, const BodenProfil* profile, const int*
     t.Number(on[27] ? "¢╬\\a╬r" : "¢", "°", 5, 1, 1,
              [&](int r) { return L[r].Delta_A_Eingabe ? L[r].Delta_A : kOliAuto; });
     if (on[27])
-      Oli_Add_Notation(Vuk_Format("%s╬\\a", "¢").c_str(), "Wandreibungswinkel auf der aktiven Seite");
+      Oli_Add_Notation_Fmt("%c╬\\a", "Wandreibungswinkel auf der aktiven Seite", kDelta);
     else
-      Oli_Add_Notation(Vuk_Format("%s", "¢").c_str(), "Wandreibungswinkel");
+      Oli_Add_Notation_Fmt("%c", "Wandreibungswinkel", kDelta);
   }
   if (on[26]) {
     const char* h = on[28] ? "f╬\\¢,a╬r" : "f╬\\¢╬r";
@@ -174,7 +177,7 @@ int Print_BodenProfil_Tabelle(FILE* file, const BodenProfil* profile, const int*
   }
   if (on[27]) {
     t.Number("¢╬\\p╬r", "°", 5, 1, 1, [&](int r) { return L[r].Delta_P_Eingabe ? L[r].Delta_P : kOliAuto; });
-    Oli_Add_Notation(Vuk_Format("%s╬\\p", "¢").c_str(), "Wandreibungswinkel auf der passiven Seite");
+    Oli_Add_Notation_Fmt("%c╬\\p", "Wandreibungswinkel auf der passiven Seite", kDelta);
   }
   if (on[28]) {
     t.Number("f╬\\¢,p╬r", "-", 6, 3, 1, [&](int r) { return L[r].F_P; });

@@ -123,6 +123,34 @@ TEST(BodenTabelle, HeadingsFollowTheShownPartners) {
   EXPECT_EQ(Written([&](FILE* f) { Print_BodenProfil_Tabelle(f, &empty, nullptr); }), "");
 }
 
+// The legend names the wall friction angles by their side only while both
+// sides are shown; the symbol is the font's δ byte.
+TEST(BodenTabelle, WallFrictionLegendNamesTheSideWhenBothAreShown) {
+  struct Case {
+    const char* name;
+    std::vector<int> switches;
+    std::vector<const char*> present;
+    std::vector<const char*> absent;
+  } cases[] = {
+      {"active side only", {25}, {"¢╬r - Wandreibungswinkel╬r"}, {"aktiven", "passiven"}},
+      {"both sides",
+       {25, 27},
+       {"¢╬\\a╬r - Wandreibungswinkel auf der aktiven Seite╬r",
+        "¢╬\\p╬r - Wandreibungswinkel auf der passiven Seite╬r"},
+       {"¢╬r - "}},
+      {"passive side only", {27}, {"¢╬\\p╬r - Wandreibungswinkel auf der passiven Seite╬r"}, {"aktiven"}},
+  };
+  for (const Case& c : cases) {
+    Profile a(1);
+    for (int& s : a.p.Spaltenschalter) s = 0;
+    a.p.Spaltenschalter[3] = 1;
+    for (int i : c.switches) a.p.Spaltenschalter[i] = 1;
+    const std::string out = Written([&](FILE* f) { Print_BodenProfil_Tabelle(f, &a.p, nullptr); });
+    for (const char* text : c.present) EXPECT_NE(out.find(text), std::string::npos) << c.name << ": " << text << "\n" << out;
+    for (const char* text : c.absent) EXPECT_EQ(out.find(text), std::string::npos) << c.name << ": " << text << "\n" << out;
+  }
+}
+
 TEST(BodenProtokoll, ChapterByTheSettings) {
   struct Case {
     const char* name;

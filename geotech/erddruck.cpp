@@ -475,9 +475,12 @@ void Get_Erddruck_An_Tiefe(int n, const Erddruck_Ordinate* list, double z, doubl
   double above = 0.0, below = 0.0;
   for (int i = 0; list && i < n; ++i) {
     const Erddruck_Ordinate& o = list[i];
+    // A segment ending at z gives the value from above and the search goes
+    // on, also when it has no height (a layer left out above the range or
+    // one of no thickness): the value from below is the next one's top.
     if (Round_Value(z - o.z_unten, 3) == 0.0) {
       above = o.eh_unten;
-      if (Round_Value(z - o.z_oben, 3) != 0.0) continue;
+      continue;
     }
     if (Round_Value(z - o.z_oben, 3) == 0.0) {
       below = o.eh_oben;

@@ -533,7 +533,7 @@ int Calc_Erddruck_Figuren(int aktiv, int with_minimum, const Erddruck_Problem* p
                                                       Figur_Verlauf(governing, true));
     if (compaction) {
       double ea = 0, t = 0, e0 = 0;
-      Get_Verdichtung_Werte(compaction, lambda, &ea, &t, &e0);
+      Get_Verdichtung_Werte(lambda, compaction, &ea, &t, &e0);
       Erddruck_Ordinate* l = nullptr;
       const int n = Calc_Verdichtungserddruck(&c, &w, lambda, ea, t, e0, compaction->Beiwert_Verfahren,
                                               Figur_Anzahl(6, true), Figur_Verlauf(6, true), &l);

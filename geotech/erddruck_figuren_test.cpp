@@ -152,4 +152,87 @@ TEST(ErddruckFiguren, MinimumAndCompaction) {
   EXPECT_STREQ(Get_Erddruck_Figur(8)->Symbol_2, "úe");
 }
 
+// The mark "minimum earth pressure governs" (the report's footnote, the
+// picture's "M") belongs to segments of the minimum figure only: not to the
+// active pressure cut at zero below a cohesive top, nor to the increase by
+// compaction. c 10 on φ 30 (δ 20): e_a = 19 z · 0.27938 − 10 · 0.92163,
+// zero at z = 9.2163 / (19 · 0.27938) = 1.7362 m.
+TEST(ErddruckFiguren, MinimumMarksOnlyWhereTheMinimumGoverns) {
+  const auto marked = [](int index) {
+    Erddruck_Ordinate* l = nullptr;
+    const int n = Get_Erddruck_Figur_Verlauf(1, index, &l);
+    int m = 0;
+    for (int i = 0; i < n; ++i) m += l[i].Mindesterddruck != 0;
+    return m;
+  };
+  {
+    // Without the minimum pressure: cut at zero, split where it reaches 0.
+    Beispiel b(1.0);
+    b.problem.Schichten[0].Kohaesion = 10.0;
+    Verdichtung_Optionen v;
+    Init_Verdichtung_Optionen(&v);
+    Erddruck_Ordinate* result = nullptr;
+    Calc_Erddruck_Figuren(1, 0, &b.problem, &b.range, &v, nullptr, &result);
+    Erddruck_Ordinate* l = nullptr;
+    const int n = Get_Erddruck_Figur_Verlauf(1, 0, &l);
+    ASSERT_EQ(n, 3);
+    EXPECT_NEAR(l[0].z_unten, 1.7362, 5e-4);
+    for (int i = 0; i < n; ++i) {
+      EXPECT_GE(l[i].eh_oben, -1e-9) << i;
+      EXPECT_GE(l[i].eh_unten, -1e-9) << i;
+    }
+    EXPECT_EQ(Get_Erddruck_Figur(0)->Art, 7);
+    EXPECT_EQ(marked(0), 0) << "the cut at zero is no minimum pressure";
+    ASSERT_GT(Get_Erddruck_Figur_Verlauf(1, 8, &l), 0);
+    EXPECT_EQ(marked(8), 0) << "the increase by compaction is no minimum pressure";
+    EXPECT_EQ(marked(9), 0);
+  }
+  {
+    // With the minimum pressure over 0–4 m the minimum figure governs the
+    // layer (K_min 0.1786: 23.9 kN/m against 8.6 of the cut figure) and
+    // its segments carry the mark.
+    Beispiel b(1.0);
+    b.problem.Schichten[0].Kohaesion = 10.0;
+    Erddruck_Ordinate* result = nullptr;
+    Calc_Erddruck_Figuren(1, 1, &b.problem, &b.range, nullptr, nullptr, &result);
+    Erddruck_Ordinate* l = nullptr;
+    const int n = Get_Erddruck_Figur_Verlauf(1, 0, &l);
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(marked(0), n);
+    EXPECT_NEAR(l[n - 1].eh_unten, 58 * 0.1786, 0.005);
+  }
+  {
+    // Over 0–10 m without water the cut active figure governs (about 181
+    // against 170 kN/m): no segment is marked, and K_min still shows the
+    // minimum figure's coefficient.
+    Beispiel b(1.0);
+    b.problem.Schichten[0].Kohaesion = 10.0;
+    b.problem.Schichten[0].Dicke = 10.0;
+    b.problem.Grundwasser = 100.0;
+    b.range.Unterkante = 10.0;
+    Erddruck_Ordinate* result = nullptr;
+    Calc_Erddruck_Figuren(1, 1, &b.problem, &b.range, nullptr, nullptr, &result);
+    Erddruck_Ordinate* l = nullptr;
+    const int n = Get_Erddruck_Figur_Verlauf(1, 0, &l);
+    ASSERT_EQ(n, 2);
+    EXPECT_NEAR(l[0].z_unten, 1.7362, 5e-4);
+    EXPECT_NEAR(l[0].eh_oben, 0.0, 1e-9);
+    EXPECT_NEAR(l[0].K_min, 0.1786, 5e-5);
+    EXPECT_EQ(marked(0), 0);
+  }
+  {
+    // A cohesive layer whose active cohesion factor is 0: no cohesion
+    // figures, record 0 plain.
+    Beispiel b(1.0);
+    b.problem.Schichten[0].Kohaesion = 10.0;
+    b.problem.Kohaesion_Faktor_aktiv = 0.0;
+    Erddruck_Ordinate* result = nullptr;
+    Calc_Erddruck_Figuren(1, 0, &b.problem, &b.range, nullptr, nullptr, &result);
+    EXPECT_EQ(Get_Erddruck_Figur(1), nullptr);
+    EXPECT_EQ(Get_Erddruck_Figur(2), nullptr);
+    EXPECT_EQ(Get_Erddruck_Figur(0)->Art, 1);
+    EXPECT_STREQ(Get_Erddruck_Figur(0)->Text_2, "horiz. aktiver Erddruck infolge Bodengewicht");
+  }
+}
+
 }  // namespace erddruck_figuren_test

@@ -84,6 +84,38 @@ TEST(ErddruckLasten, MethodsKindFiveAndPassive) {
   }
 }
 
+TEST(ErddruckLasten, CapPassiveReferencesAndNarrowWidths) {
+  {
+    // Active with the cap on and t 0.5: the at-rest values are capped at
+    // the active ones, so the load carries K_a 0.27938 and K_ah 0.8493.
+    Arbeit a(1);
+    Get_Erddruck_Arbeit_Problem()->Anteil_Erddruck = 0.5;
+    ASSERT_EQ(a.Last(1, 2, 0, 0.0, 2.0, 10.0, 10.0, 1.0, 1.0), 1);
+    EXPECT_NEAR(a.out[0].Kp_cal, 0.27938, 5e-5);
+    EXPECT_DOUBLE_EQ(a.out[0].Kp_cal, a.out[0].Kp);
+    EXPECT_NEAR(a.out[0].KH_cal, 0.8493, 5e-5);
+  }
+  {
+    // Passive through method 1 with the table (curved method 0): only the
+    // active side copies entry 2, so the surcharge reference stays empty.
+    Arbeit a(0);
+    ASSERT_EQ(a.Last(0, 1, 0, 0.0, 2.0, 10.0, 10.0, 0.0, 0.0), 1);
+    EXPECT_STREQ(a.out[0].Quelle_Stelle[0], "");
+  }
+  {
+    // A narrow pressure area of b 1 m on the passive side, the load acting
+    // from 1 to 3 m in the layer 0–4 m: the equivalent widths are those of
+    // the layer's top (z 0: b) and bottom (z 4, 0.3 z > b: 1.25 · 4 ·
+    // (0.3 + 0.6 tan 30°) · √(1/1.2) = 2.95045), not of the load's ends.
+    Arbeit a(0);
+    Get_Erddruck_Arbeit_Wand()->Breite = 1.0;
+    ASSERT_EQ(a.Last(0, 5, 0, 1.0, 3.0, 10.0, 10.0, 0.0, 0.0), 1);
+    EXPECT_DOUBLE_EQ(a.out[0].bg_oben, 1.0);
+    EXPECT_NEAR(a.out[0].bg_unten, 2.95045, 5e-6);
+    EXPECT_NEAR(a.out[0].ehp_unten, 10.0 * a.out[0].Kp_cal * a.out[0].bg_unten, 1e-9);
+  }
+}
+
 TEST(ErddruckLasten, WaterPressureAndSpreading) {
   Reset_All_State();
   Erddruck_Problem p{};

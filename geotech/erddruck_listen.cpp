@@ -249,6 +249,9 @@ int Merge_Erddruck_Ordinaten(int mode, const Erddruck_Problem* problem, const Er
       for (auto m : {&Erddruck_Ordinate::Wandneigung, &Erddruck_Ordinate::Wandreibungswinkel,
                      &Erddruck_Ordinate::Neigung_Ruhedruck})
         magnitude(m);
+      // The mark of the minimum figure travels with its segments; the lower
+      // bound below sets none, as it also cuts the active pressure at zero
+      // and carries the compaction pressure.
       if (first) o.Mindesterddruck = s.Mindesterddruck;
       first = false;
     }
@@ -296,7 +299,6 @@ int Merge_Erddruck_Ordinaten(int mode, const Erddruck_Problem* problem, const Er
         m.eh_unten = eb;
         m.ev_oben = -et * tan_d;
         m.ev_unten = -eb * tan_d;
-        m.Mindesterddruck = 1;
         mins.push_back(m);
       }
       // 5. The larger of the two lines, split where they cross.
@@ -310,7 +312,6 @@ int Merge_Erddruck_Ordinaten(int mode, const Erddruck_Problem* problem, const Er
           part.eh_unten = eb;
           part.ec_unten = 0.0;
         }
-        if (top_min || bottom_min) part.Mindesterddruck = 1;
         const double ht = Round_Value(part.evH_oben, 2) == 0.0 ? part.ehH_oben : 0.0;
         const double hb = Round_Value(part.evH_unten, 2) == 0.0 ? part.ehH_unten : 0.0;
         part.ev_oben = -(part.eh_oben - ht) * tan_d;

@@ -101,7 +101,9 @@ TEST(ErddruckListen, MinimumEarthPressureNearTheTop) {
   EXPECT_EQ(a.list[0].ec_oben, 0.0) << "the minimum pressure replaces the cohesion ordinate";
   EXPECT_NEAR(a.list[0].eh_oben, 0.0, 1e-9);
   EXPECT_NEAR(a.list[0].eh_unten, 19 * 4.813 * 0.17860, 0.02);
-  EXPECT_EQ(a.list[0].Mindesterddruck, 1);
+  // The merge keeps the source's mark (0 here): only the minimum figure's
+  // own segments carry it.
+  EXPECT_EQ(a.list[0].Mindesterddruck, 0);
   EXPECT_EQ(a.list[1].Mindesterddruck, 0);
   EXPECT_NEAR(a.list[1].eh_unten, 19 * 8 * 0.27938 - 9.216, 0.01);
   // The second list: the excess from the top down to the crossing.
@@ -109,6 +111,7 @@ TEST(ErddruckListen, MinimumEarthPressureNearTheTop) {
   EXPECT_NEAR(mins[0].z_unten, 4.813, 1e-3);
   EXPECT_NEAR(mins[0].eh_oben, 9.216, 0.01);
   EXPECT_NEAR(mins[0].eh_unten, 0.0, 1e-9);
+  EXPECT_EQ(mins[0].Mindesterddruck, 0);
   Free_Erddruck_Ordinaten(mn, &mins);
   Reset_All_State();
 }

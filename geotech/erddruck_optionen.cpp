@@ -79,7 +79,7 @@ int Read_Umlagerung_Optionen(Umlagerung_Optionen* r) {
   return 0;
 }
 
-void Get_Verdichtung_Werte(const Verdichtung_Optionen* o, double lambda, double* e_aktiv, double* tiefe,
+void Get_Verdichtung_Werte(double lambda, const Verdichtung_Optionen* o, double* e_aktiv, double* tiefe,
                            double* e_ruhe) {
   double a, t, r;
   if (o->Art == 0) {

@@ -42,5 +42,5 @@ int Read_Umlagerung_Optionen(Umlagerung_Optionen* record);
 // the pressure combined with the at-rest share for the share lambda of the
 // active pressure; -1 switches a part off (the at-rest part at λ 1, the
 // active part and the depth at λ <= 0.25).
-void Get_Verdichtung_Werte(const Verdichtung_Optionen* options, double lambda, double* e_aktiv,
+void Get_Verdichtung_Werte(double lambda, const Verdichtung_Optionen* options, double* e_aktiv,
                            double* tiefe, double* e_ruhe);

@@ -63,7 +63,7 @@ TEST(ErddruckOptionen, CompactionValues) {
     v.Art = r.art;
     v.Verdichtungsklasse = r.klasse;
     double a = 0, t = 0, e = 0;
-    Get_Verdichtung_Werte(&v, r.lambda, &a, &t, &e);
+    Get_Verdichtung_Werte(r.lambda, &v, &a, &t, &e);
     EXPECT_EQ(a, r.aktiv) << r.name;
     EXPECT_EQ(t, r.tiefe) << r.name;
     EXPECT_EQ(e, r.ruhe) << r.name;

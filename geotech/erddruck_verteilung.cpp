@@ -193,8 +193,11 @@ int Calc_Erddruck_Verteilung(int aktiv, const Erddruck_Problem* problem, const E
     }
     // 10.10 Clamped to the range.
     Erddruck_Ordinate& o = out[i];
-    const bool above = Round_Value(z_bot - w.Oberkante, 5) <= 0.0 && h > 0.0;
-    const bool below = Round_Value(z_top - w.Unterkante, 5) >= 0.0 && h > 0.0;
+    // A layer touching the range from outside lies outside it; one of no
+    // thickness only when it lies beyond the range, not at its edge.
+    const double past_top = Round_Value(z_bot - w.Oberkante, 5), past_foot = Round_Value(z_top - w.Unterkante, 5);
+    const bool above = past_top < 0.0 || (past_top == 0.0 && h > 0.0);
+    const bool below = past_foot > 0.0 || (past_foot == 0.0 && h > 0.0);
     if (!above && !below) {
       double zo = std::max(z_top, w.Oberkante), zu = std::min(z_bot, w.Unterkante);
       auto cut = [&](Verteilung_Ende& end, double zc) {

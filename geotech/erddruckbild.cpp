@@ -613,6 +613,13 @@ struct Verlauf_Zeichnung {
   // and their texts.
   mutable std::vector<std::pair<double, double>> written;
   mutable std::vector<std::string> written_texts;
+  // The measure of jumps and bends: the extent a; for a curve whose values
+  // all lie beyond the axis (its extent a reads 0, or holds only the
+  // rounding residue of a zero) the extent of those values, with its
+  // slopes and signs seen mirrored (sense -1): such a curve is labelled as
+  // its mirror image is, not at every residue-sized step.
+  double measure = 0;
+  double sense = 1;
   double P = 0;
   bool have_prev = false;
   Drawn prev{};
@@ -664,6 +671,7 @@ struct Verlauf_Zeichnung {
   void line_to_strip(double z, double p) const { OliPlot_Line(xs(p), z, xe, z); }
 
   void Set_Constants(int decimals);
+  void Set_Measure(const Erddruck_Ausgabe* diagram, int decimals);
   void Set_Colours_And_Hatches(const Erddruck_Ausgabe* diagram, int hatch1, int hatch2);
   bool Window_Segment(const Erddruck_Ordinate& seg, Drawn* c, bool* valued) const;
   void Draw_Arrow_Column(const Drawn& c) const;
@@ -688,6 +696,18 @@ void Verlauf_Zeichnung::Set_Constants(int decimals) {
   hcode = side == 0 ? 1 : 3;
   r = o->Richtung == 2 ? 0 : 2;
   r2 = 2 - r;
+}
+
+void Verlauf_Zeichnung::Set_Measure(const Erddruck_Ausgabe* diagram, int decimals) {
+  measure = a;
+  sense = 1;
+  if (!diagram) return;
+  double hi = 0, lo = 0;
+  Value_Range(*diagram, n, list, &hi, &lo);
+  if (Round_Value(hi, decimals) == 0 && Round_Value(-lo, decimals) > 0) {
+    measure = -lo * f;
+    sense = -1;
+  }
 }
 
 void Verlauf_Zeichnung::Set_Colours_And_Hatches(const Erddruck_Ausgabe* diagram, int hatch1,
@@ -753,11 +773,15 @@ void Verlauf_Zeichnung::Draw_Arrow_Column(const Drawn& c) const {
 void Verlauf_Zeichnung::Track_Regions(int i, const Drawn& c) {
   const double h = c.zb - c.zt;
   Region& cur = regions.back();
-  if ((c.t1 >= 0) == (c.b1 >= 0)) {
+  // Signs as the curve is seen: mirrored, a 0 goes with the values beyond
+  // the axis.
+  const double t = sense * c.t1, b = sense * c.b1;
+  if ((t >= 0) == (b >= 0)) {
     cur.length += h;
-    const bool pos = c.t1 >= 0;
-    if (pos ? c.t1 > cur.peak : c.t1 < cur.peak) cur.peak = c.t1, cur.pos = P;
-    if (pos ? c.b1 > cur.peak : c.b1 < cur.peak) cur.peak = c.b1, cur.pos = P + h;
+    const bool pos = t >= 0;
+    const auto further = [&](double m) { return pos ? m > sense * cur.peak : m < sense * cur.peak; };
+    if (further(t)) cur.peak = c.t1, cur.pos = P;
+    if (further(b)) cur.peak = c.b1, cur.pos = P + h;
   } else {
     const double cross = -h * c.t1 / (c.b1 - c.t1);
     if (i == 0) cur.peak = c.t1, cur.pos = P;
@@ -858,16 +882,14 @@ void Verlauf_Zeichnung::Label_Chain(int i, const Drawn& c) {
     if (n == 1) label(c.zb - off, r2, c.b1), labelled.push_back(c.zb);
   } else if (have_prev) {
     const double jump = std::fabs(c.t1 - prev.b1);
-    const bool continuous = Round_Value(jump, 2) == 0 || a == 0 || jump / std::fabs(a) <= 0.05;
+    const bool continuous = Round_Value(jump, 2) == 0 || measure == 0 || jump / std::fabs(measure) <= 0.05;
     if (!continuous) {
       label(prev.zb - off, 2, prev.b1);
       line_to_strip(c.zt, c.t1);
       label(c.zt + off, 0, c.t1);
       labelled.push_back(c.zt);
       boundaries.push_back(c.zt);
-    } else if (Round_Value(h, 2) == 0 && a != 0 && std::fabs(c.b1 - c.t1) > 0.05 * std::fabs(a)) {
-      // Without an extent on the drawn side (all values of the other
-      // sign) no boundary counts as a jump, thin or not.
+    } else if (Round_Value(h, 2) == 0 && measure != 0 && std::fabs(c.b1 - c.t1) > 0.05 * std::fabs(measure)) {
       label(c.zt - off / 2 - ht, 2, c.t1);
       line_to_strip(c.zt, c.t1);
       label(c.zt + off / 2 + ht, 0, c.b1);
@@ -896,11 +918,11 @@ void Verlauf_Zeichnung::Record_Bend(int i, const Drawn& c) {
     else if (Round_Value(list[k].z_unten - c.zt, 2) != 0 && list[k].z_unten > c.zt)
       below = true, z_below = list[k].z_unten, e_below = list[k].eh_unten * f;
   }
-  if (above && below && std::fabs(c.t1) > 0.1 * std::fabs(a / f) &&
+  if (above && below && std::fabs(c.t1) > 0.1 * std::fabs(measure / f) &&
       Round_Value(last_bend_z - c.zt, 2) != 0) {
     const double s1 = (c.t1 - e_above) / ((c.zt - z_above) * u / v);
     const double s2 = (e_below - c.t1) / ((z_below - c.zt) * u / v);
-    if (s2 < s1) {
+    if (sense * s2 < sense * s1) {
       bends.push_back(Bend{std::fabs(s2 - s1), c.zt, c.t1});
       last_bend_z = c.zt;
     }
@@ -1117,6 +1139,7 @@ void Draw_Erddruck_Verlauf(const Erddruck_Ausgabe* diagram, int n, const Erddruc
   if (n < 1 || !list || !(Round_Value(f, 3) > 0)) return;
   Verlauf_Zeichnung z{n, list, f, sign_symbols, no_value, art, second_outline, side, x0, a, w, ht, u, v, o};
   z.Set_Constants(decimals);
+  z.Set_Measure(diagram, decimals);
   z.Set_Colours_And_Hatches(diagram, hatch1, hatch2);
   for (int i = 0; i < n; ++i) {
     Drawn c{};

@@ -266,6 +266,64 @@ TEST(ErddruckBild, LabelsOfChainedSegments) {
   }
 }
 
+// The values a picture writes, as their texts in order.
+std::vector<std::string> Value_Texts(const std::string& out) {
+  std::vector<std::string> texts;
+  for (size_t at = out.find(" 10 "); at != std::string::npos; at = out.find("\n 10 ", at + 1)) {
+    const size_t open = out.find("«", at), close = out.find("»", at), end = out.find('\n', at + 1);
+    if (open == std::string::npos || close == std::string::npos || close > end) continue;
+    const std::string text = out.substr(open + 1, close - open - 1);
+    if (text.find_first_of("0123456789") != std::string::npos) texts.push_back(text);
+  }
+  return texts;
+}
+
+// A pile's axial force from a head without load: 0 at the head, -560 at
+// 10 m, where the skin friction starts to carry (a bend), -760 at the foot,
+// with a point of two values (a segment of zero thickness, 0.1 apart) at
+// every metre, as the pile's extreme diagrams have them. The head's 0 is a
+// residue of the summation (+3e-12), so the extent on the drawn side is not
+// exactly 0. Such a curve is labelled as its mirror image is: its largest
+// value, the head and its bend, not both sides of every point.
+TEST(ErddruckBild, ACurveBeyondTheAxisIsLabelledAsItsMirrorImage) {
+  const auto axial = [](double z) { return z <= 10 ? -56.0 * z : -560.0 - 20.0 * (z - 10); };
+  const auto labels = [](const std::vector<Seg>& segs) {
+    Reset_Erddruck_Bild_State();
+    Diagram d(segs, {});
+    d.d.Art = 3;
+    d.d.Vorzeichen_Symbole = 1;
+    std::snprintf(d.d.Symbol_1, sizeof d.d.Symbol_1, "%s", "extr N");
+    const std::string out = Draw(Options(0, 20), nullptr, {d.d});
+    return std::make_pair(Value_Texts(out), out);
+  };
+  // The head with the residue, and exactly 0 (where the bend is sought the
+  // same way).
+  for (const double head : {3e-12, 0.0}) {
+    SCOPED_TRACE(head);
+    std::vector<Seg> curve;
+    for (int k = 0; k < 20; ++k) {
+      curve.push_back({double(k), k + 1.0, k == 0 ? head : axial(k) + 0.1, axial(k + 1)});
+      if (k < 19) curve.push_back({k + 1.0, k + 1.0, axial(k + 1), axial(k + 1) + 0.1});
+    }
+    std::vector<Seg> mirror = curve;
+    for (Seg& s : mirror) s.et = -s.et, s.eb = -s.eb;
+    const auto [values, out] = labels(curve);
+    const auto [mirrored, mirror_out] = labels(mirror);
+    // The largest value, -760 at the foot, the head's 0 and the bend.
+    EXPECT_EQ(Count(out, "«-760.0»"), 1) << out;
+    EXPECT_EQ(Count(out, "«0.0»"), 1) << out;
+    EXPECT_EQ(Count(out, "«-560.0»"), 1) << out;
+    EXPECT_EQ(values.size(), 3u) << out;
+    // The same values as the mirror image's, of the other sign.
+    std::vector<std::string> expected;
+    for (const std::string& t : mirrored) expected.push_back(t == "0.0" ? t : "-" + t);
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> got = values;
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, expected) << out << "\nmirror:\n" << mirror_out;
+  }
+}
+
 // The y of the text command that writes text; -1e9 when there is none.
 double Text_Y(const std::string& out, const std::string& text) {
   const size_t at = out.find(text);

@@ -228,6 +228,9 @@ struct Kopflast_Zeile {
   double* factors;    // one per load case, owned
   double* factors_2;  // one per load case, owned
   double loads[6];    // force x, force y, axial force, moment x, moment y, torsion
+  // Geotechnical tables: 0 BS-P / LF 1, 1 BS-T / LF 2, 2 BS-A / LF 3,
+  // 3 BS-E / LF 3 (earthquake); other tables: 0 persistent and transient,
+  // 1 accidental, 2 earthquake.
   int situation;
 };
 

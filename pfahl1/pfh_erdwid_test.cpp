@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "geotech/boden.h"
 #include "geotech/erddruck.h"
 #include "itools/olinotat.h"
 #include "platform/vukstate.h"
@@ -66,6 +67,67 @@ TEST(Erdwiderstand, AtRestAlongThePileInEveryDirection) {
   const double expected = 20.0 / 2 * 19.0 * 20.0 * k0 * width;
   EXPECT_NEAR(Calc_Erdwiderstand_Resultierende(0.0, 20.0, 0.0, &p.pile), expected, 1e-3);
   EXPECT_NEAR(Calc_Erdwiderstand_Resultierende(0.0, 20.0, kPi / 2, &p.pile), expected, 1e-3);
+}
+
+TEST(Erdwiderstand, HeadBelowTheSoilTop) {
+  // The soil starts 1 m above the pile head (z0 -1): a layer of 0.5 m lies
+  // wholly above the head and leaves an empty segment of no height at 0
+  // before the one that starts at the head. At the head the value from
+  // below is that segment's top, at rest 19 · 1 · (1 - sin 32.5°) = 8.791
+  // kN/m², and the value from above the empty segment's 0; at 5 m both are
+  // 19 · 6 · (1 - sin 32.5°) = 52.746.
+  Pile p;
+  Free_BodenProfil_Schichten(&p.profile);
+  New_BodenSchichten(2, &p.profile.Schichten);
+  p.profile.Anzahl = 2;
+  p.profile.z0 = -1.0;
+  p.profile.Schichten[0].Schichtdicke = 0.5;
+  p.profile.Schichten[1].Schichtdicke = 98.5;
+  ASSERT_EQ(Fill_Erddruck_System(&p.param, &p.profile), 0);
+  ASSERT_EQ(Calc_Erdwiderstand_Verlauf(&p.profile, &p.pile), 2);
+  const double k0 = 1 - std::sin(32.5 * kPi / 180);
+  struct Row {
+    double z, above, below;
+  };
+  const Row rows[] = {{0.0, 0.0, 19.0 * k0}, {5.0, 19.0 * 6.0 * k0, 19.0 * 6.0 * k0}};
+  for (const Row& r : rows) {
+    double above = -1, below = -1;
+    Get_Erdwiderstand_Bei(r.z, 0.0, &above, &below);
+    EXPECT_NEAR(above, r.above, 1e-9) << "z " << r.z;
+    EXPECT_NEAR(below, r.below, 1e-9) << "z " << r.z;
+  }
+}
+
+TEST(Erdwiderstand, LayerOfNoThicknessAboveTheHead) {
+  // The soil of HeadBelowTheSoilTop with a layer of no thickness (φ 20)
+  // between the two, 0.5 m above the head: it lies wholly above the pile
+  // and changes nothing. At the head from below 19 · 1 · (1 − sin 32.5°);
+  // the resultant from the head to 5 m that of the profile without it.
+  const auto run = [](bool empty_layer, double* below_head, double* resultant) {
+    Pile p;
+    Free_BodenProfil_Schichten(&p.profile);
+    const int n = empty_layer ? 3 : 2;
+    New_BodenSchichten(n, &p.profile.Schichten);
+    p.profile.Anzahl = n;
+    p.profile.z0 = -1.0;
+    p.profile.Schichten[0].Schichtdicke = 0.5;
+    if (empty_layer) {
+      p.profile.Schichten[1].Schichtdicke = 0.0;
+      p.profile.Schichten[1].Reibungswinkel = 20.0;
+    }
+    p.profile.Schichten[n - 1].Schichtdicke = 98.5;
+    ASSERT_EQ(Fill_Erddruck_System(&p.param, &p.profile), 0);
+    ASSERT_EQ(Calc_Erdwiderstand_Verlauf(&p.profile, &p.pile), n);
+    double above = -1;
+    Get_Erdwiderstand_Bei(0.0, 0.0, &above, below_head);
+    *resultant = Calc_Erdwiderstand_Resultierende(0.0, 5.0, 0.0, &p.pile);
+  };
+  double below = 0, e = 0, below_plain = 0, e_plain = 0;
+  run(true, &below, &e);
+  run(false, &below_plain, &e_plain);
+  EXPECT_NEAR(below, 19.0 * (1 - std::sin(32.5 * kPi / 180)), 1e-9);
+  EXPECT_GT(e_plain, 0.0);
+  EXPECT_NEAR(e, e_plain, 1e-9);
 }
 
 TEST(Erdwiderstand, ModesAndCohesion) {

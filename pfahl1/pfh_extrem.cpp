@@ -406,6 +406,19 @@ void Zusatz_Text(FILE* file, const Abschnitt_Rahmen& r, const char* name, const 
   }
 }
 
+// The buckling check's need, when it asks for no addition: the
+// reinforcement iteration raises the reinforcement the check starts from
+// until the check holds, so that need lies in the initial reinforcement,
+// which may exceed the bending design's.
+void Knick_Anfangsbewehrung(const Abschnitt_Rahmen& r) {
+  Pfh_Ausgabestand& s = Get_Pfh_Ausgabestand();
+  const double gesamt = Groesste_Gesamtbewehrung(r.k);
+  if (Round_Value(gesamt - s.erf_Asl, 2) <= 0) return;
+  s.erf_Asl = gesamt;
+  s.erf_rho_l = Groesster(r.k, 87);
+  std::snprintf(s.Asl_Herkunft, sizeof s.Asl_Herkunft, "%s", "Knicknachweis");
+}
+
 // Crack and stress sections' conclusion.
 void Zusatzbewehrung(FILE* file, const Abschnitt_Rahmen& r, const char* name, const char* genitive,
                      const char* message) {
@@ -537,7 +550,10 @@ void Print_Extrem_Knicken(FILE* file, int kind, int n) {
   // profile too.
   const Abschnitt_Rahmen r = Rahmen(file, 2, "Extremale Ergebnisse Knicknachweis", kind, n, d, spatial ? 5 : 4,
                                     Oli_Get_Page_Width(), {7, 7, true, false}, tail, false, false);
-  if (!r.marked && r.k.found) Zusatz_Text(file, r, "Knicknachweis", "Knicknachweis");
+  if (!r.marked && r.k.found) {
+    Zusatz_Text(file, r, "Knicknachweis", "Knicknachweis");
+    Knick_Anfangsbewehrung(r);
+  }
   Oli_Advance_Lines(file, 0.5);
 }
 

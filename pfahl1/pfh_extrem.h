@@ -96,6 +96,9 @@ void Reset_Pfh_Extrem_Lauf();
 void Print_Extrem_Biegung(FILE* file, int kind, int n);
 void Print_Extrem_Riss(FILE* file, int kind, int n);
 void Print_Extrem_Spannung(FILE* file, int kind, int n);
+// Buckling: raises the pile's required reinforcement to the largest a
+// point needs, its initial reinforcement (as the iteration left it) plus
+// its addition.
 void Print_Extrem_Knicken(FILE* file, int kind, int n);
 // Shear design, with torsion when the pile takes torsion.
 void Print_Extrem_Schub(FILE* file, int kind, int n);

@@ -87,7 +87,9 @@ double Pfh_Write_Gleitsicherheit(FILE* file, const Kopflast_Record* set, const P
   for (int i = 0; i < n; ++i) {
     double v[13] = {};
     if (!read(i, v)) return -1.0;
-    const int s = set->rows[i].situation;
+    // An earthquake combination (3) keeps the accidental situation's
+    // factors, the larger ones.
+    const int s = std::min(set->rows[i].situation, 2);
     Fundament_Last& d = *Init_Fundament_Last(&D[static_cast<size_t>(i)]);
     // Without the reaction of the positive skin friction in the beam model
     // the shaft carries its part of V before the foot.

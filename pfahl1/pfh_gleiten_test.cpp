@@ -131,4 +131,24 @@ TEST(PfhGleitsicherheit, ShaftShareOfTheVerticalForce) {
   }
 }
 
+// A combination of the earthquake situation (3, labelled BS-E) is checked
+// with the accidental situation's factors, as one of BS-A: the mean action
+// factor 1.1 gives V_k = 700/1.1 = 636.36 kN, R_t,d = 636.36 tan 30°/1.1 =
+// 334.0 kN and μ = 70/334.0 = 0.2096 (with BS-E's own factors 1.0 it would
+// be 70/(700 tan 30°) = 0.1732).
+TEST(PfhGleitsicherheit, AnEarthquakeCombinationTakesTheAccidentalFactors) {
+  for (int situation : {2, 3}) {
+    Pfahlfuss fuss(30.0, 0.0);
+    PfhParam* q = Current_PfhParam();
+    q->factors_2010.resistances[4][2] = 1.2;
+    q->factors_2010.resistances[5][2] = 1.1;
+    q->factors_2010.resistances[4][3] = 1.0;
+    q->factors_2010.resistances[5][3] = 1.0;
+    fuss.row.situation = situation;
+    double mu = 0;
+    fuss.Run(&mu);
+    EXPECT_NEAR(mu, 70.0 / (700.0 / 1.1 * std::tan(M_PI / 6) / 1.1), 1e-9) << situation;
+  }
+}
+
 }  // namespace pfh_gleiten_test

@@ -566,6 +566,49 @@ TEST_F(PfhListe, CrackSectionAdditionalReinforcement) {
   EXPECT_DOUBLE_EQ(g_node.At(2, 88), 1.0);
 }
 
+// The reinforcement iteration raises the buckling check's initial
+// reinforcement (component 91) until the check holds, leaving no addition:
+// the pile then needs that start where it exceeds the bending design's 12,
+// with the check's ratio (component 87, 4.0 at the head).
+TEST_F(PfhListe, BucklingSectionRaisesToTheCheckedStart) {
+  Access_Guard access;
+  struct Case {
+    const char* name;
+    double start[3], dA[3];
+    const char* text;
+    double erf, rho;
+    const char* source;
+  };
+  const char* none = "ê Für den Knicknachweis ist ╬bkeine zusätzliche Bewehrung╬r erforderlich.";
+  const Case cases[] = {
+      {"raised start", {13.5, 13.5, 13.5}, {0, 0, 0}, none, 13.5, 4.0, "Knicknachweis"},
+      {"start as designed at 2 decimals", {12.004, 12.004, 12.004}, {0, 0, 0}, none, 12.0, 0.2, "Biegebemessung"},
+      {"start below the design", {10.0, 10.0, 10.0}, {0, 0, 0}, none, 12.0, 0.2, "Biegebemessung"},
+      {"start and an addition", {13.0, 13.0, 13.0}, {0, 0, 2.5},
+       "ê Für den Knicknachweis ist eine ╬bzusätzliche Bewehrung von úA╬\\sl╬r╬b = 2.50 cm", 15.5, 4.0,
+       "Knicknachweis"},
+      {"raised at the head only", {13.5, 11.0, 11.0}, {0, 0, 0.004}, none, 13.5, 4.0, "Knicknachweis"},
+  };
+  g_key = 37;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int p = 0; p < 3; ++p) {
+      g_node.At(p, 91) = c.start[p];
+      g_node.At(p, 88) = c.dA[p];
+      g_node.At(p, 87) = p == 0 ? 4.0 : 3.0;
+    }
+    Pfh_Liste_Neuer_Lauf();
+    Reset_Pfh_Ausgabestand(0.0012, 0.6);
+    std::snprintf(Get_Pfh_Ausgabestand().Asl_Herkunft, sizeof Get_Pfh_Ausgabestand().Asl_Herkunft, "%s",
+                  "Biegebemessung");
+    const std::string out = Written([](FILE* f) { Print_Extrem_Knicken(f, 37, 1); });
+    EXPECT_TRUE(Has(out, c.text)) << out;
+    EXPECT_DOUBLE_EQ(Get_Pfh_Ausgabestand().erf_Asl, c.erf);
+    EXPECT_DOUBLE_EQ(Get_Pfh_Ausgabestand().erf_rho_l, c.rho);
+    EXPECT_STREQ(Get_Pfh_Ausgabestand().Asl_Herkunft, c.source);
+  }
+}
+
 // A point where the crack or stress check failed (its required
 // reinforcement the code -1, its increase 0) makes the section say that the
 // check is not possible everywhere, names it in the failures and raises

@@ -434,8 +434,11 @@ void Group_Collective(const LastkollektivGruppe* g, const Lastkollektiv* lk, Kop
   Kopflast_Zeile& row = w->primary->rows[k];
   Kopflast_Zeile* second = w->secondary && k < w->secondary->count ? &w->secondary->rows[k] : nullptr;
   if (w->primary->geotechnical) {
+    // The group's situation: an earthquake group (4) keeps its own
+    // situation, so that its combinations are labelled as the load cases'
+    // table ticks them, not as accidental ones.
     const int code = g ? g->head.number : 0;
-    row.situation = code == 2 ? 1 : (code >= 3 && code <= 5) ? 2 : 0;
+    row.situation = code == 2 ? 1 : code == 4 ? 3 : (code == 3 || code == 5) ? 2 : 0;
     if (second) second->situation = row.situation;
   } else {
     row.situation = Lastkollektiv_Is_Accidental(lk) ? 1 : Lastkollektiv_Is_Earthquake(lk) ? 2 : 0;
@@ -606,13 +609,14 @@ int Write_Bemessungswerte_Pfahlkopflast(FILE* file, int level, const char* suffi
   const int n = primary->count;
   if (param->print_collective_factors) {
     Oli_Print_Heading(file, level, "Faktorisierung der Lastfallkombinationen");
-    static constexpr const char* kOld[3] = {"LF 1", "LF 2", "LF 3"};
-    static constexpr const char* k2010[3] = {"BS-P", "BS-T", "BS-A"};
+    static constexpr const char* kOld[4] = {"LF 1", "LF 2", "LF 3", "LF 3"};
+    static constexpr const char* k2010[4] = {"BS-P", "BS-T", "BS-A", "BS-E"};
     static constexpr const char* kStruct[3] = {"ständig und vorübergehend", "außergewöhnlich", "Erdbeben"};
     std::vector<std::string> situations, factors;
     int situation_width = 0, longest = 10, visible = 10;
     for (int r = 0; r < n; ++r) {
-      const int code = primary->rows[r].situation >= 0 && primary->rows[r].situation <= 2 ? primary->rows[r].situation : 0;
+      const int last = primary->geotechnical ? 3 : 2;
+      const int code = primary->rows[r].situation >= 0 && primary->rows[r].situation <= last ? primary->rows[r].situation : 0;
       const char* text = !primary->geotechnical ? kStruct[code] : param->din1054_edition == 2 ? k2010[code] : kOld[code];
       situations.push_back(text);
       situation_width = std::max(situation_width, MT_String_Length(text) + 1);

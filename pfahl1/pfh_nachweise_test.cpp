@@ -477,16 +477,22 @@ TEST_F(PfhHeadLoads, SituationsOfGeotechnicalGroupsAndForeignIds) {
   Fill_Pfahl_Kopflasten();
   const Kopflast_Record* gz1b = Bemessungslasten_Tabelle(5);
   ASSERT_EQ(gz1b->count, 4);
-  EXPECT_EQ(gz1b->rows[0].situation, 2);
+  // The earthquake group keeps its own situation, the accidental one its.
+  EXPECT_EQ(gz1b->rows[0].situation, 3);
   EXPECT_EQ(gz1b->rows[1].situation, 2);
   EXPECT_EQ(gz1b->rows[2].situation, 1);
   EXPECT_EQ(gz1b->rows[3].loads[2], 0.0);
   const std::string text = testing_files::Written(
       [&](FILE* f) { Write_Bemessungswerte_Pfahlkopflast(f, 2, "d", gz1b, nullptr, nullptr); });
-  EXPECT_EQ(text.find("BS-E"), std::string::npos);
-  EXPECT_NE(text.find("BS-A"), std::string::npos);
-  // Another code's verification fills nothing.
+  testing_files::In_Order o{text};
+  for (const char* label : {"BS-E", "BS-A", "BS-T", "BS-P"}) EXPECT_TRUE(o.Next(label)) << label << "\n" << text;
+  // Under DIN 1054:2005 both are load case 3.
   Current_PfhParam()->din1054_edition = 1;
+  const std::string old = testing_files::Written(
+      [&](FILE* f) { Write_Bemessungswerte_Pfahlkopflast(f, 2, "d", gz1b, nullptr, nullptr); });
+  testing_files::In_Order p{old};
+  for (const char* label : {"LF 3", "LF 3", "LF 2", "LF 1"}) EXPECT_TRUE(p.Next(label)) << label << "\n" << old;
+  // Another code's verification fills nothing.
   Fill_Pfahl_Kopflasten();
   EXPECT_EQ(Bemessungslasten_Tabelle(5)->count, 4);
 }

@@ -143,7 +143,8 @@ double Get_Pfahl_Ab(FILE* file, const PfhStahlProfil* s) {
   if (Zero(std::fabs(ab), 2)) {
     Oli_Print_Text(file, "A╬\\b╬r = %.3f m² (kein gültiges Profil!)", ab);
   } else if (w.kind == kPfhProfilRohr) {
-    Oli_Print_Text(file, "A╬\\b╬r = (%.3f/2)²╬/.╬r┌ = %.3f m²", w.h, ab);
+    // The list's symbol font shows the byte of "Ò" as π ("┌" is its φ).
+    Oli_Print_Text(file, "A╬\\b╬r = (%.3f/2)²╬/.╬rÒ = %.3f m²", w.h, ab);
   } else {
     Oli_Print_Text(file, "A╬\\b╬r = %.3f╬/.╬r%.3f = %.3f m²", w.h, w.b, ab);
   }
@@ -166,7 +167,7 @@ double Get_Pfahl_Umfang(FILE* file, const PfhStahlProfil* s) {
   else if (w.kind == kPfhProfilI)
     Oli_Print_Text(file, "Umfang U = 2╬/.╬r%.3f + 4╬/.╬r%.3f - 2╬/.╬r%.3f = %.3f m", w.h, w.b, w.t_w, u);
   else
-    Oli_Print_Text(file, "Umfang U = %.3f╬/.╬r┌ = %.3f m", w.h, u);
+    Oli_Print_Text(file, "Umfang U = %.3f╬/.╬rÒ = %.3f m", w.h, u);
   return u;
 }
 

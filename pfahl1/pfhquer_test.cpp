@@ -10,6 +10,7 @@
 #include "itools/olinotat.h"
 #include "pfahl1/pfh_nwclc.h"
 #include "pfahl1/testing/pfh_section_testing.h"
+#include "platform/canvas.h"
 #include "platform/testing/test_files.h"
 #include "tarvextr/testing/profil_testing.h"
 
@@ -62,8 +63,17 @@ TEST(PfahlQuerschnitt, EquivalentDiameterBaseAreaPerimeter) {
   });
   EXPECT_EQ(Count(out, "D╬\\eq╬r = 1.13╬/.╬r0.300 = 0.339 m"), 1) << out;
   EXPECT_EQ(Count(out, "D╬\\eq╬r = 1.13╬/.╬r0.400╬/.╬r(0.200/0.400)╬/0.5╬r = 0.320 m"), 1) << out;
-  EXPECT_EQ(Count(out, "A╬\\b╬r = (0.508/2)╬/2╬r╬/.╬r┌ = 0.203 m╬/2╬r"), 1) << out;
+  // A tube's base area and perimeter: π/4 · 0.508² = 0.203 m², π · 0.508 = 1.596 m.
+  EXPECT_EQ(Count(out, "A╬\\b╬r = (0.508/2)╬/2╬r╬/.╬rÒ = 0.203 m╬/2╬r"), 1) << out;
+  EXPECT_EQ(Count(out, "Umfang U = 0.508╬/.╬rÒ = 1.596 m"), 1) << out;
   EXPECT_EQ(Count(out, "Umfang U = 2╬/.╬r(0.400+0.200) = 1.200 m"), 1) << out;
+  // The list's symbol font shows the factor of both as π, not φ.
+  for (const char* line : {"A╬\\b╬r = (0.508/2)", "Umfang U = 0.508"}) {
+    const size_t at = out.find(line);
+    ASSERT_NE(at, std::string::npos) << line;
+    const size_t factor = out.find("╬/.╬r", at) + std::strlen("╬/.╬r");
+    EXPECT_EQ(Vuk_Glyph_Of_Byte(static_cast<unsigned char>(out[factor])), 0x3C0u) << line;
+  }
 }
 
 // A profile without size has no equivalent diameter: no 0/0.

@@ -136,7 +136,8 @@ int Bemwerte_Satz(const Stbemop& o, bool ec2, Kodiert* out) {
       {118, Bemwerte_Int(BEMWERTE_SATZ(querschnittsausnutzung))},
       {134, Bemwerte_Real(BEMWERTE_SATZ(druckstrebe_vereinfacht))},
       {138, Bemwerte_Real(BEMWERTE_SATZ(kurzfristige_last))},
-      {148, Bemwerte_Int(BEMWERTE_SATZ(min_vrdct))},
+      // Creep and shrinkage asked for (their values under 212 and 213).
+      {148, Bemwerte_Int(BEMWERTE_SATZ(kriechen_schwinden))},
       {150, Bemwerte_Int(BEMWERTE_SATZ(langsam_erhaertend))},
       {178, Bemwerte_Real(BEMWERTE_SATZ(k_zt0))},
       {199, Bemwerte_Real(BEMWERTE_SATZ(wanddicke_eff))},

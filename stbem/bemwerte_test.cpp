@@ -139,6 +139,38 @@ TEST(Bemessungswerte, CrackOptionsUnderTheirCodes) {
   }
 }
 
+// Code 148 says whether creep and shrinkage are asked for; the drivers then
+// take their values from 212 and 213. The switch of the minimum shear
+// resistance has nothing to do with it.
+TEST(Bemessungswerte, CreepSwitchUnderItsCode) {
+  struct Case {
+    const char* name;
+    int kriechen, min_vrdct;
+    int c148;
+  };
+  const Case cases[] = {
+      {"creep and shrinkage asked for", 1, 0, 1},
+      {"only the minimum shear resistance", 0, 1, 0},
+      {"neither", 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    for (const int norm : {1, 4}) {
+      SCOPED_TRACE(std::string(c.name) + (norm == 1 ? " DIN 1045-1" : " EC 2"));
+      Options a;
+      Stbemop& o = *a.o;
+      o.din_kriechen_schwinden = o.ec2_kriechen_schwinden = c.kriechen;
+      o.din_min_vrdct = o.ec2_min_vrdct = c.min_vrdct;
+      o.din_kriechzahl = o.ec2_kriechzahl = 2.5;
+      o.din_schwinddehnung = o.ec2_schwinddehnung = -0.4;
+      std::vector<float> row(kBemessungswerteZeile, -7.0f);
+      ASSERT_EQ(Set_Bemessungswerte(row.data(), &o, norm), 0);
+      EXPECT_EQ(static_cast<int>(Get_Bemessungswert(row.data(), norm, 148)), c.c148);
+      EXPECT_FLOAT_EQ(Get_Bemessungswert(row.data(), norm, 212), 2.5f);
+      EXPECT_FLOAT_EQ(Get_Bemessungswert(row.data(), norm, 213), -0.4f);
+    }
+  }
+}
+
 // The split transfer puts every option where the split lookups read it,
 // with the value the full row gives (integers without their encoding).
 TEST(Bemessungswerte, SplitTransferMatchesTheFullRow) {

@@ -72,12 +72,13 @@ void Write_Stb_Brandtabelle_Text(FILE* f, const char* indent, const Stb_Brandtab
   const int c = Calc_Stb_Brandtabelle_Klasse(t, &md, &ma, nullptr);
   const double d_mm = 10.0 * t.d, a_mm = 10.0 * t.a;
   if (t.permitted <= 0.001) {
-    if (list_file && t.level > -0.001) std::fprintf(f, "%svorh. Ausnutzungsfaktor: vorh %s = %.2f\n", p, mu, t.level);
+    if (list_file && !t.einachsig && t.level > -0.001)
+      std::fprintf(f, "%svorh. Ausnutzungsfaktor: vorh %s = %.2f\n", p, mu, t.level);
     if (c < 0) {
       std::fprintf(f, "%s\316HFehler:\316r Randbedingungen nicht eingehalten  \210  Tabelle nicht anwendbar !\n", p);
       return;
     }
-    if (!list_file) std::fprintf(f, "%svorh. Ausnutzungsfaktor: vorh %s = %.2f\n", p, mu, t.level);
+    if (!list_file || t.einachsig) std::fprintf(f, "%svorh. Ausnutzungsfaktor: vorh %s = %.2f\n", p, mu, t.level);
     std::fprintf(f, "%s\316HFehler:\316r Feuerwiderstandsklasse kann nicht eingehalten werden !\n", p);
     std::fprintf(f, "%smaximale Feuerwiderstandsklasse: %s %s %s\n", p, Stb_Brand_Klassenname(c),
                  Oli_Compare_Text(static_cast<float>(c), static_cast<float>(t.required)),
@@ -85,7 +86,9 @@ void Write_Stb_Brandtabelle_Text(FILE* f, const char* indent, const Stb_Brandtab
     Brandtext_Mindestzeile(f, p, t, md, ma);
     return;
   }
-  const char* vorh = list_file ? "%sAusnutzungsfaktor: vorh %s = %.2f" : "%svorh. Ausnutzungsfaktor: vorh %s = %.2f";
+  const char* vorh =
+      list_file && !t.einachsig ? "%sAusnutzungsfaktor: vorh %s = %.2f" : "%svorh. Ausnutzungsfaktor: vorh %s = %.2f";
+  if (t.einachsig && t.level >= 0.0) std::fprintf(f, "%svorh. Ausnutzungsfaktor: vorh %s = %.2f\n", p, mu, t.level);
   if (c < 0) {
     if (t.required >= 0) {
       double bmin[kBrandKlassen] = {}, amin[kBrandKlassen] = {};

@@ -24,6 +24,9 @@ struct Stb_Brandtabelle {
   double permitted = 0;  // permitted utilisation of the tables (0: none)
   int required = -1;     // class index
   int ec2 = 1;           // the EC 2 symbol μfi and Table 5.2a, else α1 and DIN 4102-22
+  // The uniaxial driver's form of the wall tables' lines: the utilisation
+  // ahead of a permitted one's check, and "vorh." in the design list file too.
+  int einachsig = 0;
 };
 
 // " R 30  " … " R 240 " for 0 to 5, "" otherwise.

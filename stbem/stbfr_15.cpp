@@ -369,7 +369,7 @@ int Stbfr15_Abmessungen_Pruefen(const Stbfr15_Lauf& l) {
     Stb_Abbruch(l.abort_stream, " Abbruch: Achsabstände überprüfen !\n");
     return Set_Stb_Fehlerstatus(2, l.list, l.kind, l.h->member_kind);
   }
-  if (kreis ? (Ri > 0.001 ? a_outer + a_inner : a_outer) > R - Ri - 0.001 : d.d_o + d.d_u > d.h - 0.001) {
+  if (kreis ? a_outer + a_inner > R - Ri - 0.001 : d.d_o + d.d_u > d.h - 0.001) {
     Stb_Abbruch(l.abort_stream, " Abbruch: Achsabstände in Bezug auf die Querschnittsabmessungen überprüfen !\n");
     return Set_Stb_Fehlerstatus(2, l.list, l.kind, l.h->member_kind);
   }
@@ -399,9 +399,10 @@ void Stbfr15_Schubfelder(Stbfr15_Lauf& l) {
   d.schub_vmin = kind == 1 && !l.fire && vmin_off ? 0 : 1;
   d.schub_kreis_faktor = kreis ? Get_Bemessungswert(row, norm, 206) : 1.0;
   // A column strip of variable depth (member kind 3) with a rectangle is
-  // designed for shear as a slab when the options' stirrup word asks for it.
-  d.schub_platte = !kreis && l.h->shape == 1 && mk == 3 &&
-                           static_cast<int>(Get_Bemessungswert(row, norm, 20)) - 1 > 0
+  // designed for shear as a slab when the options' stirrup word asks for it,
+  // a member of kind 7 always.
+  d.schub_platte = mk == 7 || (!kreis && l.h->shape == 1 && mk == 3 &&
+                               static_cast<int>(Get_Bemessungswert(row, norm, 20)) - 1 > 0)
                        ? 2
                        : 0;
   // The construction joint of the other shapes (a circle has none): the
@@ -524,8 +525,9 @@ int Stbfr15_Grenzen(Stbfr15_Lauf& l) {
   d.as_eingabe = 0;
   d.as_u = l.as_outer;
   d.as_o = l.as_inner;
-  // Symmetric reinforcement for arrangement 0, else by faces (a circle by layers).
-  d.bem_modus = unbewehrt < -0.1 ? 4 : l.kreis ? 0 : l.anordnung == 0 ? 3 : 1;
+  // Arrangement 0: symmetric reinforcement (a ring's two layers together),
+  // else by faces (a circle by its outer layer).
+  d.bem_modus = unbewehrt < -0.1 ? 4 : l.anordnung == 0 ? 3 : l.kreis ? 0 : 1;
   // The utilisation of the cold design (the pile block's fire check), or
   // the fire tables. The hot-design word stays cleared: the engine runs no
   // hot design here.
@@ -602,7 +604,7 @@ int Stbfr15_Zustand2_Lauf(Stbfr15_Lauf& l) {
                      l.gamma_b,
                      l.gamma_q,
                      kreis ? 2.0 * l.R * 0.01 : d.h * 0.01,
-                     !alt && Get_Bemessungswert(row, norm, 148) != 0.0,
+                     !alt && static_cast<int>(Get_Bemessungswert(row, norm, 148)) != 0,
                      Get_Bemessungswert(row, norm, 212),
                      Get_Bemessungswert(row, norm, 213),
                      l.nw->factors,
@@ -868,7 +870,8 @@ bool Stbfr15_Biegeergebnisse(Stbfr15_Lauf& l, int sit, const std::vector<int>& i
   }
   const Stbfr15_Biegetext text{&m,         l.h->member_kind, fire ? 0 : sit, fire, l.tables, d.bem_modus == 4,
                                Ri > 0.001, rho_max,          d.mindestbew,   out,  l.ind,    kreis,
-                               pass,       l.alt,            l.confined ? &d : nullptr};
+                               pass,       l.alt,            l.confined ? &d : nullptr,
+                               &d,         l.pile,           l.s[1]};
   const Stbfr15_Brand brand{&d, &m, point, l.R, Ri, std::max(l.a_outer, l.a_inner),
                             (l.ec2 || l.family90 || l.family60) != 0, out, l.ind};
   for (int j = 0; j < n; ++j) {
@@ -1129,9 +1132,20 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
     m.sdl_typ = law;
     beton.guete = grade, beton.leichtbeton = leicht;
     beton.rho = leicht ? Get_Bemessungswert(row, norm, 55) : 2200.0;
+    // The options' αcc (the Eurocodes take the annex's: 0 leaves it to the
+    // material record).
+    beton.alpha_vorgabe = beton.alpha_cc = ec2 || family90 ? 0.0 : Get_Bemessungswert(row, norm, 87);
+    // Creep and shrinkage when the point asks for them (an integer option:
+    // 0.1 is off).
+    if (static_cast<int>(Get_Bemessungswert(row, norm, 148)) != 0) {
+      beton.phi = Get_Bemessungswert(row, norm, 212);
+      beton.eps_cs = Get_Bemessungswert(row, norm, 213);
+    }
     for (int i = 0; i < 2; ++i) m.bewehrung[i].art = steel;
+    // A free grade: the record takes αcc times fck beside fck.
     if (grade >= kBetonFrei)
-      Set_Stbmat_Werte(&m, 0, 0, Get_Bemessungswert(row, norm, 86), Get_Bemessungswert(row, norm, 87),
+      Set_Stbmat_Werte(&m, 0, 0, Get_Bemessungswert(row, norm, 86),
+                       Get_Bemessungswert(row, norm, 87) * Get_Bemessungswert(row, norm, 86),
                        Get_Bemessungswert(row, norm, 88), Get_Bemessungswert(row, norm, 89),
                        Get_Bemessungswert(row, norm, 90), Get_Bemessungswert(row, norm, 106),
                        Get_Bemessungswert(row, norm, 216));
@@ -1158,10 +1172,14 @@ int Calc_Bemessung_Einachsig(Stb_Nachweis* nw, const Stb_Punkt* point, ResultSta
   l.materials();
   l.R = kreis ? row[0] : 0.0, l.Ri = kreis ? row[1] : 0.0;
   l.a_outer = kreis ? row[7] : 0.0, l.a_inner = kreis ? row[9] : 0.0;
-  // A ring whose inner layer has no axis distance is reinforced outside
-  // only: the inner layer's place a tenth of the wall inside the outer one.
-  if (kreis && l.Ri > 0.001 && l.a_inner < 0.001) l.a_inner = (l.R - l.a_outer - l.Ri) * 0.1;
   l.anordnung = static_cast<int>(row[24]);
+  // A solid circle, or a ring whose inner layer has no axis distance, is
+  // reinforced outside only (arrangement 1): the inner layer's place a
+  // tenth of the wall inside the outer one.
+  if (kreis && (l.Ri <= 0.001 || l.a_inner < 0.001)) {
+    l.a_inner = (l.R - l.a_outer - l.Ri) * 0.1;
+    l.anordnung = 1;
+  }
   Stbfr15_Querschnitt(l);
   // 12. A solid circle designed by DIN 1045 (7.88) may be confined by a
   // helix (its kind + 1 in the row, 1 none): buckling length [m], core

@@ -163,3 +163,43 @@ TEST(Brandtabellen, UndeterminedUtilisationReachesNoClass) {
 }
 
 }  // namespace stbfr_15_brand_test
+namespace stbfr_15_brand_test {
+
+// The wall tables (EC 2, s0 = 2: table 5.2a) in the uniaxial driver's form:
+// the utilisation level U/0.7 stands first, the permitted one is compared
+// after the class and the minimum dimensions, both as "vorh.", in the
+// protocol and in the design list file alike.
+TEST(Brandtabellen, WallTablesWriteTheUtilisationFirst) {
+  Pfahl p(20.0);
+  ScratchDir dir;
+  Set_Component_Id((dir.path() + "/Pfahl").c_str());
+  p.row[1] = 5.0f;
+  p.row[9] = 4.0f;
+  p.nw.code = 81;
+  p.nw.settings[0] = 2;
+  p.block.fire_int[1] = 1;
+  p.block.fire_int[19] = 2;
+  p.block.fire_real[18] = 3.0;
+  Open_Bem_Oli(5, "Brandbemessung (tabellarisches Verfahren)");
+  Zustaende s({{-600, 0, 0, 0, 40, 0}, {-300, 0, 0, 0, 20, 0}});
+  ASSERT_EQ(p.Run(&s.list), 0) << p.protocol;
+  Close_Bem_Oli();
+  const std::string list = Read_All(Get_Bem_Oli_Name(5, 0));
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_GE(s.At(i, 30), 0.0) << i << p.protocol;
+    char level[64];
+    std::snprintf(level, sizeof level, "vorh. Ausnutzungsfaktor: vorh ã╬\\fi╬r = %.2f", s.At(i, 32) / 0.7);
+    const std::string first = std::string(level) + "\nmaximale Feuerwiderstandsklasse:";
+    const std::string last = "\n" + std::string(level) + "  ";
+    EXPECT_NE(p.protocol.find(first), std::string::npos) << i << p.protocol;
+    EXPECT_NE(p.protocol.find(last), std::string::npos) << i << p.protocol;
+    // The governing (first, more utilised) state's block in the list.
+    if (i == 0) {
+      EXPECT_NE(list.find(first), std::string::npos) << list;
+      EXPECT_NE(list.find(last), std::string::npos) << list;
+    }
+  }
+  EXPECT_EQ(list.find("\nAusnutzungsfaktor: vorh"), std::string::npos) << list;
+}
+
+}  // namespace stbfr_15_brand_test

@@ -149,6 +149,11 @@ struct Stbfr15_Biegetext {
   // (null: not confined).
   bool alt = false;
   const Calc15_Daten* helix = nullptr;
+  // The hot design (fire outside the tables): the engine record with its
+  // fire results, the pile's fire options and s1 (2: no prestrain lines).
+  const Calc15_Daten* d = nullptr;
+  const Stb_Pfahlblock* pile = nullptr;
+  int s1 = 0;
 };
 
 // The lines of one state of the bending pass (a circle or ring).

@@ -1208,7 +1208,8 @@ TEST(Rechteck, LeverArmAsTheMethodTextPrints) {
   const double cot = 1.2 / (1 - 0.24 * std::cbrt(30.0) * 300 * 390 / 200000);
   EXPECT_NEAR(p.At(0, 30), std::atan(1 / cot) * 180 / std::numbers::pi, 1e-6);
   EXPECT_NEAR(p.At(0, 16), 200000.0 / (390 * 500 / 1.15 * cot) * 10, 1e-6);
-  EXPECT_NEAR(p.At(0, 20), 0.75 * 17 * 300 * 390 / (cot + 1 / cot) / 1000, 1e-6);
+  // αcc 0.85 reaches the design as a float of the value row (0.85 + 2.4e-8).
+  EXPECT_NEAR(p.At(0, 20), 0.75 * 17 * 300 * 390 / (cot + 1 / cot) / 1000, 1e-4);
 }
 
 // A rectangle 30/60 cm (axis distances 5 cm) under EN 1992-1-1 (code 41,
@@ -1443,6 +1444,17 @@ TEST(Rechteck, ShearSettingsOfTheOptions) {
   const std::vector<double> t =
       run(3, {0, 0, 20, 0, 50, 0}, [](Stbemop* o) { o->din_schubbewehrung_mindest = 1; }, strip);
   EXPECT_EQ(t[16], 0.0) << strip.protocol;
+  // A member of kind 7 is designed for shear as a slab whatever the stirrup
+  // word says: no minimum stirrups where the strip of kind 3 without the
+  // word gets them (0.16·fctm/fyk·b).
+  Member strip3(3), strip7(7);
+  strip3.row[0] = strip7.row[0] = 300.0f;
+  const std::vector<double> t3 = run(3, {0, 0, 20, 0, 50, 0}, [](Stbemop* o) { o->din_schubbewehrung_mindest = 0; },
+                                     strip3);
+  const std::vector<double> t7 = run(7, {0, 0, 20, 0, 50, 0}, [](Stbemop* o) { o->din_schubbewehrung_mindest = 0; },
+                                     strip7);
+  EXPECT_NEAR(t3[16], 0.16 * 0.30 * std::cbrt(30.0 * 30.0) / 500.0 * 300.0 * 100.0, 0.01) << strip3.protocol;
+  EXPECT_EQ(t7[16], 0.0) << strip7.protocol;
 }
 
 // A beam's construction joint (rough: c = 0.4, μ = 0.7), VEd = 200 kN over
@@ -1791,6 +1803,147 @@ TEST(Gebrauchsnachweis, ConcreteStressWithTheFullStrength) {
   States s({{-1000, 0, 0, 0, 0, 0}});
   ASSERT_EQ(c.Run(&s.list), 0) << c.protocol;
   EXPECT_NEAR(s.At(0, 18), -2.848, 0.005) << c.protocol;
+}
+
+}  // namespace stbfr_15_test
+namespace stbfr_15_test {
+
+// The concrete of the DIN 1045-1 page: its αcc goes into the design
+// strength, fcd = αcc·fck/γc. C30/37 with αcc 0.95: 0.95·30/1.5 = 19.0
+// MN/m² (the default 0.85 would give 17.0). A free grade with the values of
+// C30/37 and αcc 0.85: 0.85·30/1.5 = 17.0.
+TEST(Biegebemessung, ConcreteFactorOfTheOptions) {
+  struct Case {
+    const char* name;
+    bool free_grade;
+    double alpha;
+    const char* fcd;
+  };
+  const Case cases[] = {{"C30/37 with alpha_cc 0.95", false, 0.95, "f╬\\cd╬r = 19.0 MN/m╬/2╬r"},
+                        {"free grade like C30/37", true, 0.85, "f╬\\cd╬r = 17.0 MN/m╬/2╬r"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Pile pile;
+    pile.nw.code = 31;
+    Stbemop& o = *pile.options;
+    o.din_betonguete = c.free_grade ? 34 : 10;
+    o.din_stahlguete_laengs = pile.options->ec2_stahlguete_laengs;
+    Set_Stbemop_Normwerte(pile.options);
+    o.din_alpha = c.alpha;
+    if (c.free_grade) {
+      o.din_fck = 30.0, o.din_eps_c2 = -2.0, o.din_eps_c2u = -3.5, o.din_n = 2.0;
+      o.din_ecm = 31900.0, o.din_fctm = 2.9, o.din_rohdichte = 2400.0;
+    }
+    EXPECT_EQ(Set_Bemessungswerte(pile.row.data(), pile.options, 1), 0);
+    States s({{1000, 0, 0, 0, 0, 0}});
+    ASSERT_EQ(pile.Run(&s.list), 0) << pile.protocol;
+    EXPECT_NE(pile.protocol.find(c.fcd), std::string::npos) << pile.protocol;
+    // Pure tension needs the steel alone: 1000 / 45.65 = 21.90 cm².
+    EXPECT_NEAR(s.At(0, 21), 21.90, 0.006);
+  }
+}
+
+// A ring with both layers (arrangement 0) is designed in both: in pure
+// tension both layers reach the end of the inclined branch (456.5 MN/m²),
+// 1000 / 45.65 = 21.90 cm² shared equally by the two layers. With
+// arrangement 1 (or no inner axis distance) the outer layer takes it all.
+TEST(Biegebemessung, RingOfTwoLayersDesignsBoth) {
+  struct Case {
+    const char* name;
+    float arrangement, inner_axis;
+    double outer, inner;
+  };
+  const Case cases[] = {{"both layers", 0.1f, 6.0f, 10.95, 10.95},
+                        {"outer layer only", 1.1f, 6.0f, 21.90, 0.0},
+                        {"no inner axis distance", 0.1f, 0.0f, 21.90, 0.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Pile pile;
+    pile.row[1] = 10.0f;
+    pile.row[9] = c.inner_axis;
+    pile.row[24] = c.arrangement;
+    States s({{1000, 0, 0, 0, 0, 0}});
+    ASSERT_EQ(pile.Run(&s.list), 0) << pile.protocol;
+    EXPECT_NEAR(s.At(0, 21), c.outer, 0.006);
+    EXPECT_NEAR(s.At(0, 22), c.inner, 0.006);
+    EXPECT_NEAR(s.At(0, 0) + s.At(0, 1), 21.90, 0.011);
+  }
+}
+
+// The hot design outside the fire tables (s0 0 or 1) prints the reduced
+// radius and the prestrains the engine's fire results hold; the engine
+// runs no hot design here, so they are those of a cold section.
+TEST(Brandbemessung, HotDesignLinesOfTheEngineResults) {
+  struct Case {
+    const char* name;
+    int s1, option2;
+    bool radius, prestrain;
+  };
+  const Case cases[] = {{"all lines", 0, 0, true, true},
+                        {"no prestrain with s1 = 2", 2, 0, true, false},
+                        {"none with fire option 2", 0, 1, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Pile pile;
+    pile.nw.code = 81;
+    pile.nw.settings[1] = c.s1;
+    pile.block.fire_int[1] = 1;
+    pile.block.fire_int[2] = c.option2;
+    States s({{-800, 0, 0, 0, 100, 0}});
+    ASSERT_EQ(pile.Run(&s.list), 0) << pile.protocol;
+    EXPECT_EQ(s.flags[0].bits & kStbBiegung, kStbBiegung);
+    EXPECT_EQ(pile.protocol.find("reduzierter Querschnittsradius:  r╬\\a╬r = 0.00 cm\n") != std::string::npos,
+              c.radius)
+        << pile.protocol;
+    EXPECT_EQ(pile.protocol.find("Vordehnung, Vorkrümmung des Betons:  ¥╬\\cV╬r = 0.000ë,  ║╬\\cV╬r = 0.0°,  "
+                                 "ı╬\\cV╬r = 0.000 1/m\nVordehnung der Bewehrung:  ¥╬\\sVa╬r = 0.000ë\n") !=
+                  std::string::npos,
+              c.prestrain)
+        << pile.protocol;
+    EXPECT_NE(pile.protocol.find("Heißbemessung:  A╬\\s\260a╬r = "), std::string::npos) << pile.protocol;
+  }
+}
+
+// Creep and shrinkage of the options (code 148 set, creep coefficient 2
+// under 212) soften the concrete of the serviceability checks: under the
+// centric force the bars then take more and the concrete less. The value
+// 0.1 a point writes for "off" changes nothing.
+TEST(Gebrauchsnachweis, CreepOfTheOptionsSoftensTheConcrete) {
+  auto sigma_c = [](float creep_switch) {
+    Check c(44, {1, 0}, 31.42);
+    c.row[149] = creep_switch;  // code 148 on the EC 2 page
+    c.row[214] = 2.0f;          // code 212
+    States s({{-1000, 0, 0, 0, 0, 0}});
+    EXPECT_EQ(c.Run(&s.list), 0) << c.protocol;
+    return s.At(0, 18);
+  };
+  const double plain = sigma_c(0.0f);
+  EXPECT_LE(plain, -3.27);
+  EXPECT_EQ(sigma_c(0.1f), plain);
+  const double creep = sigma_c(1.1f);
+  EXPECT_GT(creep, plain + 0.1) << "less compression in the concrete";
+  EXPECT_LT(creep, 0.0);
+}
+
+}  // namespace stbfr_15_test
+namespace stbfr_15_test {
+
+// The state II strain state takes creep and shrinkage (codes 212, 213) only
+// when code 148 asks for them; 0.1, the value a point writes for "off",
+// leaves the plain law (ε = −1.6290 ‰ under 5500 kN with 20 + 20 cm², see
+// above). Creep φ = 2 stretches the law's strains threefold: the section
+// shortens more.
+TEST(Zustand2, CreepOnlyWhenAskedFor) {
+  auto eps = [](float creep_switch) {
+    Zustand2 c(38, 1);
+    c.m.nw.settings[2] = 0;  // with creep and shrinkage
+    c.m.row[148] = creep_switch;
+    c.m.row[212] = 2.0f;
+    EXPECT_EQ(c.Run(-5500.0, 20.0, 20.0), 0) << c.out;
+    return c.z.eps_oben;
+  };
+  EXPECT_NEAR(eps(0.1f), -1.6290, 0.003);
+  EXPECT_LT(eps(1.1f), -1.6290 - 0.5);
 }
 
 }  // namespace stbfr_15_test

@@ -38,6 +38,7 @@ Stb_Brandtabelle Stbfr15_Tabelle(const Stbfr15_Brand& b, const Calc15_Zeilenerge
   t.permitted = d.brandtabelle_w3;
   t.required = d.brandtabelle_seite;
   t.ec2 = b.ec2_symbol ? 1 : 0;
+  t.einachsig = 1;
   return t;
 }
 
@@ -127,6 +128,23 @@ void Stbfr15_Umschnuerung_Text(const Stbfr15_Biegetext& t, const Calc15_Zeilener
   std::fprintf(t.out, "%s  %s  Sicherheit%sgewährleistet !\n", t.ind, "ê", helix > limit ? " ╬bnicht╬r " : " ");
 }
 
+// The hot design's section and prestrains as the engine's fire results hold
+// them (its hot design does not run here: they stay as it left them).
+void Stbfr15_Heiss_Text(const Stbfr15_Biegetext& t) {
+  const Calc15_Daten& d = *t.d;
+  std::fprintf(t.out, "%sreduzierter Querschnittsradius:  r╬\\a╬r = %.2lf cm\n", t.ind, d.brand_b_red);
+  if (t.s1 == 2) return;
+  // 0 - x: a prestrain of 0 prints without a sign.
+  std::fprintf(t.out,
+               "%sVordehnung, Vorkrümmung des Betons:  %s╬\\cV╬r = %.3lf%s,  %s╬\\cV╬r = %.1lf°,  %s╬\\cV╬r = "
+               "%.3lf 1/m\n",
+               t.ind, "¥", 0.0 - d.brand_eth, "ë", "║", d.brand_tm1 * 57.29577951308232, "ı", d.brand_tm2);
+  std::fprintf(t.out, "%sVordehnung der Bewehrung: ", t.ind);
+  std::fprintf(t.out, " %s╬\\sVa╬r = %.3lf%s", "¥", 0.0 - d.brand_eth_s[0], "ë");
+  if (d.hf_o > 0.001) std::fprintf(t.out, "  (%s╬\\sVi╬r = %.1lf%s)", "¥", 0.0 - d.brand_eth_s[1], "ë");
+  std::fputs("\n", t.out);
+}
+
 }  // namespace
 
 // The lines of one state of the bending pass (a circle or ring).
@@ -168,6 +186,7 @@ void Stbfr15_Biegung_Text(const Stbfr15_Biegetext& t, const ResultState& st, con
                  "f╬\\yd╬r = %.1f MN/m╬/2╬r  f╬\\td╬r = %.1f MN/m╬/2╬r\n",
                  ind, t.m->beton[0].fcd, t.m->bewehrung[0].fyd, t.m->bewehrung[0].ftd);
   }
+  if (t.fire && !t.tables && t.d && t.pile && !t.pile->fire_int[2]) Stbfr15_Heiss_Text(t);
   if (e.flags & kC15Unbrauchbar) {
     if (e.flags & kC15Versagt) std::fprintf(out, "%sAbbruch:  Bewehrung nicht ermittelbar !\n", ind);
     if (e.flags & kC15Iteration) std::fprintf(out, "%sAbbruch:  Iterationsgrenze erreicht !\n", ind);

@@ -151,7 +151,9 @@ int Is_Nichtlineare_Berechnung() { return Get_Nonlinear_Switch(); }
 int Is_Berechnung_Nachweise() { return Get_Nachweis_Switch(); }
 int Is_Nachweise_Bei_Instabilitaet() { return Get_Instability_Switch(); }
 int Is_Iteration_Bew_Faktor() { return Get_Factor_Iteration_Switch(); }
-int Calc_Debug_Output() { return 0; }
+// The debug output is the test-message flag, which every iteration clears
+// at its start.
+int Calc_Debug_Output() { return Test_Messages(); }
 
 int Is_Zustand2_Nachweistyp(int kind) {
   switch (kind) {

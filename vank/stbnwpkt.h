@@ -42,6 +42,9 @@ struct Stb_Punkt_Umgebung {
   // A line into the window's protocol and error lists; the run's fatal exit.
   void (*show)(const char* text) = nullptr;
   void (*fatal)() = nullptr;
+  // The run's abort request (set: the next line written ends the run); a
+  // temperature computation the user cancelled sets it.
+  void (*request_abort)(int on) = nullptr;
   // The calculation setting that reuses a point's set-up for the next one.
   int reuse = 1;
   // The two counters of the reinforcement iteration (set-up key).

@@ -225,17 +225,19 @@ void Linie_Stueck(Momente& m, const Linienabschnitt& s, double eps, double kappa
   }
 }
 
-// The kernels and the group integral with the nodes where lage finds them.
-int Punktgruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
+// The kernels and the group integral with the nodes where lage finds them
+// (the drivers turn the section without moving its nodes); the kernels'
+// public forms take the nodes' stored y', z'.
+int Calc_Punktgruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
                          const PtrArr* punkte, double f, Schnittgroessen_Tangente* rec, int flags,
                          const Gruppen_Dehnungsfeld* feld, const Knoten_Lage& lage);
-int Flaechengruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
+int Calc_Flaechengruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
                             const PtrArr* kanten, double f, Schnittgroessen_Tangente* rec,
                             int flags, const Gruppen_Dehnungsfeld* feld, const Knoten_Lage& lage);
-int Kreisgruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
+int Calc_Kreisgruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
                          const Querschnittsknoten* mitte, double radius, double f,
                          Schnittgroessen_Tangente* rec, int flags, const Knoten_Lage& lage);
-int Liniengruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
+int Calc_Liniengruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
                           const PtrArr* linien, double f, Schnittgroessen_Tangente* rec, int flags,
                           const Knoten_Lage& lage);
 int Gruppe_Schnittgroessen(Querschnitt* q, const Spannungsdehnungslinie* l,
@@ -247,13 +249,13 @@ int Run_Kernel(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
                const Gruppen_Dehnungsfeld* feld, const Knoten_Lage& lage = Knoten_Lage()) {
   switch (g->art) {
     case kPunktgruppe:
-      return Punktgruppe_Integral(l, p, g->elemente, f, rec, flags, feld, lage);
+      return Calc_Punktgruppe_Integral(l, p, g->elemente, f, rec, flags, feld, lage);
     case kFlaechengruppe:
-      return Flaechengruppe_Integral(l, p, g->elemente, f, rec, flags, feld, lage);
+      return Calc_Flaechengruppe_Integral(l, p, g->elemente, f, rec, flags, feld, lage);
     case kKreisgruppe:
-      return Kreisgruppe_Integral(l, p, g->mitte, g->radius, f, rec, flags, lage);
+      return Calc_Kreisgruppe_Integral(l, p, g->mitte, g->radius, f, rec, flags, lage);
     case kLiniengruppe:
-      return Liniengruppe_Integral(l, p, g->elemente, f, rec, flags, lage);
+      return Calc_Liniengruppe_Integral(l, p, g->elemente, f, rec, flags, lage);
     default:
       return 0;
   }
@@ -519,7 +521,7 @@ int Add_Schnittgroessen_Tangente(const Schnittgroessen_Tangente* a,
 
 namespace {
 
-int Punktgruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
+int Calc_Punktgruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
                          const PtrArr* punkte, double f, Schnittgroessen_Tangente* rec, int flags,
                          const Gruppen_Dehnungsfeld* feld, const Knoten_Lage& lage) {
   if (!l || !p || !rec) return 1;
@@ -545,7 +547,7 @@ int Punktgruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p
   return 1;
 }
 
-int Flaechengruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
+int Calc_Flaechengruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
                             const PtrArr* kanten, double f, Schnittgroessen_Tangente* rec,
                             int flags, const Gruppen_Dehnungsfeld* feld, const Knoten_Lage& lage) {
   if (!l || !p || !rec) return 1;
@@ -590,7 +592,7 @@ int Flaechengruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene
   return 1;
 }
 
-int Kreisgruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
+int Calc_Kreisgruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
                          const Querschnittsknoten* mitte, double radius, double f,
                          Schnittgroessen_Tangente* rec, int flags, const Knoten_Lage& lage) {
   if (!l || !p || !rec || !mitte || radius == 0.0) return 1;
@@ -622,7 +624,7 @@ int Kreisgruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p
   return 1;
 }
 
-int Liniengruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
+int Calc_Liniengruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
                           const PtrArr* linien, double f, Schnittgroessen_Tangente* rec, int flags,
                           const Knoten_Lage& lage) {
   if (!l || !p || !rec) return 1;
@@ -654,25 +656,25 @@ int Liniengruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* 
 int Calc_Punktgruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
                               const PtrArr* punkte, double f, Schnittgroessen_Tangente* rec,
                               int flags, const Gruppen_Dehnungsfeld* feld) {
-  return Punktgruppe_Integral(l, p, punkte, f, rec, flags, feld, Knoten_Lage());
+  return Calc_Punktgruppe_Integral(l, p, punkte, f, rec, flags, feld, Knoten_Lage());
 }
 
 int Calc_Flaechengruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
                                  const PtrArr* kanten, double f, Schnittgroessen_Tangente* rec,
                                  int flags, const Gruppen_Dehnungsfeld* feld) {
-  return Flaechengruppe_Integral(l, p, kanten, f, rec, flags, feld, Knoten_Lage());
+  return Calc_Flaechengruppe_Integral(l, p, kanten, f, rec, flags, feld, Knoten_Lage());
 }
 
 int Calc_Kreisgruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
                               const Querschnittsknoten* mitte, double radius, double f,
                               Schnittgroessen_Tangente* rec, int flags) {
-  return Kreisgruppe_Integral(l, p, mitte, radius, f, rec, flags, Knoten_Lage());
+  return Calc_Kreisgruppe_Integral(l, p, mitte, radius, f, rec, flags, Knoten_Lage());
 }
 
 int Calc_Liniengruppe_Integral(const Spannungsdehnungslinie* l, const Dehnungsebene* p,
                                const PtrArr* linien, double f, Schnittgroessen_Tangente* rec,
                                int flags) {
-  return Liniengruppe_Integral(l, p, linien, f, rec, flags, Knoten_Lage());
+  return Calc_Liniengruppe_Integral(l, p, linien, f, rec, flags, Knoten_Lage());
 }
 
 // ---- One group ----

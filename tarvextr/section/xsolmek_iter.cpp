@@ -17,7 +17,7 @@ using solmek_internal::Linien_Typ;
 // Defined with the start plane below, outside the shared helpers.
 namespace {
 
-void Gewichte_Aus_Werten(const Querschnittswerte& w, const double F[4]);
+void Set_Iterationsgewichte(const Querschnittswerte& w, const double F[4]);
 
 }  // namespace
 
@@ -141,7 +141,7 @@ void Ziel_Im_Schwerpunkt(const Querschnittswerte& w, const Schnittgroessen& F) {
   g_it.yr = w.ys;
   g_it.zr = w.zs;
   const double f4[4] = {F.N, F.My, F.Mz, F.T};
-  Gewichte_Aus_Werten(w, f4);
+  Set_Iterationsgewichte(w, f4);
   double r[4];
   Referiert(F, g_it.yr, g_it.zr, r);
   for (int i = 0; i < 4; ++i) g_it.ziel[i] = g_it.w[i] * r[i];
@@ -161,11 +161,14 @@ void Ziel_Um_Punkt(Querschnitt* q, const Schnittgroessen& F, const Iterationspar
 }
 
 // Derivatives of (N, My, Mz, T) with respect to x_j from the tangent block.
+// Its columns are the derivatives by the strain at the origin, the
+// coefficients of z' and of −y', and the coefficient of +e, while the strain
+// carries −ψ·e: the columns of x0 = −ε and of x3 = ψ enter negated.
 void Ableitungen(const Schnittgroessen_Tangente& t, int j, double* d) {
   const double* k = t.k;
   double c[4];
   for (int i = 0; i < 4; ++i) {
-    const double col[4] = {-k[4 * i + 0], -k[4 * i + 2], k[4 * i + 1], k[4 * i + 3]};
+    const double col[4] = {-k[4 * i + 0], -k[4 * i + 2], k[4 * i + 1], -k[4 * i + 3]};
     c[i] = col[j];
   }
   d[0] = c[0];
@@ -550,7 +553,7 @@ namespace {
 // The weights and the elastic start plane from the section values; the
 // first, third and second level of the values agree in what they share, so
 // one evaluation at level 3 serves both.
-void Gewichte_Aus_Werten(const Querschnittswerte& w, const double F[4]) {
+void Set_Iterationsgewichte(const Querschnittswerte& w, const double F[4]) {
   const double a = w.A > 0 ? 1.0 / w.A : 1.0;
   const double i2 = std::sqrt(w.I1 * w.I1 + w.I2 * w.I2);
   const double b = i2 > 0 ? 1.0 / i2 : 1.0;
@@ -566,7 +569,7 @@ void Gewichte_Aus_Werten(const Querschnittswerte& w, const double F[4]) {
   }
 }
 
-void Schaetzung_Aus_Werten(const Querschnittswerte& w, const double F[4], Dehnungsebene* result) {
+void Estimate_Dehnungsebene(const Querschnittswerte& w, const double F[4], Dehnungsebene* result) {
   double lo = 0, hi = 0;
   bool any = false;
   for (int i = 0; g_it.q && i < PtrArr_Count(g_it.q->gruppen); ++i) {
@@ -599,14 +602,14 @@ void Schaetzung_Aus_Werten(const Querschnittswerte& w, const double F[4], Dehnun
 void Set_Iterationsgewichte(const double F[4]) {
   Querschnittswerte w{};
   Calc_Querschnittswerte(g_it.q, kQwAlle, 3, &w);
-  Gewichte_Aus_Werten(w, F);
+  Set_Iterationsgewichte(w, F);
 }
 
 void Estimate_Dehnungsebene(const double F[4], Dehnungsebene* result) {
   if (!result) return;
   Querschnittswerte w{};
   Calc_Querschnittswerte(g_it.q, kQwAlle, 2, &w);
-  Schaetzung_Aus_Werten(w, F, result);
+  Estimate_Dehnungsebene(w, F, result);
 }
 
 // ---- Strain state ----
@@ -626,7 +629,7 @@ int Calc_Gleichgewicht(Querschnitt* q, const Schnittgroessen* F, const Iteration
   Calc_Querschnittswerte(q, kQwAlle, 3, &w);
   Ziel_Im_Schwerpunkt(w, *F);
   Dehnungsebene start = result->ebene;
-  if (!(flags & 1)) Schaetzung_Aus_Werten(w, f4, &start);
+  if (!(flags & 1)) Estimate_Dehnungsebene(w, f4, &start);
   g_it.gg_start = start;
   std::copy(g_it.ziel, g_it.ziel + 4, g_it.gg_ziel);
   g_it.gg_antwort = false;
@@ -1308,7 +1311,7 @@ bool Gleichgewicht_Unerreichbar(Querschnitt* q, const Schnittgroessen& Fs, doubl
   double gewichte[4];
   std::copy(g_it.w, g_it.w + 4, gewichte);
   const double f4[4] = {Fs.N, Fs.My, Fs.Mz, Fs.T};
-  Gewichte_Aus_Werten(w, f4);
+  Set_Iterationsgewichte(w, f4);
   const double wn = g_it.w[0], wm = g_it.w[1];
   std::copy(gewichte, gewichte + 4, g_it.w);
   double r[4];

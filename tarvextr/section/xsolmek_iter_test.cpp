@@ -55,6 +55,66 @@ TEST(SolmekDehnungszustand, ElasticClosedForm) {
   }
 }
 
+// Section R with a strain field on its concrete that takes part (the
+// section option 0x2000 and the analysis option 0x10000): four unknowns.
+Querschnitt* Section_R_With_Field() {
+  Querschnitt* q = Make_Section_R();
+  const Auswertungsart mit_feldern{0x2000, 0, 0.0};
+  Set_Querschnitt_Auswertungsart(q, &mit_feldern);
+  const Gruppen_Dehnungsfeld feld{0.5, 1.0, -2.0, kDehnungsfeldAktiv, 0};
+  Set_Gruppe_Dehnungsfeld(Get_Querschnittsgruppe(q, 0), &feld);
+  return q;
+}
+
+TEST(SolmekDehnungszustand, JacobianColumnsAreTheDerivativesByTheUnknowns) {
+  // The solves' unknowns x = (−ε, κ·cos θ, κ·sin θ, ψ): each column that
+  // the Jacobians take from the tangent block against central differences
+  // of the resultants (step 1e-6) with that unknown moved alone. The strain
+  // carries −ψ·e, so the ψ column is the block's field column negated.
+  Querschnitt* q = Section_R_With_Field();
+  const int alt = Get_Querschnitt_Rechenoptionen();
+  Set_Querschnitt_Rechenoptionen(kDehnungsfeldAktiv);
+  Update_Querschnitt(q, nullptr);
+  ASSERT_EQ(Check_Querschnitt_Dehnungsfelder(q), 1);
+  struct Case {
+    const char* name;
+    double x[4];
+  } cases[] = {
+      {"compression with a small curvature", {1.0, 0.4, 1.5, 0.3}},
+      {"tension on one side", {-0.5, -2.0, 4.0, -0.2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Schnittgroessen_Tangente t{};
+    const Dehnungsebene p = xsolmek_iter_internal::Ebene_Aus_X(c.x, 4);
+    ASSERT_EQ(Calc_Querschnitt_Tangente(q, &p, 1.0, &t), 1);
+    const double h = 1e-6;
+    const char* const kName[4] = {"N", "My", "Mz", "T"};
+    for (int j = 0; j < 4; ++j) {
+      double xa[4], xb[4];
+      std::copy(c.x, c.x + 4, xa);
+      std::copy(c.x, c.x + 4, xb);
+      xa[j] += h;
+      xb[j] -= h;
+      const Dehnungsebene pa = xsolmek_iter_internal::Ebene_Aus_X(xa, 4);
+      const Dehnungsebene pb = xsolmek_iter_internal::Ebene_Aus_X(xb, 4);
+      Schnittgroessen sa{}, sb{};
+      Calc_Querschnitt_Schnittgroessen(q, &pa, 1.0, &sa);
+      Calc_Querschnitt_Schnittgroessen(q, &pb, 1.0, &sb);
+      const double diff[4] = {(sa.N - sb.N) / (2 * h), (sa.My - sb.My) / (2 * h),
+                              (sa.Mz - sb.Mz) / (2 * h), (sa.T - sb.T) / (2 * h)};
+      double d[4];
+      xsolmek_iter_internal::Ableitungen(t, j, d);
+      for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(d[i], diff[i], 1e-4 * (1 + std::fabs(diff[i])))
+            << "d" << kName[i] << "/dx" << j;
+      }
+    }
+  }
+  Set_Querschnitt_Rechenoptionen(alt);
+  Delete_Querschnitt(q);
+}
+
 TEST(SolmekDehnungszustand, ResultantsMatchTheForces) {
   // Metamorphic: the plane found for R under N and My gives back N and My.
   Querschnitt* q = Make_Section_R();

@@ -286,7 +286,7 @@ int Reset_Querschnitt_Berechnung() {
   return war;
 }
 
-int Calc_Querschnitt_Zustand(int mode, const double E[6], Querschnitt_Zustand* z) {
+int Calc_Querschnitt_Zustand(int mode, const Querschnitt_Zustand_Eingabe E, Querschnitt_Zustand* z) {
   if (!z) return 0;
   *z = Querschnitt_Zustand{};
   Querschnitt* q = g_zs.gewaehlt ? g_zs.q : nullptr;
@@ -331,7 +331,7 @@ int Calc_Querschnitt_Zustand(int mode, const double E[6], Querschnitt_Zustand* z
   return 1;
 }
 
-int Calc_Zustand_Bewehrung_Einfach(double A_c, double A_s, const double E[6],
+int Calc_Zustand_Bewehrung_Einfach(double A_c, double A_s, const Querschnitt_Zustand_Eingabe E,
                                    Querschnitt_Zustand* z) {
   if (!z) return 0;
   *z = Querschnitt_Zustand{};

@@ -57,10 +57,14 @@ int Select_Querschnitt_Berechnung(const char* titel, const char* bezeichnung, co
 int Reset_Querschnitt_Berechnung();
 // The selected section, null when none is.
 Querschnitt* Get_Querschnitt_Berechnung();
+// The input E1 … E6 of a mode, as listed above.
+using Querschnitt_Zustand_Eingabe = double[6];
+
 // 1 when the mode succeeded, else 0 and an all-zero record.
-int Calc_Querschnitt_Zustand(int mode, const double eingabe[6], Querschnitt_Zustand* z);
+int Calc_Querschnitt_Zustand(int mode, const Querschnitt_Zustand_Eingabe eingabe,
+                             Querschnitt_Zustand* z);
 // The quick path of mode 4 with the concrete and steel areas given.
-int Calc_Zustand_Bewehrung_Einfach(double A_c, double A_s, const double eingabe[6],
+int Calc_Zustand_Bewehrung_Einfach(double A_c, double A_s, const Querschnitt_Zustand_Eingabe eingabe,
                                    Querschnitt_Zustand* z);
 
 // A section of one concrete polygon (n > 2 corners, an area group with a copy

@@ -49,7 +49,7 @@ TEST(SolmekZustand, PlaneOfTheRectangle) {
   // centroid 328.09, lever arm of Z at the bar and D).
   Querschnitt* q = Make_Section_R();
   ASSERT_EQ(Select_Querschnitt_Berechnung("", "", "", q, 1, 1), 1);
-  const double E[6] = {90, -3.5, 2.173913, 0, 0, 0};
+  const Querschnitt_Zustand_Eingabe E = {90, -3.5, 2.173913, 0, 0, 0};
   Querschnitt_Zustand z{};
   ASSERT_EQ(Calc_Querschnitt_Zustand(1, E, &z), 1);
   EXPECT_NEAR(z.kraefte[0], -1146.03, 0.01);

@@ -162,7 +162,12 @@ int Calc_Temperaturprofil_Nachweis(const Stb_Nachweis* nw, const Stbemop* option
     p.schadensfaktor = p.stuetze ? e->k_fi_col : e->k_fi_beam;
   }
   p.nad_option = 1;
+  // A temperature computation the user cancels (-1) ends the run: its
+  // request makes the next line written abort.
+  const Stb_Punkt_Umgebung& u = Stb_Punkt_Umgebung_State();
+  if (u.request_abort) u.request_abort(0);
   const int result = Calc_Temperaturprofil(&p);
+  if (result == -1 && u.request_abort) u.request_abort(1);
   int ok = result > 0 ? 1 : 0;
   const Temperaturgitter& g = p.gitter;
   if (ok && g.anzahl > 0 && g.punkte) {

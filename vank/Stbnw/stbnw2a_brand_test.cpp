@@ -11,7 +11,9 @@
 #include "btnfelka2/stbemop.h"
 #include "itools/compfile.h"
 #include "material/tprofil.h"
+#include "platform/events.h"
 #include "platform/testing/test_files.h"
+#include "platform/vukmsg.h"
 #include "platform/vukstate.h"
 #include "tarvextr/section/xsolmek.h"
 #include "tarvextr/section/xsolmek_integral.h"
@@ -120,6 +122,37 @@ TEST(Temperaturprofil_Nachweis, FaceReductionsFollowTheExposedFaces) {
   ASSERT_EQ(f.Run(kNwRechteck, 0.3, 0.3, red), 1);
   EXPECT_GT(red[0], 0.0);
   for (double r : red) EXPECT_DOUBLE_EQ(r, red[0]);
+}
+
+// A temperature computation the user cancels with ESC ends the run: the
+// request is cleared before the computation and set when it was cancelled,
+// so the next line the run writes aborts it; a computation that ends
+// leaves it clear.
+TEST(Temperaturprofil_Nachweis, ACancelledComputationRequestsTheRunsAbort) {
+  static std::vector<int> requests;
+  struct Case {
+    const char* name;
+    bool cancel;
+    std::vector<int> want;
+    int result;
+  };
+  const Case cases[] = {
+      {"ends", false, {0}, 1},
+      {"cancelled", true, {0, 1}, 0},
+  };
+  for (const Case& c : cases) {
+    Brandfall f;
+    Stb_Punkt_Umgebung_State().request_abort = [](int on) { requests.push_back(on); };
+    requests.clear();
+    Vuk_Clear_Events();
+    if (c.cancel) {
+      Vuk_Post_Key(VUK_KEY_ESC);
+      Queue_Message_Answer(1);
+    }
+    double red[4];
+    EXPECT_EQ(f.Run(kNwRechteck, 0.3, 0.5, red), c.result) << c.name;
+    EXPECT_EQ(requests, c.want) << c.name;
+  }
 }
 
 TEST(HOT_Datei, StoreRoundTripEmptyStoreAndDamagedFile) {
