@@ -1,10 +1,14 @@
 #include "stbnch/schicht.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <numbers>
 
 #include "material/ctools.h"
 #include "material/stbmat.h"
+#include "platform/vukstate.h"
 
 namespace {
 
@@ -138,7 +142,36 @@ Schichtenquerschnitt* Set_Plattenbalken_Schichten(Schichtenquerschnitt* q, doubl
   return q;
 }
 
-int Set_Kreisring_Schichten(Schichtenquerschnitt* q, double R, double Ri) {
+namespace {
+
+// The layers of the last circle or ring, by the bits of its radii: every
+// point of a pile, every check and every combination cuts the same circle,
+// and its 65 sines and cosines cost more than the copy.
+struct Kreisring_Vorrat {
+  bool da = false;
+  uint64_t R = 0, Ri = 0;
+  Schichtenquerschnitt schichten;
+  void Reset() { da = false; }
+};
+Kreisring_Vorrat g_kreisring;
+const int kKreisringRegistered = Register_State_Reset([] { g_kreisring.Reset(); });
+
+// The layers and their values from the ring's own; what else q holds stays.
+void Kreisring_Kopieren(const Schichtenquerschnitt& von, Schichtenquerschnitt* q) {
+  const int n = kMaxSchichten;
+  q->anzahl_schichten = n;
+  q->kreis_vergroesserung = von.kreis_vergroesserung;
+  q->hoehe = von.hoehe;
+  q->z_schwerpunkt = von.z_schwerpunkt;
+  std::memcpy(q->z_oben, von.z_oben, sizeof q->z_oben);
+  std::memcpy(q->z_unten, von.z_unten, sizeof q->z_unten);
+  std::memcpy(q->breite_oben, von.breite_oben, sizeof q->breite_oben);
+  std::memcpy(q->breite_unten, von.breite_unten, sizeof q->breite_unten);
+  std::memcpy(q->breite_steigung, von.breite_steigung, sizeof q->breite_steigung);
+  std::memcpy(q->breite_achse, von.breite_achse, sizeof q->breite_achse);
+}
+
+void Kreisring_Rechnen(Schichtenquerschnitt* q, double R, double Ri) {
   const int n = kMaxSchichten;
   q->anzahl_schichten = n;
   const double dphi = 2.0 * std::numbers::pi / (2.0 * n);
@@ -163,6 +196,19 @@ int Set_Kreisring_Schichten(Schichtenquerschnitt* q, double R, double Ri) {
     q->breite_steigung[i] = (w[i + 1] - w[i]) / (z[i + 1] - z[i]);
     q->breite_achse[i] = w[i] - q->breite_steigung[i] * z[i];
   }
+}
+
+}  // namespace
+
+int Set_Kreisring_Schichten(Schichtenquerschnitt* q, double R, double Ri) {
+  (void)kKreisringRegistered;
+  Kreisring_Vorrat& v = g_kreisring;
+  const uint64_t r = std::bit_cast<uint64_t>(R), ri = std::bit_cast<uint64_t>(Ri);
+  if (!v.da || v.R != r || v.Ri != ri) {
+    Kreisring_Rechnen(&v.schichten, R, Ri);
+    v.da = true, v.R = r, v.Ri = ri;
+  }
+  Kreisring_Kopieren(v.schichten, q);
   return 1;
 }
 

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#include <vector>
 
 #include "material/stbcalc.h"
 #include "material/stbmat.h"
@@ -19,6 +21,19 @@ double Flaeche(const Schichtenquerschnitt& q) {
   for (int i = 0; i < q.anzahl_schichten; ++i)
     a += (q.z_unten[i] - q.z_oben[i]) * (q.breite_oben[i] + q.breite_unten[i]) / 2.0;
   return a;
+}
+
+// The layers and their values, bit for bit.
+bool Gleiche_Schichten(const Schichtenquerschnitt& a, const Schichtenquerschnitt& b) {
+  const double wa[3] = {a.hoehe, a.z_schwerpunkt, a.kreis_vergroesserung};
+  const double wb[3] = {b.hoehe, b.z_schwerpunkt, b.kreis_vergroesserung};
+  return a.anzahl_schichten == b.anzahl_schichten && std::memcmp(wa, wb, sizeof wa) == 0 &&
+         std::memcmp(a.z_oben, b.z_oben, sizeof a.z_oben) == 0 &&
+         std::memcmp(a.z_unten, b.z_unten, sizeof a.z_unten) == 0 &&
+         std::memcmp(a.breite_oben, b.breite_oben, sizeof a.breite_oben) == 0 &&
+         std::memcmp(a.breite_unten, b.breite_unten, sizeof a.breite_unten) == 0 &&
+         std::memcmp(a.breite_steigung, b.breite_steigung, sizeof a.breite_steigung) == 0 &&
+         std::memcmp(a.breite_achse, b.breite_achse, sizeof a.breite_achse) == 0;
 }
 
 TEST(Schichtenquerschnitt, ConcreteLaw) {
@@ -98,6 +113,31 @@ TEST(Schichtenquerschnitt, CircleAndRingLayers) {
   ASSERT_EQ(Set_Kreisring_Schichten(&q, 0.5, 0.3), 1);
   EXPECT_NEAR(Flaeche(q), std::numbers::pi * (0.25 - 0.09), 0.005 * std::numbers::pi * 0.16);
   EXPECT_NEAR(Calc_Schwerpunkt_Schichten(&q), q.z_schwerpunkt, 1e-9);
+}
+
+// A circle or ring cut again gives the bytes of its first cut, whatever was
+// cut in between (same outer radius, another hole, another circle), and
+// leaves what else the record holds as it was.
+TEST(Schichtenquerschnitt, CircleCutAgainIsTheFirstCut) {
+  const double radien[][2] = {{0.5, 0.0}, {0.5, 0.3}, {0.44, 0.0}, {0.5, 0.0}, {0.5, 0.3}, {0.5, 0.25}};
+  std::vector<Schichtenquerschnitt> erste;
+  for (const auto& r : radien) {
+    Schichtenquerschnitt q = Platte();
+    q.beton.fc = 12345.0;
+    q.as_lage[0] = 7.0;
+    ASSERT_EQ(Set_Kreisring_Schichten(&q, r[0], r[1]), 1);
+    EXPECT_EQ(q.beton.fc, 12345.0);
+    EXPECT_EQ(q.as_lage[0], 7.0);
+    erste.push_back(q);
+  }
+  // Rows 3 and 4 repeat rows 0 and 1; row 5 shares R with them.
+  EXPECT_TRUE(Gleiche_Schichten(erste[0], erste[3]));
+  EXPECT_TRUE(Gleiche_Schichten(erste[1], erste[4]));
+  EXPECT_FALSE(Gleiche_Schichten(erste[1], erste[5]));
+  EXPECT_FALSE(Gleiche_Schichten(erste[0], erste[2]));
+  // The ring of Ri 0.25 by its own area, π(R² − Ri²) within half a percent.
+  EXPECT_NEAR(Flaeche(erste[5]), std::numbers::pi * (0.25 - 0.0625), 0.005 * std::numbers::pi * 0.1875);
+  EXPECT_NEAR(Flaeche(erste[2]), std::numbers::pi * 0.44 * 0.44, 1e-12);
 }
 
 TEST(Schichtenquerschnitt, FromCheckData) {

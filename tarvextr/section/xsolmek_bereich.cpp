@@ -424,24 +424,10 @@ int Calc_Dehnung_Punkt(const Querschnitt*, const Dehnungsebene* p, double y, dou
 }
 
 int Calc_Linie_Spannung(const Spannungsdehnungslinie* l, double dehnung, double* spannung) {
-  if (!l) {
-    if (spannung) *spannung = 0.0;
-    return 0;
-  }
-  Spannungsdehnungslinie kopie = *l;
-  if (!Calc_Spannungsdehnungslinie_Safe(&kopie, nullptr)) {
-    if (spannung) *spannung = 0.0;
-    return 0;
-  }
-  double s = 0.0;
-  for (int k = 0; k < kopie.anzahl; ++k) {
-    if (dehnung <= kopie.abschnitte[k].d1) {
-      s = Linienabschnitt_Spannung(&kopie.abschnitte[k], dehnung, nullptr);
-      break;
-    }
-  }
-  if (spannung) *spannung = s;
-  return 1;
+  Spannungsdehnungslinie kopie;
+  const bool ok = solmek_internal::Linie_Fuer_Spannungen(l, &kopie);
+  if (spannung) *spannung = ok ? solmek_internal::Spannung_Der_Linie(kopie, dehnung) : 0.0;
+  return ok ? 1 : 0;
 }
 
 int Calc_Linienabschnitt_Werte(const Spannungsdehnungslinie* l, double faktor, double dehnung,

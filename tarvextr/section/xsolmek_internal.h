@@ -126,6 +126,23 @@ inline double Spannung(const Linienabschnitt* s, double e, double* tangente) {
   return s->d4 + s->d5 * g;
 }
 
+// The segments Calc_Linie_Spannung evaluates a law with (a copy of it, its
+// segments built without evaluation settings), made once for many strains;
+// false, the stress 0 at every strain, without a law or when it fails.
+inline bool Linie_Fuer_Spannungen(const Spannungsdehnungslinie* l, Spannungsdehnungslinie* kopie) {
+  if (!l) return false;
+  *kopie = *l;
+  return Calc_Spannungsdehnungslinie_Safe(kopie, nullptr) != 0;
+}
+
+// The stress at a strain of a law made by Linie_Fuer_Spannungen.
+inline double Spannung_Der_Linie(const Spannungsdehnungslinie& kopie, double dehnung) {
+  for (int k = 0; k < kopie.anzahl; ++k) {
+    if (dehnung <= kopie.abschnitte[k].d1) return Spannung(&kopie.abschnitte[k], dehnung, nullptr);
+  }
+  return 0.0;
+}
+
 // Law kind: 1 one-sided, 2 two-sided, other values as stored.
 inline int Linien_Typ(const Spannungsdehnungslinie* l) { return static_cast<int>(l->typ & 0x7fff); }
 

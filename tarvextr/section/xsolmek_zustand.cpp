@@ -8,6 +8,7 @@
 #include "tarvextr/section/xsolmek_bereich.h"
 #include "tarvextr/section/xsolmek_integral.h"
 #include "tarvextr/section/xsolmek_iter.h"
+#include "tarvextr/section/xsolmek_internal.h"
 
 namespace {
 
@@ -71,17 +72,27 @@ bool Punkte(const Querschnitt* q, Fn&& fn) {
   return true;
 }
 
+// Strain and stress at every report point, as Calc_Dehnung_Punkt and
+// Calc_Linie_Spannung give them: the plane's direction and each group's law
+// taken once for all its points.
 bool Fill_Punktwerte(const Querschnitt* q, const Dehnungsebene& p, Querschnitt_Zustand* z) {
   int n = 0;
   bool voll = false;
+  const double c = std::cos(p.theta), s_theta = std::sin(p.theta);
+  const Querschnittsgruppe* gruppe = nullptr;
+  Spannungsdehnungslinie linie;
+  bool mit_linie = false;
   const bool ok = Punkte(q, [&](const Querschnittsgruppe* g, double y, double zz, bool) {
     if (n >= kZustandPunkte) {
       voll = true;
       return;
     }
-    double e = 0.0, s = 0.0;
-    Calc_Dehnung_Punkt(q, &p, y, zz, &e);
-    Calc_Linie_Spannung(g->linie, e, &s);
+    if (g != gruppe) {
+      gruppe = g;
+      mit_linie = solmek_internal::Linie_Fuer_Spannungen(g->linie, &linie);
+    }
+    const double e = p.eps + p.kappa * (y * c + zz * s_theta);
+    const double s = mit_linie ? solmek_internal::Spannung_Der_Linie(linie, e) : 0.0;
     z->dehnungen[n] = e;
     z->spannungen[n] = s;
     ++n;

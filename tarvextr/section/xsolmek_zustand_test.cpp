@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -95,6 +96,41 @@ TEST(SolmekZustand, LeverArmWithEveryBarCompressed) {
   EXPECT_EQ(z.nulllinie, 0.0);   // no lever arm without Z
   EXPECT_NEAR(z.fusspunkt[0], 3.5 * 0.45 / 3.0, 1e-9);
   EXPECT_NEAR(z.fusspunkt[1], 0.0, 1e-9);
+  Reset_Querschnitt_Berechnung();
+  Delete_Querschnitt(q);
+}
+
+// The point table's stresses follow each group's own law on planes of
+// every kind: the corners by the parabola-rectangle law of R's concrete,
+// σ = −17000·(1 − (1 + ε/2)²) kN/m² for −2 ≤ ε ≤ 0 ‰, −17000 below, none
+// in tension; the bars by B500, σ = 200000·ε within ±434782.6 kN/m². The
+// plane is given by the strain e_o at the top and e_s at the lower bar
+// (z = 0.45): a point at depth z has e_o + (e_s − e_o)·z / 0.45.
+TEST(SolmekZustand, PointStressesFollowEachGroupsLaw) {
+  struct Fall {
+    const char* name;
+    double e_oben, e_stab;
+  };
+  const Fall faelle[] = {{"bending, bars yield", -3.5, 10.0},
+                         {"bending, bars elastic", -1.0, 1.5},
+                         {"compressed throughout", -2.5, -0.5},
+                         {"pulled throughout", 0.5, 3.0},
+                         {"reversed bending", 2.0, -1.2}};
+  const double tiefe[6] = {0.0, 0.0, 0.5, 0.5, 0.05, 0.45};  // the four corners, then the bars
+  auto beton = [](double e) { return e > 0.0 ? 0.0 : e < -2.0 ? -17000.0 : -17000.0 * (1.0 - (1.0 + e / 2.0) * (1.0 + e / 2.0)); };
+  auto stahl = [](double e) { return std::clamp(200000.0 * e, -434782.6, 434782.6); };
+  Querschnitt* q = Make_Section_R();
+  ASSERT_EQ(Select_Querschnitt_Berechnung("", "", "", q, 1, 1), 1);
+  for (const Fall& f : faelle) {
+    const Querschnitt_Zustand_Eingabe E = {90, f.e_oben, f.e_stab, 0, 0, 0};
+    Querschnitt_Zustand z{};
+    ASSERT_EQ(Calc_Querschnitt_Zustand(1, E, &z), 1) << f.name;
+    for (int j = 0; j < 6; ++j) {
+      const double e = f.e_oben + (f.e_stab - f.e_oben) * tiefe[j] / 0.45;
+      EXPECT_NEAR(z.dehnungen[j], e, 1e-9) << f.name << ", point " << j;
+      EXPECT_NEAR(z.spannungen[j], j < 4 ? beton(e) : stahl(e), 0.1) << f.name << ", point " << j;
+    }
+  }
   Reset_Querschnitt_Berechnung();
   Delete_Querschnitt(q);
 }
