@@ -14,6 +14,7 @@
 #include "itools/textfile.h"
 #include "nachweise/nwverw.h"
 #include "platform/canvas.h"
+#include "platform/events.h"
 #include "platform/propsheet.h"
 #include "platform/treeview.h"
 #include "platform/vukfmt.h"
@@ -489,6 +490,7 @@ void Show_Einwirkung_Panel(Einwirk_Model_Einwirkung* a) {
     Einwpanel_Activity(p.a_number, 1);
     Einwpanel_Activity(p.a_name, 1);
     Panel_Text(270, 92, "Einwirkung   (Nummer und Bezeichnung)");
+    Panel_Text(271, 92, "Einwirkung");  // once more, a pixel over: bold
     Einwpanel_Activity(p.a_class[0], 1);
     Einwpanel_Activity(p.a_class[1], 1);
     if (norm == 5) {
@@ -677,6 +679,7 @@ void Display_Options_Sheet() {
   Add_Help_to_PS(x1 + 115, y1 + 161, "XEINW_VIEW");
   Add_Single_Button_to_PS(x1 + 214, y1 + 161, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);
   Set_Windows_Break_Button(2);
+  msStCu(x1 + 24, y1 + 169);  // the pointer starts on "cancel"
   const int id = Run_Einw_Small_Sheet(&p.options_x, &p.options_y);
   if (id != 1) return;
   Set_Code_View(row >= 0 && row < static_cast<int>(st.norms.size()) ? st.norms[row] : 0);

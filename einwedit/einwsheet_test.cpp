@@ -10,6 +10,7 @@
 #include "einwedit/lastschema.h"
 #include "nachweise/nwverw.h"
 #include "platform/canvas.h"
+#include "platform/events.h"
 #include "platform/propsheet.h"
 #include "platform/scripted_user.h"
 #include "platform/testing/test_files.h"
@@ -192,6 +193,51 @@ TEST(EinwirkSheetScriptTest, ActionPanelUnderTheDisplayNorms) {
   a->action_class = 4;
   Run_Sheet("key ESC\n", &request);
   EXPECT_EQ(Activities(22), (std::vector<int>{-1, -1, -1, -1, -1, -1, -1, -1, 1, 1, 1}));
+}
+
+// The action panel's heading: its first word drawn a second time one pixel
+// to the right, so that it stands bold.
+TEST(EinwirkSheetScriptTest, TheActionPanelsHeadingWordIsBold) {
+  Load_Case(1, Action(1, 1, 2, 1));
+  Einwirk_Editor_Request request = Default_Einwirk_Request();
+  request.ids[0] = 1;
+  Set_Code_View(0);
+  Run_Sheet("key ESC\n", &request);
+  int heading_x = -1;
+  std::vector<int> word_x;
+  for (const Screen_Text& t : g_texts) {
+    if (t.text == "Einwirkung   (Nummer und Bezeichnung)") heading_x = t.x;
+    if (t.text == "Einwirkung") word_x.push_back(t.x);
+  }
+  ASSERT_GE(heading_x, 0) << "the heading is not shown";
+  EXPECT_EQ(word_x, std::vector<int>{heading_x + 1});
+}
+
+// The display options open with the pointer on their cancel button, at
+// (24, 169) from the sheet's corner.
+int g_options_x1 = -1, g_options_y1 = -1, g_mouse_x = -1, g_mouse_y = -1;
+void Options_Snapshot() {
+  const int sheet = PS_Top_Sheet();
+  if (PS_Sheet_Title(sheet) != "Darstellungsoptionen" || g_mouse_x >= 0) return;
+  int x2 = 0, y2 = 0;
+  PS_Sheet_Rect(sheet, &g_options_x1, &g_options_y1, &x2, &y2);
+  msStat(&g_mouse_x, &g_mouse_y);
+}
+
+TEST(EinwirkSheetScriptTest, TheDisplayOptionsOpenWithThePointerOnCancel) {
+  Load_Case(1, Action(1, 1, 2, 1));
+  Set_Code_View(0);
+  Init_Prop_Sheets();
+  Set_CallSometimesFunc_to_PS(Options_Snapshot);
+  Start_Script("click #17\nkey ESC\nkey ESC\n");
+  Edit_Einwirkungen_Sheet(nullptr);
+  Finish_Script();
+  Set_CallSometimesFunc_to_PS(nullptr);
+  Exit_Prop_Sheets();
+  ASSERT_GE(g_options_x1, 0) << "the display options did not open";
+  EXPECT_EQ(g_mouse_x - g_options_x1, 24);
+  EXPECT_EQ(g_mouse_y - g_options_y1, 169);
+  EXPECT_EQ(Code_View(), 0) << "cancelled: the norm stays";
 }
 
 // The class labels of the action panel: the accidental class red

@@ -71,10 +71,11 @@ class Label {
 
 int Missing(char* buffer, int length) { return Label().Out(buffer, length, 0); }
 
-// The owner's number and name in front (flag bits 2 and 3).
+// The owner's number in front (flag bit 2), its name after the number
+// (bit 3 as well); the name alone is never a prefix.
 void Owner_Prefix(Label& label, const Nachweis* verification, int flags) {
-  if (!verification) return;
-  if (flags & 4) label.Number("Nachweis", verification->head.number);
+  if (!verification || !(flags & 4)) return;
+  label.Number("Nachweis", verification->head.number);
   if (flags & 8) label.Name(verification->head.name);
 }
 

@@ -109,6 +109,12 @@ TEST(Labels, VerificationObjects) {
   EXPECT_EQ(Long(Label_Extremierung, static_cast<const Extremierung*>(e), 15), "Nachweis 2: Biegung: Extremierung 4: Grund");
   EXPECT_EQ(Long(Label_LastkollektivGruppe, static_cast<const LastkollektivGruppe*>(g), 5),
             "Nachweis 2: Generierungsvorschrift 1");
+  // The owner's name follows its number only: without bit 2 there is no
+  // prefix at all.
+  EXPECT_EQ(Long(Label_Extremierung, static_cast<const Extremierung*>(e), 9), "Extremierung 4");
+  EXPECT_EQ(Long(Label_Lastkollektiv, static_cast<const Lastkollektiv*>(wind), 11), "Lastkollektiv 5: Wind links");
+  EXPECT_EQ(Long(Label_LastkollektivGruppe, static_cast<const LastkollektivGruppe*>(g), 13),
+            "Nachweis 2: Biegung: Generierungsvorschrift 1");
   EXPECT_EQ(Long(Label_Nachweis, static_cast<const Nachweis*>(v), 3), "Nachweis 2: Biegung");
   EXPECT_EQ(Short(Short_Label_Nachweis, static_cast<const Nachweis*>(v)), "Nachw. 2");
   EXPECT_EQ(Short(Short_Label_Extremierung, static_cast<const Extremierung*>(e)), "NW2/EX4");
