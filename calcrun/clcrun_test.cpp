@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bexacalc/beamhand.h"
@@ -74,6 +75,18 @@ class PileRun : public ::testing::Test {
     FILE* f = std::fopen(path.c_str(), "r");
     if (f) std::fclose(f);
     return f != nullptr;
+  }
+  // A timber verification (kind 121) in a new current tree with one
+  // collective "K" of `loaded` (factor 1.0); the data is the caller's to free.
+  static std::pair<NachweisDaten*, Lastkollektiv*> Timber_Collective(Lastfall* loaded) {
+    Nachweise* tree = New_Nachweise();
+    Set_Current_Nachweise(tree);
+    NachweisDaten* data = New_NachweisDaten(121, 1, 0, nullptr);
+    data->values[0] = 1.3;
+    Nachweis* v = Create_Nachweis_In(tree, 0, 1, 1, "Holz", 121, data);
+    Lastkollektiv* k = Create_Lastkollektiv_In(v, 0, 1, 101, "K");
+    Add_Lastkollektiv_Entry(k, kLastkollektiv_Lastfall, loaded, 1.0, 1.0);
+    return {data, k};
   }
   ScratchDir dir_;
   calcrun_testing::Pile_Model* model_ = nullptr;
@@ -277,13 +290,7 @@ TEST_F(PileRun, TheLibrarysInputFileHoldsTheSolversLoadCases) {
   Einwirkung* q = Add_New_Einwirkung(Current_Einwirkungen(), 1, kKlasseVeraenderlich, 1, 2, 2, "Q", 0, nullptr);
   Lastfall* empty = Add_New_Lastfall(q, 1, 2, 2, "LF 2", 0, nullptr, nullptr);
   ASSERT_NE(empty, nullptr);
-  Nachweise* tree = New_Nachweise();
-  Set_Current_Nachweise(tree);
-  NachweisDaten* data = New_NachweisDaten(121, 1, 0, nullptr);
-  data->values[0] = 1.3;
-  Nachweis* v = Create_Nachweis_In(tree, 0, 1, 1, "Holz", 121, data);
-  Lastkollektiv* k = Create_Lastkollektiv_In(v, 0, 1, 101, "K");
-  Add_Lastkollektiv_Entry(k, kLastkollektiv_Lastfall, loaded, 1.0, 1.0);
+  auto [data, k] = Timber_Collective(loaded);
   Add_Lastkollektiv_Entry(k, kLastkollektiv_Lastfall, empty, 1.0, 1.0);
   Set_Calc_Run_Step([] {
     const int ok = Calc_Lastfall_Results();
@@ -580,13 +587,7 @@ double Support_Node_At_Head(int c) {
 // has its collective's values equal to the load case's.
 TEST_F(PileRun, ResultTreeFilesHoldTheValuesAndTheNumbersOfTheRun) {
   Lastfall* loaded = Get_Lastfall_By_Index(Current_Einwirkungen(), 0);
-  Nachweise* tree = New_Nachweise();
-  Set_Current_Nachweise(tree);
-  NachweisDaten* data = New_NachweisDaten(121, 1, 0, nullptr);
-  data->values[0] = 1.3;
-  Nachweis* v = Create_Nachweis_In(tree, 0, 1, 1, "Holz", 121, data);
-  Lastkollektiv* k = Create_Lastkollektiv_In(v, 0, 1, 101, "K");
-  Add_Lastkollektiv_Entry(k, kLastkollektiv_Lastfall, loaded, 1.0, 1.0);
+  NachweisDaten* data = Timber_Collective(loaded).first;
   ASSERT_EQ(Run_Calculation(), 1);
   // The tree of each side (axis A000, supports A001). Kind 121 stands in the
   // result-node table's group 5: 10000 × 121 + 100 × 5 + 11 for a load
