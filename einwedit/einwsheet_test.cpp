@@ -569,4 +569,23 @@ TEST(EinwirkSheetScriptTest, TheGroupNamesSheetKeepsItsLettersAndTakesTrimmedNam
   EXPECT_FALSE(q_seen) << "the letter column took a typed text";
 }
 
+// The tree shows names without their padding blanks at the end; blanks at
+// the start are part of the name.
+TEST(EinwirkSheetScriptTest, TreeRowsKeepLeadingBlanksOfNames) {
+  Reset_All_State();
+  Einwirk_Model_Einwirkung* a = Action(1, 1);
+  std::memcpy(a->name, "  Wind", 6);
+  Einwirk_Model_Ordner* f = New_Model_Ordner();
+  f->action = a;
+  std::memcpy(f->name, " Ordner", 7);
+  Einwirk_Model_Lastfall* lc = Load_Case(2, a);
+  lc->folder = f;
+  std::memcpy(lc->name, " links", 6);
+  Run_Sheet("key ESC\n");
+  std::vector<std::string> texts;
+  for (const TreeView_Row& r : g_rows) texts.push_back(r.text);
+  const std::vector<std::string> expected = {"Gesamte Belastung", "1:   Wind", " Ordner", "2:  links"};
+  EXPECT_EQ(texts, expected);
+}
+
 }  // namespace einwsheet_test
