@@ -1177,14 +1177,17 @@ void Alt_Group_Names_Sheet() {
   }
   Fill_Text_Column_of_Tabel(table, letters, lp.data(), 10);
   Fill_Text_Column_of_Tabel(table, names, np.data(), 10);
-  const int cancel = Add_Single_Button_to_PS(x1 + 10, y1 + 209, 2, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
+  // The letters only label the rows: not editable, yet drawn in black.
+  Set_Tabel_Column_Activity(table, letters, -1);
+  Set_Column_Deactiv_Color(table, letters, BLACK_CI);
+  Add_Single_Button_to_PS(x1 + 10, y1 + 209, 2, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
   Add_Help_to_PS(x1 + 182, y1 + 210, "XEINW_ALTGROUPTEXT");
   Add_Single_Button_to_PS(x1 + 352, y1 + 209, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);
   Set_Windows_Break_Button(2);
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement(&dx, &dy);
   Activate_Prop_Sheet();
-  Move_Mouse_Cursor_to_Button_of_PS(cancel);  // the pointer starts on "cancel"
+  msStCu(x1 + 18, y1 + 217);  // the pointer starts on "cancel"
   int id = 0;
   do id = Edit_Prop_Sheet();
   while (id != 1 && id != 2 && id != 0);

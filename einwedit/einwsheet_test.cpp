@@ -569,4 +569,68 @@ TEST(EinwirkSheetScriptTest, AHugeNumberIsRefusedAtItsFieldWithTheBoundsMessage)
   }
 }
 
+// The names sheet of the alternative groups: the letters are a greyed column
+// (a click on one edits nothing), the names are taken trimmed after "X: ",
+// and the pointer starts on "cancel" at (18, 217) of the sheet.
+std::vector<std::string> g_group_texts;
+int g_group_pointer_x = -1, g_group_pointer_y = -1;
+void Groups_Seen() {
+  if (PS_Sheet_Title(PS_Top_Sheet()) != "Bezeichnungen der alternativen Gruppen") return;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0, mx = 0, my = 0;
+  PS_Sheet_Rect(PS_Top_Sheet(), &x1, &y1, &x2, &y2);
+  if (g_group_pointer_x < 0) {
+    msStat(&mx, &my);
+    g_group_pointer_x = mx - x1;
+    g_group_pointer_y = my - y1;
+  }
+  g_group_texts.clear();
+  for (const Screen_Text& t : Screen_Texts()) g_group_texts.push_back(t.text);
+}
+
+TEST(EinwirkSheetScriptTest, TheGroupNamesSheetKeepsItsLettersAndTakesTrimmedNames) {
+  Reset_All_State();
+  g_group_pointer_x = g_group_pointer_y = -1;
+  Init_Prop_Sheets();
+  Set_CallSometimesFunc_to_PS(Groups_Seen);
+  // First a click into the letter of row A (the cell's left part) and a
+  // typed "Q"; then the name of row B, with blanks around it.
+  Start_Script("mouse sheet 14 48 click\n"
+               "type \"Q\"\n"
+               "key ENTER\n"
+               "mouse sheet 60 65 click\n"
+               "type \"  Wind links  \"\n"
+               "key ENTER\n"
+               "click #1\n");
+  Alt_Group_Names_Sheet();
+  Finish_Script();
+  Set_CallSometimesFunc_to_PS(nullptr);
+  Exit_Prop_Sheets();
+  EXPECT_EQ(g_group_pointer_x, 18);
+  EXPECT_EQ(g_group_pointer_y, 217);
+  EXPECT_EQ(std::string(Get_Alt_Group_Text(1)), "Wind links");
+  EXPECT_EQ(std::string(Get_Alt_Group_Text(0)), "");
+  bool q_seen = false;
+  for (const std::string& t : g_group_texts) q_seen = q_seen || t == "Q";
+  EXPECT_FALSE(q_seen) << "the letter column took a typed text";
+}
+
+// The tree shows names without their padding blanks at the end; blanks at
+// the start are part of the name.
+TEST(EinwirkSheetScriptTest, TreeRowsKeepLeadingBlanksOfNames) {
+  Reset_All_State();
+  Einwirk_Model_Einwirkung* a = Action(1, 1);
+  std::memcpy(a->name, "  Wind", 6);
+  Einwirk_Model_Ordner* f = New_Model_Ordner();
+  f->action = a;
+  std::memcpy(f->name, " Ordner", 7);
+  Einwirk_Model_Lastfall* lc = Load_Case(2, a);
+  lc->folder = f;
+  std::memcpy(lc->name, " links", 6);
+  Run_Sheet("key ESC\n");
+  std::vector<std::string> texts;
+  for (const TreeView_Row& r : g_rows) texts.push_back(r.text);
+  const std::vector<std::string> expected = {"Gesamte Belastung", "1:   Wind", " Ordner", "2:  links"};
+  EXPECT_EQ(texts, expected);
+}
+
 }  // namespace einwsheet_test

@@ -84,12 +84,6 @@ std::string Einwtree_Trim(const char* name) {
   return s;
 }
 
-std::string Einwtree_Trim_Both(const char* name) {
-  std::string s = Einwtree_Trim(name);
-  size_t b = 0;
-  while (b < s.size() && s[b] == ' ') ++b;
-  return s.substr(b);
-}
 
 TreeViewElement* Einwtree_Add(TreeViewElement* parent, int kind, void* object, const std::string& text,
                               unsigned state) {
@@ -110,7 +104,8 @@ TreeViewElement* Einwtree_Add(TreeViewElement* parent, int kind, void* object, c
   return e;
 }
 
-std::string Einwtree_Label(int number, const char* name) { return Vuk_Format("%d: %s", number, Einwtree_Trim_Both(name).c_str()); }
+// Only the padding at the end goes: leading blanks belong to the name.
+std::string Einwtree_Label(int number, const char* name) { return Vuk_Format("%d: %s", number, Einwtree_Trim(name).c_str()); }
 
 void Einwtree_Free_Load_Case(Einwirk_Model_Lastfall* lc) {
   Einwirk_Model& m = Einwtree_Model();
@@ -286,7 +281,7 @@ void Clear_Model_Tree(int redraw) {
 void Add_Ordner_To_Tree(TreeView*, void* parent, Einwirk_Model_Ordner* folder) {
   Einwirk_Model& m = Einwtree_Model();
   TreeViewElement* e = Einwtree_Add(static_cast<TreeViewElement*>(parent), 5, folder,
-                                    Einwtree_Trim_Both(folder->name), static_cast<unsigned>(folder->tree_state) | 0x8000);
+                                    Einwtree_Trim(folder->name), static_cast<unsigned>(folder->tree_state) | 0x8000);
   folder->tree_element = e;
   if (!e) return;
   for (auto* sub : m.folders)
