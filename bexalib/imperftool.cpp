@@ -244,7 +244,7 @@ void Check_Parameters(int index) {
                  "\xBB");
     p.beta = 2.0;
   }
-  if ((index == 0 || index == 2 || index == 4) && p.height <= 0.0) {
+  if ((index == 0 || index == 2 || index == 3 || index == 4) && p.height <= 0.0) {
     if (index == 0) PrintMessage("Der Gesamthöhe des Tragwerks hges muss größer als 0.0 sein.");
     else PrintMessage("Die %s h muss größer als 0.0 sein.", index == 4 ? "Höhe des Tragwerks" : "Stockwerks/Gebäudehöhe");
     p.height = p.length;

@@ -315,6 +315,19 @@ TEST(ImperfektionToolSheet, FormulaReferencesShowTheirFormulaOnPaleGreen) {
   }
 }
 
+// The EC2 bow takes the height as the EC2 sway does (α_h = 2/√h): a height
+// of 0 is refused in both and set back to the figure's length.
+TEST(ImperfektionToolSheet, Ec2HeightMustBePositive) {
+  sheet_watch::Sheet_Pictures pictures;
+  for (const char* method : {"Schiefstellung nach EC2, Kapitel 5.2", "Vorkrümmung nach EC2, Kapitel 5.2"}) {
+    Tool_Run run = Run_Tool(5.0, std::string("click \"") + method +
+                                     "\"\nset \"h\" 0\n"
+                                     "expect message \"Die Stockwerks/Gebäudehöhe h muss größer als 0.0 sein.\"\n"
+                                     "expect value \"h\" 5\nclick abbrechen\n");
+    EXPECT_EQ(run.result, 0) << method;
+  }
+}
+
 TEST(ImperfektionToolSheet, CorrectionsTablePickerAndRestraint) {
   sheet_watch::Sheet_Pictures pictures;
   // beta 0 is refused and set back to 2.
