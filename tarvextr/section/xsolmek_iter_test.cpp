@@ -28,6 +28,16 @@ Querschnitt* Elastic_Section() {
   return q;
 }
 
+// Section R with both groups (concrete and bars) marked for design scaling.
+Querschnitt* Make_Section_R_Scaled() {
+  Querschnitt* q = Make_Section_R();
+  for (int i = 1; i <= 2; ++i) {
+    const Auswertungsart a{1, 0, 1.0};
+    Set_Gruppe_Auswertungsart(nullptr, Get_Querschnittsgruppe(q, i), &a);
+  }
+  return q;
+}
+
 TEST(SolmekDehnungszustand, ElasticClosedForm) {
   // ε = N/EA, κy = −Mz/EIz, κz = My/EIy with EA = 4500, EIy = 93.75, EIz = 33.75.
   struct Case {
@@ -389,11 +399,7 @@ TEST(SolmekBemessung, DinRuleAndTheWindowAtTheUpperBound) {
   }
   // A required safety equal to the safety at x_max: q = 1 lies in
   // [0.999, 1.001], so x_max is the factor without a search.
-  Querschnitt* q = Make_Section_R();
-  for (int i = 1; i <= 2; ++i) {
-    const Auswertungsart a{1, 0, 1.0};
-    Set_Gruppe_Auswertungsart(nullptr, Get_Querschnittsgruppe(q, i), &a);
-  }
+  Querschnitt* q = Make_Section_R_Scaled();
   const Schnittgroessen F{0, 100, 0, 0};
   const Iterationsparameter par{1e-6, 100};
   Grenzlastergebnis g{};
@@ -522,11 +528,7 @@ TEST(SolmekSicherheit, EveryLevelIsSearchedDownToTheLast) {
 TEST(SolmekBemessung, DesignFactorMeetsTheRequiredSafety) {
   // R with its bars marked for design scaling: the factor found gives the
   // required safety 1.5 for My = 100.
-  Querschnitt* q = Make_Section_R();
-  for (int i = 1; i <= 2; ++i) {
-    const Auswertungsart a{1, 0, 1.0};
-    Set_Gruppe_Auswertungsart(nullptr, Get_Querschnittsgruppe(q, i), &a);
-  }
+  Querschnitt* q = Make_Section_R_Scaled();
   const Schnittgroessen F{0, 100, 0, 0};
   const Iterationsparameter par{1e-6, 100};
   const Bewehrungsgrenzen gr{0.0, 10.0, 0.0, 1.5};
